@@ -1,0 +1,26 @@
+#include "doc/AtomicFile.h"
+#include "doc/OrbivistaDoc.h"
+
+#include <sstream>
+
+bool COrbivistaDoc::OpenDocument(const std::string& path, std::string& error)
+{
+    std::string bytes;
+    if (!ReadWholeFile(path, bytes, error))
+        return false;
+    std::istringstream in(std::move(bytes));
+    if (!ReadScene(in)) {
+        error = in.bad() ? "the file could not be read" : "a planet's name line has no value";
+        return false;
+    }
+    // The framework's initial update after an open: the same scene once more.
+    UpdateAllViews(HintLoadIntoView);
+    return true;
+}
+
+bool COrbivistaDoc::SaveDocument(const std::string& path, std::string& error)
+{
+    std::ostringstream out;
+    WriteScene(out);
+    return WriteFileAtomically(path, out.view(), error);
+}

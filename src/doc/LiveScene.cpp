@@ -1,0 +1,61 @@
+#include "doc/LiveScene.h"
+
+#include "doc/OrbivistaDoc.h"
+
+void CLiveScene::CopyFromDocument(const COrbivistaDoc& doc)
+{
+    doc.GetPlanets(Planets);
+    doc.GetSettings(SimulationSettings, DrawingSettings, EnvironmentSettings, ViewSettings, FunSettings);
+}
+
+void CLiveScene::StoreToDocument(COrbivistaDoc& doc) const
+{
+    doc.SetPlanets(StartPlanets);
+    doc.SetSettings(SimulationSettings, DrawingSettings, EnvironmentSettings, ViewSettings, FunSettings);
+}
+
+void CLiveScene::CommitPlanets()
+{
+    Planets.UpdateMaxAbsMass();
+    StartPlanets = Planets;
+    Simulation.UpdateAccelerations();
+}
+
+void CLiveScene::RestoreStartState()
+{
+    Simulation.ElapsedTime = 0.0;
+    Simulation.StepCount = 0;
+    Planets = StartPlanets;
+    Simulation.UpdateAccelerations();
+}
+
+int CLiveScene::RunTickSteps()
+{
+    int steps = 0;
+    double k = 0.0;
+    if (SimulationSettings.AnimationSpeed > 0.0) {
+        do {
+            Simulation.Step(SimulationSettings.Timestep);
+            k += 1.0;
+            ++steps;
+        } while (k < SimulationSettings.AnimationSpeed && steps < MaxStepsPerTick);
+    }
+    return steps;
+}
+
+bool CLiveScene::StepLimitExceeded() const
+{
+    return Simulation.StepCount > SimulationSettings.MaxSimulationSteps;
+}
+
+void CLiveScene::FitSystemScale()
+{
+    double farthest = 0.0;
+    for (const CPlanet& planet : Planets) {
+        const double distance = planet.GetPosition().Length();
+        if (distance > farthest)
+            farthest = distance;
+    }
+    if (!IsNearZero(farthest))
+        DrawingSettings.SolarSystemScale = 5.0 / farthest;
+}

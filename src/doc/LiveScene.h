@@ -1,0 +1,52 @@
+#pragma once
+
+#include "doc/DrawingSettings.h"
+#include "doc/EnvironmentSettings.h"
+#include "doc/ViewSettings.h"
+#include "sim/Planet.h"
+#include "sim/Simulation.h"
+#include "sim/SimulationSettings.h"
+
+class COrbivistaDoc;
+
+// The live state that a front end animates: the five records, the working
+// planets, their start state and the engine bound to them. The desktop view
+// and the headless runner drive it through the same operations.
+class CLiveScene
+{
+public:
+    CSimulationSettings SimulationSettings;
+    CDrawingSettings DrawingSettings;
+    CEnvironmentSettings EnvironmentSettings;
+    CViewSettings ViewSettings;
+    CFunSettings FunSettings;
+    CPlanetArray Planets;
+    CPlanetArray StartPlanets;
+    CSimulation Simulation{SimulationSettings, DrawingSettings, Planets};
+
+    CLiveScene() = default;
+    CLiveScene(const CLiveScene&) = delete;
+    CLiveScene& operator=(const CLiveScene&) = delete;
+
+    // Deep copies of the document's planets and records (hint 0).
+    void CopyFromDocument(const COrbivistaDoc& doc);
+    // The start state and the live records to the document (hint 1).
+    void StoreToDocument(COrbivistaDoc& doc) const;
+
+    // The working planets become the start state; accelerations refreshed.
+    void CommitPlanets();
+    // Back to the start state at step 0 and time 0; accelerations refreshed.
+    void RestoreStartState();
+    // A scene file may ask for any speed; beyond this many steps a tick would
+    // freeze the program (an infinite speed would never end).
+    static constexpr int MaxStepsPerTick = 10000;
+
+    // The steps of one animation tick: ceil(AnimationSpeed) steps when it is
+    // positive (at most MaxStepsPerTick), none otherwise. Returns the number
+    // of steps performed.
+    int RunTickSteps();
+    // After a tick: the run has passed MaxSimulationSteps and must restart.
+    bool StepLimitExceeded() const;
+    // Scale so that the farthest planet is drawn 5 units from the origin.
+    void FitSystemScale();
+};

@@ -1,0 +1,174 @@
+#include "doc/OrbivistaDoc.h"
+#include "doc/SceneFields.h"
+#include "doc/ValueText.h"
+
+#include <istream>
+
+namespace {
+
+// Lines end at LF; a CR before the LF is dropped; a last line without a line
+// end still counts; nothing else is stripped.
+class CLineSource
+{
+public:
+    explicit CLineSource(std::istream& in) : In(in) {}
+
+    bool Next(std::string& line)
+    {
+        if (!std::getline(In, line))
+            return false;
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        return true;
+    }
+
+    bool Failed() const { return In.bad(); }
+
+private:
+    std::istream& In;
+};
+
+std::string_view WithoutLeadingTabs(std::string_view line)
+{
+    const std::size_t start = line.find_first_not_of('\t');
+    return start == std::string_view::npos ? std::string_view() : line.substr(start);
+}
+
+// Reads the next line of a section, skipping comments, and splits it at tabs
+// and spaces. False at the end of the input.
+bool NextSectionLine(CLineSource& source, std::string& line, std::vector<std::string>& fields)
+{
+    while (source.Next(line)) {
+        const std::string_view text = WithoutLeadingTabs(line);
+        if (!text.empty() && text.front() == '\'')
+            continue;
+        SplitText(text, "\t ", fields);
+        return true;
+    }
+    return false;
+}
+
+// The name is the second run of characters free of double quotes.
+std::string NameFromLine(std::string_view line)
+{
+    std::vector<std::string> runs;
+    SplitText(line, "\"", runs);
+    return runs.size() >= 2 ? runs[1] : std::string();
+}
+
+class CSceneReader
+{
+public:
+    explicit CSceneReader(COrbivistaDoc& doc) : Doc(doc) {}
+
+    bool Read(std::istream& in)
+    {
+        CLineSource source(in);
+        std::string line;
+        while (source.Next(line)) {
+            const std::string_view text = WithoutLeadingTabs(line);
+            if (text.empty() || text.front() == '\'')
+                continue;
+            if (IsSettingsHeader(text))
+                ReadSettingsSection(source);
+            else if (text == "Solar Plane")
+                ReadSolarPlaneSection(source);
+            else if (text == "Planet" && !ReadPlanetSection(source))
+                return false;
+        }
+        return !source.Failed();
+    }
+
+private:
+    static bool IsSettingsHeader(std::string_view text)
+    {
+        return text == "Simulation Settings" || text == "Drawing Settings" || text == "Environment Settings" ||
+               text == "View Controls" || text == "Fun Controls";
+    }
+
+    // All five settings sections accept the keys of all five.
+    void ReadSettingsSection(CLineSource& source)
+    {
+        std::vector<CKeyedField> fields = SimulationFields(Doc.SimulationSettings);
+        for (auto more : {DrawingFields(Doc.DrawingSettings), EnvironmentFields(Doc.EnvironmentSettings),
+                          ViewFields(Doc.ViewSettings), FunFields(Doc.FunSettings)})
+            fields.insert(fields.end(), more.begin(), more.end());
+
+        std::string line;
+        std::vector<std::string> parts;
+        while (NextSectionLine(source, line, parts) && parts.size() == 2)
+            ParseKeyedField(fields, parts[0], parts[1]);
+    }
+
+    void ReadSolarPlaneSection(CLineSource& source)
+    {
+        CSolarPlane plane;
+        const std::vector<CKeyedField> fields = SolarPlaneFields(plane);
+        std::string line;
+        std::vector<std::string> parts;
+        while (NextSectionLine(source, line, parts) && parts.size() == 2)
+            ParseKeyedField(fields, parts[0], parts[1]);
+        Doc.EnvironmentSettings.SolarPlanes.push_back(plane);
+    }
+
+    // False when the section holds a name line without a value.
+    bool ReadPlanetSection(CLineSource& source)
+    {
+        CPlanet planet;
+        std::string line;
+        std::vector<std::string> parts;
+        while (NextSectionLine(source, line, parts) && !parts.empty()) {
+            const std::string& key = parts[0];
+            if (parts.size() != 2 && key != "Name")
+                break;
+            if (key == "Name") {
+                if (parts.size() == 1)
+                    return false;
+                planet.Name = NameFromLine(line);
+                continue;
+            }
+            ReadPlanetKey(planet, key, parts[1]);
+        }
+        Doc.Planets.Add(planet);
+        return true;
+    }
+
+    static void ReadPlanetKey(CPlanet& planet, std::string_view key, std::string_view value)
+    {
+        if (key == "Radius")
+            planet.Radius = DoubleFromText(value);
+        else if (key == "Mass")
+            planet.Mass = DoubleFromText(value);
+        else if (key == "Position") {
+            CVector3 position;
+            ParseVector(value, position);
+            planet.PositionHistory.Add(position);
+        } else if (key == "Velocity")
+            ParseVector(value, planet.Velocity);
+        else if (key == "Orientation")
+            ParseVector(value, planet.Orientation);
+        else if (key == "Locked")
+            planet.Locked = FlagFromText(value);
+        else if (key == "HasRings")
+            planet.HasRings = FlagFromText(value);
+        else if (key == "LightSource")
+            planet.LightSource = FlagFromText(value);
+        else if (key == "Color")
+            ParseColor(value, planet.Color);
+    }
+
+    COrbivistaDoc& Doc;
+};
+
+} // namespace
+
+bool COrbivistaDoc::ReadScene(std::istream& in)
+{
+    ResetScene();
+    if (!CSceneReader(*this).Read(in))
+        return false;
+    if (EnvironmentSettings.SolarPlanes.empty())
+        EnvironmentSettings.CreateDefaultSolarPlanes();
+    UpdateAllViews(HintLoadIntoView);
+    return true;
+}

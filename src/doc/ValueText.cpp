@@ -1,0 +1,207 @@
+#include "doc/ValueText.h"
+
+#include <charconv>
+#include <cinttypes>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <locale.h>
+
+namespace {
+
+// One "C" locale for the whole process, so that numbers never follow the
+// user's decimal comma.
+locale_t CLocale()
+{
+    static const locale_t locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+    return locale;
+}
+
+// Conversion toward zero into 32 bits that is defined for every double.
+std::int32_t TruncateToInt32(double value)
+{
+    if (std::isnan(value))
+        return 0;
+    if (value >= 2147483647.0)
+        return std::numeric_limits<std::int32_t>::max();
+    if (value <= -2147483648.0)
+        return std::numeric_limits<std::int32_t>::min();
+    return static_cast<std::int32_t>(value);
+}
+
+std::string_view StripBrackets(std::string_view text)
+{
+    while (!text.empty() && text.front() == '(')
+        text.remove_prefix(1);
+    while (!text.empty() && text.back() == ')')
+        text.remove_suffix(1);
+    return text;
+}
+
+bool ParseThreeDoubles(std::string_view text, double (&values)[3])
+{
+    std::vector<std::string> fields;
+    SplitText(StripBrackets(text), ",", fields);
+    if (fields.size() != 3)
+        return false;
+    for (int i = 0; i < 3; ++i)
+        if (!ParseDouble(fields[i], values[i]))
+            return false;
+    return true;
+}
+
+} // namespace
+
+std::string FormatDouble(double value)
+{
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 6);
+    std::string text(buffer, result.ptr);
+    const auto e = text.find('e');
+    if (e != std::string::npos) {
+        // The exponent follows its sign; pad it to three digits.
+        const std::size_t digits = text.size() - (e + 2);
+        if (digits < 3)
+            text.insert(e + 2, 3 - digits, '0');
+    }
+    return text;
+}
+
+std::string FormatInteger(std::int32_t value)
+{
+    return std::to_string(value);
+}
+
+std::string FormatFlag(bool value)
+{
+    return value ? "1" : "0";
+}
+
+std::string FormatVector(const CVector3& v)
+{
+    return FormatDouble(v.x) + "," + FormatDouble(v.y) + "," + FormatDouble(v.z);
+}
+
+std::string FormatColor(const CMaterial& m)
+{
+    const auto channel = [](float value) { return FormatInteger(TruncateToInt32(value * 255.0f)); };
+    return channel(m.Ambient[0]) + "," + channel(m.Ambient[1]) + "," + channel(m.Ambient[2]);
+}
+
+bool ParseDouble(std::string_view text, double& out)
+{
+    const std::string terminated(text);
+    char* end = nullptr;
+    const double value = strtod_l(terminated.c_str(), &end, CLocale());
+    if (end == terminated.c_str())
+        return false;
+    out = value;
+    return true;
+}
+
+bool ParseInteger(std::string_view text, std::int32_t& out)
+{
+    const std::string terminated(text);
+    char* end = nullptr;
+    const long long value = strtoll_l(terminated.c_str(), &end, 0, CLocale());
+    if (end == terminated.c_str())
+        return false;
+    if (value > std::numeric_limits<std::int32_t>::max())
+        out = std::numeric_limits<std::int32_t>::max();
+    else if (value < std::numeric_limits<std::int32_t>::min())
+        out = std::numeric_limits<std::int32_t>::min();
+    else
+        out = static_cast<std::int32_t>(value);
+    return true;
+}
+
+bool ParseVector(std::string_view text, CVector3& out)
+{
+    out = CVector3();
+    double values[3];
+    if (!ParseThreeDoubles(text, values))
+        return false;
+    out = CVector3(values[0], values[1], values[2]);
+    return true;
+}
+
+bool ParseColor(std::string_view text, CMaterial& out)
+{
+    out = CMaterial();
+    double values[3];
+    if (!ParseThreeDoubles(text, values))
+        return false;
+    constexpr float NearestToOneOver255 = 0.0039215689f;
+    Rgba rgba{0.0f, 0.0f, 0.0f, 1.0f};
+    for (int i = 0; i < 3; ++i)
+        rgba[i] = static_cast<float>(LowByteOfTruncated(values[i])) * NearestToOneOver255;
+    out.Ambient = rgba;
+    out.Diffuse = rgba;
+    out.Specular = rgba;
+    out.Emission = {0.0f, 0.0f, 0.0f, 0.0f};
+    return true;
+}
+
+double DoubleFromText(std::string_view text)
+{
+    double value = 0.0;
+    return ParseDouble(text, value) ? value : 0.0;
+}
+
+std::int32_t IntegerFromText(std::string_view text)
+{
+    std::int32_t value = 0;
+    return ParseInteger(text, value) ? value : 0;
+}
+
+bool FlagFromText(std::string_view text)
+{
+    return IntegerFromText(text) == 1;
+}
+
+float NarrowToFloat(double value)
+{
+    constexpr double FloatMax = std::numeric_limits<float>::max();
+    if (value > FloatMax)
+        return std::numeric_limits<float>::infinity();
+    if (value < -FloatMax)
+        return -std::numeric_limits<float>::infinity();
+    return static_cast<float>(value);
+}
+
+void SplitText(std::string_view text, std::string_view separators, std::vector<std::string>& out)
+{
+    out.clear();
+    std::size_t pos = 0;
+    while (true) {
+        pos = text.find_first_not_of(separators, pos);
+        if (pos == std::string_view::npos)
+            return;
+        const std::size_t end = text.find_first_of(separators, pos);
+        out.emplace_back(text.substr(pos, end == std::string_view::npos ? std::string_view::npos : end - pos));
+        if (end == std::string_view::npos)
+            return;
+        pos = end;
+    }
+}
+
+std::string FormatElapsedTime(double seconds)
+{
+    const bool negative = seconds < 0.0;
+    const double t = negative ? -seconds : seconds;
+    // Whole seconds in 64 bits; times beyond that range (or NaN) saturate
+    // instead of overflowing the conversion.
+    std::int64_t n = 0;
+    if (t >= 9.2e18)
+        n = std::numeric_limits<std::int64_t>::max();
+    else if (t > 0.0)
+        n = static_cast<std::int64_t>(t);
+    const auto years = static_cast<std::int32_t>(n / 31536000);
+    const auto days = static_cast<std::int32_t>((n / 86400) % 365);
+    const auto hours = static_cast<std::int32_t>((n / 3600) % 24);
+    const auto minutes = static_cast<std::int32_t>((n / 60) % 60);
+    const double secs = static_cast<double>(n % 60) + std::fmod(t, 1.0);
+    std::string text = std::to_string(years) + " years, " + std::to_string(days) + " days, " +
+                       std::to_string(hours) + ":" + std::to_string(minutes) + ":" + FormatDouble(secs);
+    return negative ? "- " + text : text;
+}

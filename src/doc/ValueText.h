@@ -1,0 +1,40 @@
+#pragma once
+
+#include "sim/Material.h"
+#include "sim/Vector3.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Text forms of single values as scene files and pages use them. Everything
+// here works in the "C" conventions whatever the process locale is.
+
+// printf "%g" with an exponent of at least three digits (1e+006, 6.67e-011).
+std::string FormatDouble(double value);
+// printf "%i".
+std::string FormatInteger(std::int32_t value);
+std::string FormatFlag(bool value);
+std::string FormatVector(const CVector3& v);
+std::string FormatColor(const CMaterial& m);
+
+// scanf "%lf": leading white space skipped, the longest numeric prefix used.
+bool ParseDouble(std::string_view text, double& out);
+// scanf "%li": base from the prefix (0x hexadecimal, 0 octal); values beyond
+// 32 bits saturate.
+bool ParseInteger(std::string_view text, std::int32_t& out);
+bool ParseVector(std::string_view text, CVector3& out);
+bool ParseColor(std::string_view text, CMaterial& out);
+
+double DoubleFromText(std::string_view text);
+std::int32_t IntegerFromText(std::string_view text);
+bool FlagFromText(std::string_view text);
+// Values beyond float range become infinities rather than undefined behaviour.
+float NarrowToFloat(double value);
+
+// Fields between runs of separators; never an empty field.
+void SplitText(std::string_view text, std::string_view separators, std::vector<std::string>& out);
+
+// "%d years, %d days, %d:%d:%g", with "- " in front of a negative time.
+std::string FormatElapsedTime(double seconds);

@@ -1,0 +1,93 @@
+#include "sim/Simulation.h"
+
+#include <cmath>
+
+namespace {
+constexpr double ThreeOverFourPi = 0.2387324079945085;
+}
+
+void CSimulation::ResolveElasticCollisions()
+{
+    const std::size_t count = Planets.GetSize();
+    for (std::size_t i = 1; i < count; ++i) {
+        for (std::size_t j = 0; j < i; ++j) {
+            const bool jSlower = Planets[j].Velocity.Length() < Planets[i].Velocity.Length();
+            CPlanet& fast = jSlower ? Planets[i] : Planets[j];
+            CPlanet& slow = jSlower ? Planets[j] : Planets[i];
+            if (!PlanetsOverlap(fast, slow))
+                continue;
+            const double mF = fast.Mass;
+            const double mS = slow.Mass;
+            if (IsNearZero(mF) || IsNearZero(mS))
+                continue; // a massless planet passes through
+            const CVector3 vF = fast.Velocity;
+            const CVector3 vS = slow.Velocity;
+            const CVector3 d = slow.GetPosition() - fast.GetPosition();
+
+            // Reverse the component of F's velocity along the line of centres.
+            CVector3 u = vF;
+            u.ReflectAboutLine(d);
+            u = -u;
+            const double uLength = u.Length();
+            if (!IsNearZero(uLength))
+                u *= 1.0 / uLength;
+
+            const double speed = (vF.Length() * (mF - mS) + 2.0 * mS * vS.Length()) / (mS + mF);
+            fast.Velocity = speed * u;
+            slow.Velocity = (mS * vS + mF * (vF - fast.Velocity)) * (1.0 / mS);
+        }
+    }
+}
+
+void CSimulation::MergeCollidedPlanets()
+{
+    bool merged = true;
+    while (merged) {
+        merged = false;
+        const std::size_t count = Planets.GetSize();
+        for (std::size_t i = 0; i < count && !merged; ++i) {
+            for (std::size_t j = 0; j < count && !merged; ++j) {
+                if (j == i || !PlanetsOverlap(Planets[i], Planets[j]))
+                    continue;
+                const std::size_t low = i < j ? i : j;
+                const std::size_t high = i < j ? j : i;
+                CPlanet combined = MergePlanets(Planets[low], Planets[high]);
+                Planets.RemoveAt(high);
+                Planets.RemoveAt(low);
+                Planets.Add(combined);
+                merged = true;
+            }
+        }
+    }
+}
+
+CPlanet CSimulation::MergePlanets(const CPlanet& a, const CPlanet& b) const
+{
+    const double volume = a.GetVolume() + b.GetVolume();
+    const double totalMass = a.Mass + b.Mass;
+
+    CVector3 position = a.GetPosition();
+    CVector3 velocity = a.Velocity;
+    if (!IsNearZero(totalMass)) {
+        const double f = 1.0 / totalMass;
+        position = f * (a.Mass * a.GetPosition() + b.Mass * b.GetPosition());
+        velocity = f * (a.Mass * a.Velocity + b.Mass * b.Velocity);
+    }
+
+    CPlanet m;
+    m.Name = "Collided Planet";
+    m.Radius = std::pow(volume * ThreeOverFourPi, 0.3333333333333333);
+    m.Mass = totalMass;
+    m.PositionHistory.Add(position);
+    m.Velocity = velocity;
+    m.Locked = a.Locked || b.Locked;
+    m.LightSource = a.LightSource || b.LightSource;
+    m.Color = a.Color;
+    // The weight is clamped before it is narrowed to float, so that a ratio
+    // beyond float range (or NaN, when the masses sum to exactly zero) cannot
+    // overflow the conversion; in range this equals clamping afterwards.
+    const double weight = b.Mass / totalMass;
+    const float t = weight > 0.0 ? (weight < 1.0 ? static_cast<float>(weight) : 1.0f) : 0.0f;
+    m.Color.BlendMaterial(b.Color, t);
+    return m;
+}

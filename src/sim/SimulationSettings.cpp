@@ -1,0 +1,6 @@
+#include "sim/SimulationSettings.h"
+
+void CSimulationSettings::Reset()
+{
+    *this = CSimulationSettings();
+}

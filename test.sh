@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs the whole test suite. GL and
+# widget tests need a display, so the suite runs inside a virtual X server.
+set -euo pipefail
+cd "$(dirname "$0")"
+source tools/setup.sh
+orbivista_install_packages
+orbivista_build
+cd build
+xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j"$(nproc)"
