@@ -1,0 +1,100 @@
+#include "cli/CommandLine.h"
+
+#include <charconv>
+
+const char* const UsageText =
+    "usage: orbivista-sim convert IN.ovs OUT.ovs\n"
+    "       orbivista-sim run IN.ovs --steps N [--ticks] [--csv FILE] [--every K] [--save OUT.ovs]\n"
+    "       orbivista-sim --help | --version\n"
+    "\n"
+    "convert  reads a scene and writes it again, as opening and saving it would\n"
+    "run      loads a scene as the program opens it and advances it N steps\n"
+    "  --steps N     number of steps (with --ticks: animation ticks)\n"
+    "  --ticks       each unit is an animation tick: ceil(AnimationSpeed) steps, and\n"
+    "                the run restarts from the start state after MaxSimulationSteps\n"
+    "  --csv FILE    planet states at the start, every K steps (or ticks) and at the end\n"
+    "  --every K     interval of the CSV rows between the first and the last\n"
+    "  --save FILE   the scene as it is after the run, to continue from\n";
+
+namespace {
+
+bool ParseCount(const std::string& text, std::int64_t& out)
+{
+    const char* end = text.data() + text.size();
+    const auto result = std::from_chars(text.data(), end, out);
+    return result.ec == std::errc() && result.ptr == end && out >= 0;
+}
+
+std::optional<CCommandLine> ParseRun(const std::vector<std::string>& args, std::string& error)
+{
+    CCommandLine line;
+    line.Kind = CommandKind::Run;
+    bool haveSteps = false;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        const bool hasValue = i + 1 < args.size();
+        if (arg == "--ticks") {
+            line.Ticks = true;
+        } else if (arg == "--steps" || arg == "--every") {
+            std::int64_t& target = arg == "--steps" ? line.Steps : line.Every;
+            if (!hasValue || !ParseCount(args[++i], target)) {
+                error = arg + " needs a whole number of zero or more";
+                return std::nullopt;
+            }
+            haveSteps = haveSteps || arg == "--steps";
+        } else if (arg == "--csv" || arg == "--save") {
+            if (!hasValue) {
+                error = arg + " needs a file name";
+                return std::nullopt;
+            }
+            (arg == "--csv" ? line.CsvPath : line.SavePath) = args[++i];
+        } else if (arg.starts_with("--")) {
+            error = "unknown option " + arg;
+            return std::nullopt;
+        } else if (line.Input.empty()) {
+            line.Input = arg;
+        } else {
+            error = "more than one scene file given";
+            return std::nullopt;
+        }
+    }
+    if (line.Input.empty() || !haveSteps) {
+        error = "run needs a scene file and --steps N";
+        return std::nullopt;
+    }
+    return line;
+}
+
+} // namespace
+
+std::optional<CCommandLine> ParseCommandLine(const std::vector<std::string>& args, std::string& error)
+{
+    if (args.empty()) {
+        error = "no command given";
+        return std::nullopt;
+    }
+    const std::string& command = args[0];
+    CCommandLine line;
+    if (command == "--help" || command == "-h" || command == "help") {
+        line.Kind = CommandKind::Help;
+        return line;
+    }
+    if (command == "--version") {
+        line.Kind = CommandKind::Version;
+        return line;
+    }
+    if (command == "convert") {
+        if (args.size() != 3) {
+            error = "convert needs an input and an output scene file";
+            return std::nullopt;
+        }
+        line.Kind = CommandKind::Convert;
+        line.Input = args[1];
+        line.Output = args[2];
+        return line;
+    }
+    if (command == "run")
+        return ParseRun(args, error);
+    error = "unknown command " + command;
+    return std::nullopt;
+}

@@ -1,0 +1,124 @@
+#include "cli/RunCommand.h"
+
+#include "cli/CsvWriter.h"
+#include "doc/LiveScene.h"
+#include "doc/OrbivistaDoc.h"
+#include "doc/ValueText.h"
+
+#include <chrono>
+#include <cstdio>
+
+namespace {
+
+// Plays the desktop view's part in the document exchange: a loaded scene
+// becomes the start state at step 0; a save takes the start state.
+class CHeadlessView : public IDocumentObserver
+{
+public:
+    explicit CHeadlessView(CLiveScene& scene) : Scene(scene) {}
+
+    void OnUpdate(int hint) override
+    {
+        if (hint == HintLoadIntoView) {
+            Scene.CopyFromDocument(Doc());
+            Scene.CommitPlanets();
+            Scene.RestoreStartState();
+        } else {
+            Scene.StoreToDocument(Doc());
+        }
+    }
+
+    COrbivistaDoc& Doc() { return Document; }
+
+private:
+    CLiveScene& Scene;
+    COrbivistaDoc Document;
+};
+
+int Fail(const char* verb, const std::string& path, const std::string& reason)
+{
+    std::fprintf(stderr, "orbivista-sim: cannot %s '%s': %s\n", verb, path.c_str(), reason.c_str());
+    return 1;
+}
+
+struct CRunTotals
+{
+    std::int64_t Steps = 0;
+    double WallSeconds = 0.0;
+};
+
+// Advances the scene by the requested steps or ticks, writing CSV rows at
+// the requested interval (the start and end rows are the caller's).
+CRunTotals Advance(CLiveScene& scene, const CCommandLine& line, CCsvWriter* csv)
+{
+    CRunTotals totals;
+    const auto start = std::chrono::steady_clock::now();
+    for (std::int64_t unit = 1; unit <= line.Steps; ++unit) {
+        if (line.Ticks) {
+            totals.Steps += scene.RunTickSteps();
+            if (scene.StepLimitExceeded())
+                scene.RestoreStartState();
+        } else {
+            scene.Simulation.Step(scene.SimulationSettings.Timestep);
+            ++totals.Steps;
+        }
+        if (csv && line.Every > 0 && unit % line.Every == 0 && unit != line.Steps)
+            csv->WriteRows(scene.Simulation);
+    }
+    totals.WallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return totals;
+}
+
+} // namespace
+
+int RunConvert(const CCommandLine& line)
+{
+    CLiveScene scene;
+    CHeadlessView view(scene);
+    view.Doc().SetObserver(&view);
+    std::string error;
+    if (!view.Doc().OpenDocument(line.Input, error))
+        return Fail("read", line.Input, error);
+    if (!view.Doc().SaveDocument(line.Output, error))
+        return Fail("write", line.Output, error);
+    return 0;
+}
+
+int RunSimulation(const CCommandLine& line)
+{
+    CLiveScene scene;
+    CHeadlessView view(scene);
+    view.Doc().SetObserver(&view);
+    std::string error;
+    if (!view.Doc().OpenDocument(line.Input, error))
+        return Fail("read", line.Input, error);
+
+    CCsvWriter csv;
+    const bool withCsv = !line.CsvPath.empty();
+    if (withCsv) {
+        if (!csv.Open(line.CsvPath, error))
+            return Fail("write", line.CsvPath, error);
+        csv.WriteRows(scene.Simulation);
+    }
+
+    const CRunTotals totals = Advance(scene, line, withCsv ? &csv : nullptr);
+
+    if (withCsv) {
+        if (line.Steps > 0)
+            csv.WriteRows(scene.Simulation);
+        if (!csv.Close(error))
+            return Fail("write", line.CsvPath, error);
+    }
+    if (!line.SavePath.empty()) {
+        // The scene as it is now becomes the start state that a save stores.
+        scene.CommitPlanets();
+        if (!view.Doc().SaveDocument(line.SavePath, error))
+            return Fail("write", line.SavePath, error);
+    }
+
+    const double rate = totals.WallSeconds > 0.0 ? static_cast<double>(totals.Steps) / totals.WallSeconds : 0.0;
+    std::printf("steps %lld, simulated time %s, planets %zu, wall %s s, %s steps/s\n",
+                static_cast<long long>(totals.Steps), FormatDouble(scene.Simulation.ElapsedTime).c_str(),
+                scene.Planets.GetSize(), FormatDouble(totals.WallSeconds).c_str(), FormatDouble(rate).c_str());
+    return 0;
+}

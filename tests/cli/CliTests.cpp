@@ -1,0 +1,226 @@
+#include "ProcessRunner.h"
+
+#include "doc/LiveScene.h"
+#include "doc/OrbivistaDoc.h"
+#include "doc/ValueText.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+const std::string Sim = ORBIVISTA_SIM;
+
+void WriteText(const std::filesystem::path& path, const std::string& text)
+{
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+// A small scene in the lenient form a person might type: LF line ends,
+// missing keys, one planet without a colour.
+const char* const TwoBodyScene =
+    "Simulation Settings\n"
+    "\tTimestep\t0.01\n"
+    "\tAnimationSpeed\t2.5\n"
+    "\tMaxSimulationSteps\t10\n"
+    "\n"
+    "Planet\n"
+    "\tName\t\"Heavy One\"\n"
+    "\tMass\t1\n"
+    "\tRadius\t0.1\n"
+    "\tPosition\t0,0,0\n"
+    "\n"
+    "Planet\n"
+    "\tName\t\"Light\"\n"
+    "\tMass\t0.001\n"
+    "\tRadius\t0.01\n"
+    "\tPosition\t1,0,0\n"
+    "\tVelocity\t0,1,0\n"
+    "\n";
+
+std::vector<std::vector<std::string>> CsvRows(const std::string& text)
+{
+    std::vector<std::vector<std::string>> rows;
+    std::istringstream lines(text);
+    std::string line;
+    while (std::getline(lines, line)) {
+        std::vector<std::string> fields;
+        SplitText(line, ",", fields);
+        rows.push_back(fields);
+    }
+    return rows;
+}
+
+// The scene loaded in-process exactly as the runner loads it.
+struct CLoadedScene : IDocumentObserver
+{
+    CLiveScene Scene;
+    COrbivistaDoc Doc;
+
+    explicit CLoadedScene(const std::filesystem::path& path)
+    {
+        Doc.SetObserver(this);
+        std::string error;
+        EXPECT_TRUE(Doc.OpenDocument(path, error)) << error;
+    }
+    void OnUpdate(int hint) override
+    {
+        if (hint == HintLoadIntoView) {
+            Scene.CopyFromDocument(Doc);
+            Scene.CommitPlanets();
+            Scene.RestoreStartState();
+        } else {
+            Scene.StoreToDocument(Doc);
+        }
+    }
+};
+
+class CliTest : public ::testing::Test
+{
+protected:
+    CTempDir Dir;
+    std::filesystem::path Scene = Dir / "two-body.ovs";
+    void SetUp() override { WriteText(Scene, TwoBodyScene); }
+};
+
+TEST_F(CliTest, ConvertWritesWhatOpenThenSaveWrites)
+{
+    const CProcessResult result = RunProcess(Sim, {"convert", Scene, Dir / "out.ovs"});
+    ASSERT_EQ(result.ExitStatus, 0) << result.Err;
+
+    CLoadedScene loaded(Scene);
+    std::string error;
+    ASSERT_TRUE(loaded.Doc.SaveDocument(Dir / "expected.ovs", error)) << error;
+    EXPECT_EQ(ReadFileBytes(Dir / "out.ovs"), ReadFileBytes(Dir / "expected.ovs"));
+    EXPECT_NE(ReadFileBytes(Dir / "out.ovs").find("\tName\t\"Heavy One\"\r\n"), std::string::npos);
+}
+
+TEST_F(CliTest, RunMatchesTheEngineAndWritesCsvAtStartIntervalsAndEnd)
+{
+    const CProcessResult result =
+        RunProcess(Sim, {"run", Scene, "--steps", "10", "--every", "4", "--csv", Dir / "run.csv"});
+    ASSERT_EQ(result.ExitStatus, 0) << result.Err;
+    EXPECT_EQ(result.Out.rfind("steps 10, simulated time 0.1, planets 2, wall ", 0), 0u) << result.Out;
+
+    const auto rows = CsvRows(ReadFileBytes(Dir / "run.csv"));
+    ASSERT_EQ(rows.size(), 1u + 4 * 2); // header, then steps 0, 4, 8 and 10 for both planets
+    EXPECT_EQ(rows[0], (std::vector<std::string>{"step", "time", "index", "name", "x", "y", "z", "vx", "vy", "vz",
+                                                 "ax", "ay", "az", "mass", "radius"}));
+    const std::vector<std::string> expectedSteps = {"0", "0", "4", "4", "8", "8", "10", "10"};
+    for (std::size_t i = 0; i < expectedSteps.size(); ++i)
+        EXPECT_EQ(rows[i + 1][0], expectedSteps[i]) << "row " << i + 1;
+    EXPECT_EQ(rows[1][3], "\"Heavy One\"");
+
+    // "%.17g" round-trips, so the last rows must equal an in-process run bit for bit.
+    CLoadedScene reference(Scene);
+    for (int i = 0; i < 10; ++i)
+        reference.Scene.Simulation.Step(reference.Scene.SimulationSettings.Timestep);
+    for (std::size_t p = 0; p < 2; ++p) {
+        const auto& row = rows[rows.size() - 2 + p];
+        const CPlanet& planet = reference.Scene.Planets[p];
+        EXPECT_EQ(std::stod(row[4]), planet.GetPosition().x);
+        EXPECT_EQ(std::stod(row[5]), planet.GetPosition().y);
+        EXPECT_EQ(std::stod(row[8]), planet.Velocity.y);
+        EXPECT_EQ(std::stod(row[10]), planet.Acceleration.x);
+    }
+}
+
+TEST_F(CliTest, TicksRunCeilOfSpeedStepsAndRestartAfterTheStepLimit)
+{
+    // Speed 2.5 gives 3 steps a tick; the limit of 10 is passed on the fourth
+    // tick (12 steps), which restarts from the start state.
+    const CProcessResult result = RunProcess(Sim, {"run", Scene, "--steps", "4", "--ticks", "--csv", Dir / "t.csv"});
+    ASSERT_EQ(result.ExitStatus, 0) << result.Err;
+    EXPECT_EQ(result.Out.rfind("steps 12, simulated time 0, planets 2", 0), 0u) << result.Out;
+    const auto rows = CsvRows(ReadFileBytes(Dir / "t.csv"));
+    ASSERT_EQ(rows.size(), 5u);
+    EXPECT_EQ(rows[3], rows[1]); // back at the start state
+}
+
+TEST_F(CliTest, SaveStoresTheStateReachedSoARunCanBeContinued)
+{
+    ASSERT_EQ(RunProcess(Sim, {"run", Scene, "--steps", "25", "--save", Dir / "later.ovs"}).ExitStatus, 0);
+
+    CLoadedScene reference(Scene);
+    for (int i = 0; i < 25; ++i)
+        reference.Scene.Simulation.Step(reference.Scene.SimulationSettings.Timestep);
+    CLoadedScene continued(Dir / "later.ovs");
+    ASSERT_EQ(continued.Scene.Planets.GetSize(), 2u);
+    for (std::size_t p = 0; p < 2; ++p) {
+        EXPECT_EQ(FormatVector(continued.Scene.Planets[p].GetPosition()),
+                  FormatVector(reference.Scene.Planets[p].GetPosition()));
+        EXPECT_EQ(FormatVector(continued.Scene.Planets[p].Velocity), FormatVector(reference.Scene.Planets[p].Velocity));
+    }
+    EXPECT_EQ(continued.Scene.SimulationSettings.MaxSimulationSteps, 10);
+    EXPECT_EQ(continued.Scene.Planets[0].Name, "Heavy One");
+}
+
+TEST_F(CliTest, UnreadableOrAbandonedInputFailsWithoutWritingAnything)
+{
+    WriteText(Dir / "malformed.ovs", "Planet\n\tName\n");
+    WriteText(Dir / "keep.ovs", "what the user had");
+    struct Case { std::string Input; std::string Reason; };
+    const Case cases[] = {
+        {Dir / "missing.ovs", "No such file or directory"},
+        {Dir.GetPath(), "Is a directory"},
+        {Dir / "malformed.ovs", "name line has no value"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Input);
+        const CProcessResult run =
+            RunProcess(Sim, {"run", c.Input, "--steps", "5", "--csv", Dir / "x.csv", "--save", Dir / "x.ovs"});
+        EXPECT_EQ(run.ExitStatus, 1);
+        EXPECT_NE(run.Err.find(c.Input), std::string::npos) << run.Err;
+        EXPECT_NE(run.Err.find(c.Reason), std::string::npos) << run.Err;
+        EXPECT_FALSE(std::filesystem::exists(Dir / "x.csv"));
+        EXPECT_FALSE(std::filesystem::exists(Dir / "x.ovs"));
+
+        EXPECT_EQ(RunProcess(Sim, {"convert", c.Input, Dir / "keep.ovs"}).ExitStatus, 1);
+        EXPECT_EQ(ReadFileBytes(Dir / "keep.ovs"), "what the user had");
+    }
+}
+
+TEST_F(CliTest, AnOutputThatCannotBeWrittenFails)
+{
+    const CProcessResult result = RunProcess(Sim, {"convert", Scene, Dir / "no-such-dir" / "out.ovs"});
+    EXPECT_EQ(result.ExitStatus, 1);
+    EXPECT_NE(result.Err.find("cannot write"), std::string::npos) << result.Err;
+}
+
+TEST_F(CliTest, BadOptionsPrintUsageAndExitWithTwo)
+{
+    const std::string scene = Scene;
+    const std::vector<std::vector<std::string>> cases = {
+        {},
+        {"frobnicate"},
+        {"convert", scene},
+        {"run"},
+        {"run", scene},
+        {"run", scene, "--steps"},
+        {"run", scene, "--steps", "-1"},
+        {"run", scene, "--steps", "ten"},
+        {"run", scene, "--steps", "5", "--every", "2x"},
+        {"run", scene, "--steps", "5", "--bogus"},
+        {"run", scene, scene, "--steps", "5"},
+        {"run", scene, "--steps", "5", "--csv"},
+    };
+    for (const auto& args : cases) {
+        const CProcessResult result = RunProcess(Sim, args);
+        EXPECT_EQ(result.ExitStatus, 2) << ::testing::PrintToString(args);
+        EXPECT_NE(result.Err.find("usage: orbivista-sim"), std::string::npos);
+    }
+}
+
+TEST_F(CliTest, HelpAndVersion)
+{
+    const CProcessResult help = RunProcess(Sim, {"--help"});
+    EXPECT_EQ(help.ExitStatus, 0);
+    EXPECT_NE(help.Out.find("--steps N"), std::string::npos);
+    const CProcessResult version = RunProcess(Sim, {"--version"});
+    EXPECT_EQ(version.ExitStatus, 0);
+    EXPECT_EQ(version.Out.rfind("orbivista-sim ", 0), 0u);
+}
+
+} // namespace
