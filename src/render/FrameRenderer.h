@@ -1,0 +1,23 @@
+#pragma once
+
+#include "doc/LiveScene.h"
+#include "render/Camera.h"
+
+struct CFrameInputs {
+    CLiveScene& Scene; // records, Planets
+    CCameraState& Camera;
+    int Width; // client rectangle, pixels
+    int Height;
+};
+
+// One whole frame into the current context: projection, background, frame
+// state, camera, environment, planets, overlay. Returns at once when a frame
+// is already being drawn.
+void RenderScene(CFrameInputs& frame);
+bool IsFrameInProgress();
+
+// After the context exists: appends the two start-up warnings to error.txt
+// when due (software renderer, fewer than 24 depth bits).
+void ReportContextFormat(int depthBits, bool softwareRenderer);
+
+inline constexpr const char* GLInitFailureMessage = "Failed to properly initialize GL.   ";

@@ -1,0 +1,12 @@
+#include "render/MaterialGL.h"
+
+#include <GL/gl.h>
+
+void ApplyMaterial(const CMaterial& material)
+{
+    glMaterialfv(GL_FRONT_AND_BACK, GL_AMBIENT, material.Ambient.data());
+    glMaterialfv(GL_FRONT_AND_BACK, GL_DIFFUSE, material.Diffuse.data());
+    glMaterialfv(GL_FRONT_AND_BACK, GL_SPECULAR, material.Specular.data());
+    glMaterialfv(GL_FRONT_AND_BACK, GL_EMISSION, material.Emission.data());
+    glMateriali(GL_FRONT_AND_BACK, GL_SHININESS, 10);
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "doc/DrawingSettings.h"
+#include "doc/ViewSettings.h"
+#include "sim/Planet.h"
+
+// The planet pass: ordinary planets lit by the light-source planets and the
+// ambient level, then the light-source planets lit only by a light at the eye.
+void DrawPlanets(const CPlanetArray& planets, const CDrawingSettings& drawing, const CViewSettings& view,
+                 const CVector3& eyePoint);
+
+// Enables GL_LIGHT1 onwards for the light-source planets; returns their number.
+int SetupPlanetLights(const CPlanetArray& planets, const CDrawingSettings& drawing);
+
+// Sphere and rings of one planet with its material.
+void DrawPlanet(const CPlanet& planet, const CDrawingSettings& drawing, bool selected);

@@ -1,0 +1,211 @@
+// Whole frames drawn into an offscreen framebuffer and read back.
+
+#include "RenderTestSupport.h"
+#include "render/FrameGuard.h"
+#include "render/FrameRenderer.h"
+
+#include <QColor>
+#include <QGuiApplication>
+#include <QImage>
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+#include <QOpenGLFramebufferObject>
+#include <QSurfaceFormat>
+
+#include <GL/gl.h>
+
+#include <cstdlib>
+#include <limits>
+#include <memory>
+#include <string>
+
+namespace {
+
+constexpr int FrameSize = 64;
+constexpr int Centre = FrameSize / 2;
+constexpr int Tolerance = 12;
+
+const Rgba Red{1.0f, 0.0f, 0.0f, 1.0f};
+
+struct CPixel {
+    int Red, Green, Blue;
+};
+
+void ExpectPixel(const CPixel& expected, const QColor& actual)
+{
+    EXPECT_NEAR(expected.Red, actual.red(), Tolerance);
+    EXPECT_NEAR(expected.Green, actual.green(), Tolerance);
+    EXPECT_NEAR(expected.Blue, actual.blue(), Tolerance);
+}
+
+class FramePixelTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        if (!std::getenv("DISPLAY"))
+            return;
+        // GL needs the X11 platform; the offscreen platform has none.
+        qputenv("QT_QPA_PLATFORM", "xcb");
+        static int argc = 1;
+        static char name[] = "orbivista_render_pixel_tests";
+        static char* argv[] = {name, nullptr};
+        Application = std::make_unique<QGuiApplication>(argc, argv);
+    }
+
+    static void TearDownTestSuite() { Application.reset(); }
+
+    void SetUp() override
+    {
+        if (!Application)
+            GTEST_SKIP() << "no X display; run under xvfb-run";
+        QSurfaceFormat format;
+        format.setRenderableType(QSurfaceFormat::OpenGL);
+        format.setProfile(QSurfaceFormat::CompatibilityProfile);
+        format.setDepthBufferSize(24);
+        Context.setFormat(format);
+        ASSERT_TRUE(Context.create());
+        Surface.setFormat(Context.format());
+        Surface.create();
+        ASSERT_TRUE(Context.makeCurrent(&Surface));
+        Framebuffer = std::make_unique<QOpenGLFramebufferObject>(FrameSize, FrameSize,
+                                                                 QOpenGLFramebufferObject::Depth);
+        ASSERT_TRUE(Framebuffer->bind());
+        Camera.CameraOffset = CVector3(3.0, 3.0, 3.0);
+    }
+
+    void TearDown() override
+    {
+        Framebuffer.reset();
+        if (Context.isValid())
+            Context.doneCurrent();
+    }
+
+    QImage Render(int width = FrameSize, int height = FrameSize)
+    {
+        CFrameInputs frame{Scene, Camera, width, height};
+        RenderScene(frame);
+        return Framebuffer->toImage();
+    }
+
+    CPlanet& AddPlanet(const CVector3& position, double radius, bool lightSource)
+    {
+        CPlanet planet = PlanetAt(position, radius);
+        planet.LightSource = lightSource;
+        Scene.Planets.Add(planet);
+        return Scene.Planets[Scene.Planets.GetSize() - 1];
+    }
+
+    static inline std::unique_ptr<QGuiApplication> Application;
+    QOpenGLContext Context;
+    QOffscreenSurface Surface;
+    std::unique_ptr<QOpenGLFramebufferObject> Framebuffer;
+    CLiveScene Scene;
+    CCameraState Camera;
+};
+
+TEST_F(FramePixelTest, BackgroundIsBlackOrReversedWhite)
+{
+    ExpectPixel({0, 0, 0}, Render().pixelColor(Centre, Centre));
+    Scene.EnvironmentSettings.ReverseBackground = true;
+    ExpectPixel({255, 255, 255}, Render().pixelColor(Centre, Centre));
+}
+
+TEST_F(FramePixelTest, LightSourcePlanetGlowsInItsColourUnderTheEyeLight)
+{
+    AddPlanet({}, 1.0, true).Color = CMaterial(Red);
+    const QImage image = Render();
+    // Its red emission plus the grey eye light striking the face head-on.
+    ExpectPixel({255, 128, 128}, image.pixelColor(Centre, Centre));
+    ExpectPixel({0, 0, 0}, image.pixelColor(2, 2));
+    EXPECT_EQ(CVector3(3.0, 3.0, 3.0), Camera.EyePoint);
+    EXPECT_EQ(CVector3(3.0, 3.0, 3.0), Scene.ViewSettings.ViewPosition);
+}
+
+TEST_F(FramePixelTest, OrdinaryPlanetShowsTheAmbientLevelWithoutLightSources)
+{
+    AddPlanet({}, 1.0, false); // default colour: green
+    ExpectPixel({0, 26, 0}, Render().pixelColor(Centre, Centre));
+}
+
+TEST_F(FramePixelTest, LightSourcePlanetLightsTheOthersFromItsPosition)
+{
+    AddPlanet({}, 1.0, false);
+    AddPlanet({6.0, 6.0, 6.0}, 0.1, true); // behind the eye, lighting the face it sees
+    EXPECT_GT(Render().pixelColor(Centre, Centre).green(), 200);
+}
+
+TEST_F(FramePixelTest, SelectedPlanetIsDrawnThreeTimesLarger)
+{
+    AddPlanet({}, 1.0, true).Color = CMaterial(Red);
+    const int outsideUnselected = Centre + 20; // the unit sphere reaches about 11 pixels from the centre
+    ExpectPixel({0, 0, 0}, Render().pixelColor(outsideUnselected, Centre));
+    Scene.DrawingSettings.SelectedPlanet = 0;
+    EXPECT_GT(Render().pixelColor(outsideUnselected, Centre).red(), 200);
+}
+
+TEST_F(FramePixelTest, PlanetTheEyeSitsInIsNotDrawn)
+{
+    AddPlanet({}, 5.0, true).Color = CMaterial(Red);
+    AddPlanet({10.0, 0.0, 0.0}, 1.0, true).Color = CMaterial(Red);
+    Scene.ViewSettings.LookFromOption = LookFromPlanetOption;
+    Scene.ViewSettings.LookFromPlanet = 0;
+    Scene.ViewSettings.LookAtOption = LookAtPlanetOption;
+    Scene.ViewSettings.LookAtPlanet = 1;
+    const QImage image = Render();
+    EXPECT_GT(image.pixelColor(Centre, Centre).red(), 200);
+    ExpectPixel({0, 0, 0}, image.pixelColor(2, 2));
+}
+
+TEST_F(FramePixelTest, AbsurdFieldOfViewStillDrawsThePlanet)
+{
+    AddPlanet({}, 1.0, true).Color = CMaterial(Red);
+    for (const float fieldOfView : {std::numeric_limits<float>::quiet_NaN(), 0.0f, -40.0f}) {
+        SCOPED_TRACE(fieldOfView);
+        Scene.FunSettings.FieldOfView = fieldOfView;
+        EXPECT_GT(Render().pixelColor(Centre, Centre).red(), 200);
+    }
+}
+
+TEST_F(FramePixelTest, AbsurdSceneValuesDrawAFrame)
+{
+    AddPlanet({}, -1.0, false);
+    AddPlanet({}, std::numeric_limits<double>::quiet_NaN(), true).HasRings = true;
+    AddPlanet({1.0, 0.0, 0.0}, 0.5, true).Orientation = CVector3(0.0, 0.0, -1.0);
+    Scene.Planets[2].HasRings = true;
+    Scene.DrawingSettings.SelectedPlanet = 99;
+    Scene.DrawingSettings.WireframeMode = true;
+    Scene.ViewSettings.LookAtOption = LookAtPlanetOption;
+    Scene.ViewSettings.LookAtPlanet = 42;
+    Scene.EnvironmentSettings.ReverseBackground = true;
+    const QImage image = Render();
+    EXPECT_EQ(0, Scene.ViewSettings.LookAtPlanet);
+    ExpectPixel({255, 255, 255}, image.pixelColor(2, 2));
+    EXPECT_EQ(GLenum(GL_NO_ERROR), glGetError());
+}
+
+TEST_F(FramePixelTest, EmptyClientAreaDrawsWithoutFailing)
+{
+    AddPlanet({}, 1.0, true);
+    Render(FrameSize, 0);
+    Render(0, FrameSize);
+    EXPECT_EQ(GLenum(GL_NO_ERROR), glGetError());
+    EXPECT_FALSE(IsFrameInProgress());
+}
+
+TEST_F(FramePixelTest, NestedFrameReturnsWithoutDrawing)
+{
+    glClearColor(0.0f, 0.0f, 1.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    Scene.EnvironmentSettings.ReverseBackground = true;
+    {
+        const CFrameGuard outerFrame;
+        ASSERT_TRUE(outerFrame.Acquired());
+        ExpectPixel({0, 0, 255}, Render().pixelColor(Centre, Centre));
+        EXPECT_TRUE(IsFrameInProgress()) << "the nested frame must not end the outer one";
+    }
+    EXPECT_FALSE(IsFrameInProgress());
+    ExpectPixel({255, 255, 255}, Render().pixelColor(Centre, Centre));
+}
+
+} // namespace

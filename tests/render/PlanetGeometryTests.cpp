@@ -1,0 +1,148 @@
+#include "RenderTestSupport.h"
+#include "render/Alignment.h"
+#include "render/PlanetGeometry.h"
+
+#include <limits>
+#include <string>
+
+namespace {
+
+constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double Infinity = std::numeric_limits<double>::infinity();
+
+TEST(PlanetLights, FirstFourLightSourcesLightTheOthers)
+{
+    CPlanetArray planets;
+    for (int i = 0; i < 7; ++i) {
+        CPlanet planet = PlanetAt({static_cast<double>(i), 1.0, 0.0});
+        planet.LightSource = i != 1 && i != 3; // light sources 0, 2, 4, 5, 6
+        planets.Add(planet);
+    }
+    CDrawingSettings drawing;
+    drawing.SolarSystemUserFactor = 3.0;
+
+    const std::vector<CPlanetLight> lights = SelectPlanetLights(planets, drawing);
+    ASSERT_EQ(MaxPlanetLights, lights.size());
+    const std::size_t expectedIndices[] = {0, 2, 4, 5};
+    for (std::size_t n = 0; n < lights.size(); ++n) {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(expectedIndices[n], lights[n].PlanetIndex);
+        ExpectNearVector({3.0 * static_cast<double>(expectedIndices[n]), 3.0, 0.0}, lights[n].Position);
+    }
+}
+
+TEST(PlanetLights, NoLightSourcesNoLights)
+{
+    CPlanetArray planets;
+    planets.Add(PlanetAt({}));
+    EXPECT_TRUE(SelectPlanetLights(planets, CDrawingSettings()).empty());
+    EXPECT_TRUE(SelectPlanetLights(CPlanetArray(), CDrawingSettings()).empty());
+}
+
+TEST(PlanetRadius, SelectedPlanetIsEnlargedAndAbsurdRadiiDrawNothing)
+{
+    CDrawingSettings uniform;
+    uniform.RadiiScaling = 1.0;
+    CDrawingSettings reversedScale;
+    reversedScale.RadiiScalingFactor = -1.0;
+    struct Case {
+        std::string Name;
+        CDrawingSettings Drawing;
+        double Radius;
+        bool Selected;
+        std::optional<double> Expected;
+    };
+    const Case cases[] = {
+        {"ordinary", {}, 1.0, false, 1.0},
+        {"selected", {}, 1.0, true, 3.0},
+        {"zero", {}, 0.0, true, std::nullopt},
+        {"negative", {}, -2.0, false, std::nullopt},
+        {"not a number", {}, NaN, true, std::nullopt},
+        {"infinite", {}, Infinity, false, std::nullopt},
+        {"negative factor", reversedScale, 1.0, false, std::nullopt},
+        {"uniform ignores the true radius", uniform, -2.0, false, 0.1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const std::optional<double> radius = PlanetDrawnRadius(c.Drawing, c.Radius, c.Selected);
+        ASSERT_EQ(c.Expected.has_value(), radius.has_value());
+        if (radius) {
+            EXPECT_DOUBLE_EQ(*c.Expected, *radius);
+        }
+    }
+}
+
+TEST(PlanetRadius, RingsOfASelectedUnitPlanetReach9Point6)
+{
+    const auto bands = RingBands(*PlanetDrawnRadius(CDrawingSettings(), 1.0, true));
+    EXPECT_DOUBLE_EQ(4.5, bands.front().Inner);
+    EXPECT_DOUBLE_EQ(9.6, bands.back().Outer);
+    for (std::size_t i = 1; i < bands.size(); ++i)
+        EXPECT_LT(bands[i - 1].Outer, bands[i].Inner) << "rings " << i - 1 << " and " << i << " overlap";
+}
+
+TEST(PlanetMaterials, LightSourceGlowsInItsDiffuseColour)
+{
+    CPlanet planet;
+    planet.Color = CMaterial({1.0f, 0.5f, 0.0f, 1.0f}, {0.3f, 0.3f, 0.3f, 1.0f});
+    const Rgba white{1.0f, 1.0f, 1.0f, 1.0f};
+
+    const CMaterial ordinary = PlanetMaterial(planet);
+    EXPECT_TRUE(ordinary.IsEqual(planet.Color));
+
+    planet.LightSource = true;
+    const CMaterial glowing = PlanetMaterial(planet);
+    EXPECT_EQ(white, glowing.Ambient);
+    EXPECT_EQ(white, glowing.Diffuse);
+    EXPECT_EQ(white, glowing.Specular);
+    EXPECT_EQ((Rgba{1.0f, 0.5f, 0.0f, 1.0f}), glowing.Emission);
+}
+
+TEST(PlanetRoles, EyePlanetAndSelectedPlanetByIndex)
+{
+    CViewSettings view;
+    view.LookFromPlanet = 1;
+    EXPECT_FALSE(IsEyePlanet(view, 1)) << "the eye is mouse controlled";
+    view.LookFromOption = LookFromPlanetOption;
+    EXPECT_TRUE(IsEyePlanet(view, 1));
+    EXPECT_FALSE(IsEyePlanet(view, 0));
+    view.LookFromPlanet = -1;
+    EXPECT_FALSE(IsEyePlanet(view, static_cast<std::size_t>(-1)));
+
+    CDrawingSettings drawing;
+    EXPECT_FALSE(IsSelectedPlanet(drawing, 0)) << "-1 selects none";
+    EXPECT_FALSE(IsSelectedPlanet(drawing, static_cast<std::size_t>(-1)));
+    drawing.SelectedPlanet = 2;
+    EXPECT_TRUE(IsSelectedPlanet(drawing, 2));
+    EXPECT_FALSE(IsSelectedPlanet(drawing, 1));
+}
+
+TEST(ZAlignment, TurnsZOntoTheDirection)
+{
+    const CVector3 directions[] = {
+        {1.0, 0.0, 0.0}, {0.0, -2.0, 0.0}, {1.0, 1.0, 6.0}, {0.0, -3.0, -4.0},
+        {0.0, 0.0, -1.0}, {1e-20, 0.0, -5.0}, {1e-9, 0.0, -1.0}, {-1.0, 2.0, -0.5},
+    };
+    for (const CVector3& direction : directions) {
+        SCOPED_TRACE(testing::Message() << direction.x << ", " << direction.y << ", " << direction.z);
+        const std::optional<CAxisRotation> rotation = ZAlignmentRotation(direction);
+        ASSERT_TRUE(rotation.has_value());
+        EXPECT_NEAR(1.0, rotation->Axis.Length(), 1e-12);
+        CVector3 z(0.0, 0.0, 1.0);
+        z.RotateAboutAxis(rotation->Axis, rotation->Degrees);
+        CVector3 expected = direction;
+        expected.Normalize();
+        ExpectNearVector(expected, z, 1e-6);
+    }
+}
+
+TEST(ZAlignment, NoTurnAlongZOrWithoutADirection)
+{
+    const CVector3 directions[] = {{0.0, 0.0, 3.0}, {1e-20, 0.0, 1.0}, {}, {NaN, 0.0, 1.0}, {Infinity, 0.0, 0.0}};
+    for (const CVector3& direction : directions) {
+        SCOPED_TRACE(testing::Message() << direction.x << ", " << direction.y << ", " << direction.z);
+        EXPECT_FALSE(ZAlignmentRotation(direction).has_value());
+    }
+}
+
+} // namespace
