@@ -4,7 +4,7 @@
 
 double ClampedBlend(double a, double b, double t)
 {
-    if (t <= 0.0)
+    if (!(t > 0.0)) // a NaN position counts as 0
         return a;
     if (t >= 1.0)
         return b;

@@ -8,7 +8,7 @@ enum TrailTypes : std::int32_t {
     TrailNone = 4,
 };
 
-// a when t <= 0, b when t >= 1, otherwise the linear blend.
+// a when t <= 0 (or NaN), b when t >= 1, otherwise the linear blend.
 double ClampedBlend(double a, double b, double t);
 
 // How the scene is shown (scales, vectors, trails, lighting), with the

@@ -2,6 +2,8 @@
 
 #include "doc/OrbivistaDoc.h"
 
+#include <cmath>
+
 void CLiveScene::CopyFromDocument(const COrbivistaDoc& doc)
 {
     doc.GetPlanets(Planets);
@@ -53,7 +55,8 @@ void CLiveScene::FitSystemScale()
     double farthest = 0.0;
     for (const CPlanet& planet : Planets) {
         const double distance = planet.GetPosition().Length();
-        if (distance > farthest)
+        // An infinite or NaN position would shrink the scene to nothing.
+        if (std::isfinite(distance) && distance > farthest)
             farthest = distance;
     }
     if (!IsNearZero(farthest))

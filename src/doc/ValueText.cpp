@@ -52,10 +52,10 @@ bool ParseThreeDoubles(std::string_view text, double (&values)[3])
 
 } // namespace
 
-std::string FormatDouble(double value)
+std::string FormatDouble(double value, int precision)
 {
     char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 6);
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, precision);
     std::string text(buffer, result.ptr);
     const auto e = text.find('e');
     if (e != std::string::npos) {
@@ -122,6 +122,26 @@ bool ParseVector(std::string_view text, CVector3& out)
     if (!ParseThreeDoubles(text, values))
         return false;
     out = CVector3(values[0], values[1], values[2]);
+    return true;
+}
+
+bool ParseFiniteDouble(std::string_view text, double& out)
+{
+    double value = 0.0;
+    if (!ParseDouble(text, value) || !std::isfinite(value))
+        return false;
+    out = value;
+    return true;
+}
+
+bool ParseFiniteVector(std::string_view text, CVector3& out)
+{
+    CVector3 value;
+    if (!ParseVector(text, value) || !std::isfinite(value.x) || !std::isfinite(value.y) || !std::isfinite(value.z)) {
+        out = CVector3();
+        return false;
+    }
+    out = value;
     return true;
 }
 

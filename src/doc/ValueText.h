@@ -11,8 +11,9 @@
 // Text forms of single values as scene files and pages use them. Everything
 // here works in the "C" conventions whatever the process locale is.
 
-// printf "%g" with an exponent of at least three digits (1e+006, 6.67e-011).
-std::string FormatDouble(double value);
+// printf "%g" with an exponent of at least three digits (1e+006, 6.67e-011);
+// another precision gives "%.<precision>g" in the same form.
+std::string FormatDouble(double value, int precision = 6);
 // printf "%i".
 std::string FormatInteger(std::int32_t value);
 std::string FormatFlag(bool value);
@@ -26,6 +27,10 @@ bool ParseDouble(std::string_view text, double& out);
 bool ParseInteger(std::string_view text, std::int32_t& out);
 bool ParseVector(std::string_view text, CVector3& out);
 bool ParseColor(std::string_view text, CMaterial& out);
+// As ParseDouble and ParseVector, but infinities and NaN do not read: the
+// pages' edits refuse them, since one such value spreads through every planet.
+bool ParseFiniteDouble(std::string_view text, double& out);
+bool ParseFiniteVector(std::string_view text, CVector3& out);
 
 double DoubleFromText(std::string_view text);
 std::int32_t IntegerFromText(std::string_view text);

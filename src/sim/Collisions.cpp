@@ -18,8 +18,10 @@ void CSimulation::ResolveElasticCollisions()
                 continue;
             const double mF = fast.Mass;
             const double mS = slow.Mass;
-            if (IsNearZero(mF) || IsNearZero(mS))
-                continue; // a massless planet passes through
+            // A massless planet passes through; so do opposite masses whose
+            // sum leaves the elastic formula nothing to divide by.
+            if (IsNearZero(mF) || IsNearZero(mS) || IsNearZero(mF + mS))
+                continue;
             const CVector3 vF = fast.Velocity;
             const CVector3 vS = slow.Velocity;
             const CVector3 d = slow.GetPosition() - fast.GetPosition();
@@ -83,10 +85,11 @@ CPlanet CSimulation::MergePlanets(const CPlanet& a, const CPlanet& b) const
     m.Locked = a.Locked || b.Locked;
     m.LightSource = a.LightSource || b.LightSource;
     m.Color = a.Color;
-    // The weight is clamped before it is narrowed to float, so that a ratio
-    // beyond float range (or NaN, when the masses sum to exactly zero) cannot
-    // overflow the conversion; in range this equals clamping afterwards.
-    const double weight = b.Mass / totalMass;
+    // Masses that sum to exactly zero leave no share to weigh: A's colour, as
+    // for A's position and velocity. The weight is clamped before it is
+    // narrowed to float, so that a ratio beyond float range (or a NaN mass)
+    // cannot overflow the conversion; in range this equals clamping afterwards.
+    const double weight = totalMass == 0.0 ? 0.0 : b.Mass / totalMass;
     const float t = weight > 0.0 ? (weight < 1.0 ? static_cast<float>(weight) : 1.0f) : 0.0f;
     m.Color.BlendMaterial(b.Color, t);
     return m;

@@ -5,8 +5,20 @@
 #include <cmath>
 
 namespace {
+
 constexpr double TwoPiSingle = 6.2831854820251465;
+
+// Speed of a circular orbit at distance r around a planet of this mass. A
+// negative G x mass has no such orbit (the root would be NaN), and a result
+// beyond the double range is no usable speed either: both give 0.0, which the
+// callers' zero test then skips.
+double CircularSpeed(double g, double r, double mass)
+{
+    const double v = std::sqrt(g / r * mass);
+    return std::isfinite(v) ? v : 0.0;
 }
+
+} // namespace
 
 CSimulation::CSimulation(CSimulationSettings& settings, CDrawingSettings& drawingSettings, CPlanetArray& planets)
     : Settings(settings), DrawingSettings(drawingSettings), Planets(planets)
@@ -15,7 +27,8 @@ CSimulation::CSimulation(CSimulationSettings& settings, CDrawingSettings& drawin
 
 void CSimulation::Step(double dt)
 {
-    if (IsNearZero(dt))
+    // A NaN or infinite step would turn every position into NaN for good.
+    if (IsNearZero(dt) || !std::isfinite(dt))
         return;
     if (Settings.CollisionType == CollisionInelastic)
         MergeCollidedPlanets();
@@ -98,7 +111,7 @@ double CSimulation::EstimateTimestep() const
         const double r = (Planets[j].GetPosition() - central.GetPosition()).Length();
         if (IsNearZero(r))
             continue;
-        const double v = std::sqrt(Settings.G / r * central.Mass);
+        const double v = CircularSpeed(Settings.G, r, central.Mass);
         if (IsNearZero(v))
             continue;
         if (period == 0.0)
@@ -112,7 +125,7 @@ CVector3 CSimulation::CircularOrbitVelocity(const CPlanet& central, const CPlane
     const double r = (orbiting.GetPosition() - central.GetPosition()).Length();
     if (IsNearZero(r))
         return CVector3();
-    const double s = std::sqrt(Settings.G / r * central.Mass);
+    const double s = CircularSpeed(Settings.G, r, central.Mass);
     if (IsNearZero(s))
         return CVector3();
     CVector3 d = central.GetPosition() - orbiting.GetPosition();

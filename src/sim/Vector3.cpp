@@ -63,9 +63,13 @@ void CVector3::ReflectAboutLine(CVector3 direction)
 
 void CVector3::ProjectOntoPlane(const CVector3& normal)
 {
-    const double a = RadiansToDegrees(AngleTo(normal));
-    if (a == 90.0)
+    // Converted with single-precision pi, a right angle comes out a hair below
+    // 90 degrees, so perpendicular vectors are recognised by their dot product.
+    // (An angle of exactly 90 degrees otherwise rotates by 0 and scales by 1,
+    // which also leaves the vector unchanged.)
+    if (Dot(*this, normal) == 0.0 && Length() * normal.Length() != 0.0)
         return;
+    const double a = RadiansToDegrees(AngleTo(normal));
     const CVector3 c = Cross(*this, normal);
     if (IsNearZero(c.Length())) {
         *this = CVector3();

@@ -1,0 +1,339 @@
+#include "doc/ValueText.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr double Inf = std::numeric_limits<double>::infinity();
+constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+constexpr std::int32_t Int32Max = std::numeric_limits<std::int32_t>::max();
+constexpr std::int32_t Int32Min = std::numeric_limits<std::int32_t>::min();
+
+struct DoubleForm
+{
+    double Value;
+    const char* Text;
+};
+
+TEST(FormatDouble, MatchesPrintfGWithThreeExponentDigits)
+{
+    const DoubleForm cases[] = {
+        {0.01, "0.01"},
+        {0.1, "0.1"},
+        {1.0, "1"},
+        {1e6, "1e+006"},
+        {6.67e-11, "6.67e-011"},
+        {1234567.0, "1.23457e+006"},
+        {0.123456789, "0.123457"},
+        {123456.0, "123456"},
+        {999999.4, "999999"},
+        {999999.5, "1e+006"},
+        {0.0001, "0.0001"},
+        {0.00001, "1e-005"},
+        {-2.5, "-2.5"},
+        {-0.0, "-0"},
+        {-1234567.0, "-1.23457e+006"},
+        {1e300, "1e+300"},
+        {2.5e-310, "2.5e-310"},
+        {static_cast<double>(45.5f), "45.5"},
+        {static_cast<double>(0.1f), "0.1"},
+    };
+    for (const DoubleForm& c : cases)
+        EXPECT_EQ(FormatDouble(c.Value), c.Text) << "value " << c.Value;
+}
+
+TEST(FormatDouble, InfinitiesAndNaNReadBack)
+{
+    double value = 0.0;
+    ASSERT_TRUE(ParseDouble(FormatDouble(Inf), value));
+    EXPECT_EQ(value, Inf);
+    ASSERT_TRUE(ParseDouble(FormatDouble(-Inf), value));
+    EXPECT_EQ(value, -Inf);
+    ASSERT_TRUE(ParseDouble(FormatDouble(NaN), value));
+    EXPECT_TRUE(std::isnan(value));
+}
+
+TEST(FormatDouble, WrittenValueReadsBackRoundedToSixDigits)
+{
+    double value = 0.0;
+    ASSERT_TRUE(ParseDouble(FormatDouble(1234567.0), value));
+    EXPECT_EQ(value, 1234570.0);
+    ASSERT_TRUE(ParseDouble(FormatDouble(0.123456789), value));
+    EXPECT_EQ(value, 0.123457);
+}
+
+TEST(FormatDouble, OtherPrecisionsKeepTheForm)
+{
+    EXPECT_EQ(FormatDouble(1234567.891, 9), "1234567.89");
+    EXPECT_EQ(FormatDouble(6.6743e-11, 3), "6.67e-011");
+    EXPECT_EQ(FormatDouble(0.5, 1), "0.5");
+}
+
+TEST(FormatIntegerAndFlag, PrintfForms)
+{
+    EXPECT_EQ(FormatInteger(100000), "100000");
+    EXPECT_EQ(FormatInteger(-1), "-1");
+    EXPECT_EQ(FormatInteger(0), "0");
+    EXPECT_EQ(FormatInteger(Int32Max), "2147483647");
+    EXPECT_EQ(FormatInteger(Int32Min), "-2147483648");
+    EXPECT_EQ(FormatFlag(true), "1");
+    EXPECT_EQ(FormatFlag(false), "0");
+}
+
+TEST(FormatVector, CommaSeparatedDoubles)
+{
+    EXPECT_EQ(FormatVector(CVector3(15, 15, 15)), "15,15,15");
+    EXPECT_EQ(FormatVector(CVector3(1e6, -0.5, 6.67e-11)), "1e+006,-0.5,6.67e-011");
+}
+
+TEST(FormatColor, AmbientChannelsTimes255Truncated)
+{
+    CMaterial material;
+    material.Ambient = {0.5f, 1.0f, 0.0f, 1.0f};
+    material.Diffuse = {0.9f, 0.9f, 0.9f, 1.0f};
+    EXPECT_EQ(FormatColor(material), "127,255,0");
+
+    material.Ambient = {2.0f, -0.5f, 0.999f, 1.0f};
+    EXPECT_EQ(FormatColor(material), "510,-127,254");
+}
+
+TEST(FormatColor, AbsurdChannelsDoNotCrash)
+{
+    CMaterial material;
+    material.Ambient = {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(), -1e30f, 1.0f};
+    EXPECT_FALSE(FormatColor(material).empty());
+}
+
+TEST(ParseColor, EveryChannelValueWritesBackAsItself)
+{
+    for (int c = 0; c <= 255; ++c) {
+        const std::string text = std::to_string(c) + "," + std::to_string(255 - c) + "," + std::to_string(c);
+        CMaterial material;
+        ASSERT_TRUE(ParseColor(text, material));
+        EXPECT_EQ(FormatColor(material), text);
+    }
+}
+
+TEST(ParseColor, KeepsLowEightBitsOfTruncatedChannels)
+{
+    CMaterial material;
+    ASSERT_TRUE(ParseColor("300,-1,128.9", material));
+    EXPECT_EQ(FormatColor(material), "44,255,128");
+    EXPECT_FLOAT_EQ(material.Ambient[0], 44 * 0.0039215689f);
+    EXPECT_EQ(material.Ambient, material.Diffuse);
+    EXPECT_EQ(material.Ambient, material.Specular);
+    EXPECT_EQ(material.Ambient[3], 1.0f);
+    EXPECT_EQ(material.Emission, (Rgba{0.0f, 0.0f, 0.0f, 0.0f}));
+
+    ASSERT_TRUE(ParseColor("(256, -0.5, 511)", material));
+    EXPECT_EQ(FormatColor(material), "0,0,255");
+    ASSERT_TRUE(ParseColor("nan,inf,-1e300", material));
+    EXPECT_EQ(FormatColor(material), "0,0,0");
+}
+
+TEST(ParseColor, FailureGivesWhiteDefault)
+{
+    for (const char* text : {"1,2", "1,2,3,4", "a,b,c", "", "1,x,3"}) {
+        CMaterial material({0.1f, 0.2f, 0.3f, 0.4f});
+        EXPECT_FALSE(ParseColor(text, material)) << text;
+        EXPECT_EQ(material.Ambient, (Rgba{1.0f, 1.0f, 1.0f, 1.0f})) << text;
+        EXPECT_EQ(material.Diffuse, (Rgba{1.0f, 1.0f, 1.0f, 1.0f})) << text;
+        EXPECT_EQ(material.Specular, (Rgba{1.0f, 1.0f, 1.0f, 1.0f})) << text;
+        EXPECT_EQ(material.Emission, (Rgba{0.0f, 0.0f, 0.0f, 0.0f})) << text;
+    }
+}
+
+struct DoubleParse
+{
+    const char* Text;
+    bool Parses;
+    double Value;
+};
+
+TEST(ParseDouble, FollowsScanfRules)
+{
+    const DoubleParse cases[] = {
+        {"2.5abc", true, 2.5},
+        {"abc", false, 0},
+        {"", false, 0},
+        {"   ", false, 0},
+        {"  \t-3e2", true, -300.0},
+        {"1E-3", true, 0.001},
+        {"+.5", true, 0.5},
+        {"7,5", true, 7.0},
+        {"1e999", true, Inf},
+        {"-1e999", true, -Inf},
+        {"1e-999", true, 0.0},
+        {"-", false, 0},
+        {".", false, 0},
+        {"e5", false, 0},
+    };
+    for (const DoubleParse& c : cases) {
+        double value = 42.0;
+        EXPECT_EQ(ParseDouble(c.Text, value), c.Parses) << '"' << c.Text << '"';
+        EXPECT_EQ(value, c.Parses ? c.Value : 42.0) << '"' << c.Text << '"';
+    }
+}
+
+struct IntegerParse
+{
+    const char* Text;
+    bool Parses;
+    std::int32_t Value;
+};
+
+TEST(ParseInteger, FollowsScanfRulesAndSaturates)
+{
+    const IntegerParse cases[] = {
+        {"17", true, 17},
+        {"0x1A", true, 26},
+        {"0X1a", true, 26},
+        {"017", true, 15},
+        {"-1", true, -1},
+        {"  42", true, 42},
+        {"2.5", true, 2},
+        {"12abc", true, 12},
+        {"1e10", true, 1},
+        {"abc", false, 0},
+        {"", false, 0},
+        {"-", false, 0},
+        {"2147483647", true, Int32Max},
+        {"2147483648", true, Int32Max},
+        {"99999999999", true, Int32Max},
+        {"99999999999999999999999999", true, Int32Max},
+        {"-2147483648", true, Int32Min},
+        {"-99999999999999999999999999", true, Int32Min},
+        {"0xFFFFFFFFFFFFFFFFFF", true, Int32Max},
+    };
+    for (const IntegerParse& c : cases) {
+        std::int32_t value = 42;
+        EXPECT_EQ(ParseInteger(c.Text, value), c.Parses) << '"' << c.Text << '"';
+        EXPECT_EQ(value, c.Parses ? c.Value : 42) << '"' << c.Text << '"';
+    }
+}
+
+TEST(LenientForms, FallBackToZero)
+{
+    EXPECT_EQ(DoubleFromText(""), 0.0);
+    EXPECT_EQ(DoubleFromText("x"), 0.0);
+    EXPECT_EQ(DoubleFromText("0.25"), 0.25);
+    EXPECT_EQ(IntegerFromText("x"), 0);
+    EXPECT_EQ(IntegerFromText("-7"), -7);
+
+    const std::pair<const char*, bool> flags[] = {
+        {"1", true}, {"2", false}, {"0", false}, {"-1", false}, {"x", false},
+        {"", false}, {"01", true}, {"0x1", true}, {"1.9", true}, {" 1", true},
+    };
+    for (const auto& [text, flag] : flags)
+        EXPECT_EQ(FlagFromText(text), flag) << '"' << text << '"';
+}
+
+TEST(NarrowToFloat, OutOfRangeBecomesInfinity)
+{
+    EXPECT_EQ(NarrowToFloat(45.5), 45.5f);
+    EXPECT_EQ(NarrowToFloat(1e300), std::numeric_limits<float>::infinity());
+    EXPECT_EQ(NarrowToFloat(-1e300), -std::numeric_limits<float>::infinity());
+    EXPECT_EQ(NarrowToFloat(1e-300), 0.0f);
+    EXPECT_TRUE(std::isnan(NarrowToFloat(NaN)));
+}
+
+TEST(ParseFinite, InfinitiesAndNaNDoNotRead)
+{
+    for (const char* text : {"inf", "-inf", "nan", "1e999", "abc"}) {
+        double value = 42.0;
+        EXPECT_FALSE(ParseFiniteDouble(text, value)) << text;
+        EXPECT_EQ(value, 42.0) << text;
+    }
+    double value = 0.0;
+    ASSERT_TRUE(ParseFiniteDouble(" 2.5x", value));
+    EXPECT_EQ(value, 2.5);
+
+    CVector3 vector(7, 8, 9);
+    EXPECT_FALSE(ParseFiniteVector("1,inf,3", vector));
+    EXPECT_EQ(vector, CVector3());
+    ASSERT_TRUE(ParseFiniteVector("(1, 2, 3)", vector));
+    EXPECT_EQ(vector, CVector3(1, 2, 3));
+}
+
+struct VectorParse
+{
+    const char* Text;
+    bool Parses;
+    CVector3 Value;
+};
+
+TEST(ParseVector, BracketsFieldsAndCounts)
+{
+    const VectorParse cases[] = {
+        {"1,2,3", true, {1, 2, 3}},
+        {"(1, 2, 3)", true, {1, 2, 3}},
+        {"((1,2,3))", true, {1, 2, 3}},
+        {"(1,2,3", true, {1, 2, 3}},
+        {"1,,2,3", true, {1, 2, 3}},
+        {",1,2,3,", true, {1, 2, 3}},
+        {"1e+006,-0.5,6.67e-011", true, {1e6, -0.5, 6.67e-11}},
+        {"1.5x,2,3", true, {1.5, 2, 3}},
+        {"1,2", false, {}},
+        {"1,2,3,4", false, {}},
+        {"1,x,3", false, {}},
+        {"", false, {}},
+        {"()", false, {}},
+        {"1 2 3", false, {}},
+        {"1,2,3))", true, {1, 2, 3}},
+    };
+    for (const VectorParse& c : cases) {
+        CVector3 value(7, 8, 9);
+        EXPECT_EQ(ParseVector(c.Text, value), c.Parses) << '"' << c.Text << '"';
+        EXPECT_EQ(value, c.Value) << '"' << c.Text << '"';
+    }
+}
+
+TEST(SplitText, RunsOfSeparatorsGiveNoEmptyFields)
+{
+    const struct
+    {
+        std::string Text;
+        const char* Separators;
+        std::vector<std::string> Fields;
+    } cases[] = {
+        {"a\t\tb ", "\t ", {"a", "b"}},
+        {"", "\t ", {}},
+        {" \t \t", "\t ", {}},
+        {"abc", "\t ", {"abc"}},
+        {",a,,b,", ",", {"a", "b"}},
+        {"\tName\t\"Big red\"", "\t ", {"Name", "\"Big", "red\""}},
+        {std::string("a\0b c", 5), " ", {std::string("a\0b", 3), "c"}},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> fields{"stale"};
+        SplitText(c.Text, c.Separators, fields);
+        EXPECT_EQ(fields, c.Fields) << '"' << c.Text << '"';
+    }
+}
+
+TEST(FormatElapsedTime, YearsDaysHoursMinutesSeconds)
+{
+    const std::pair<double, const char*> cases[] = {
+        {0.0, "0 years, 0 days, 0:0:0"},
+        {3725.5, "0 years, 0 days, 1:2:5.5"},
+        {31536000.0 + 86400.0 + 61.0, "1 years, 1 days, 0:1:1"},
+        {-90.0, "- 0 years, 0 days, 0:1:30"},
+        {86399.25, "0 years, 0 days, 23:59:59.25"},
+        {365.0 * 86400.0 - 1.0, "0 years, 364 days, 23:59:59"},
+        {-0.0, "0 years, 0 days, 0:0:0"},
+    };
+    for (const auto& [seconds, text] : cases)
+        EXPECT_EQ(FormatElapsedTime(seconds), text) << seconds;
+}
+
+TEST(FormatElapsedTime, AbsurdTimesDoNotCrash)
+{
+    for (double seconds : {Inf, -Inf, NaN, 1e30, -1e30, 9.3e18})
+        EXPECT_FALSE(FormatElapsedTime(seconds).empty()) << seconds;
+    EXPECT_EQ(FormatElapsedTime(-Inf).substr(0, 2), "- ");
+}
+
+} // namespace
