@@ -7,4 +7,5 @@ source tools/setup.sh
 orbivista_install_packages
 orbivista_build
 cd build
-xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j"$(nproc)"
+# A random first display number keeps parallel runs on one machine apart.
+xvfb-run -a -n $((100 + RANDOM % 800)) -s "-screen 0 1280x1024x24" ctest --output-on-failure -j"$(nproc)"
