@@ -2,6 +2,7 @@
 
 #include "doc/ErrorLog.h"
 #include "render/ContextFormat.h"
+#include "render/EnvironmentRenderer.h"
 #include "render/FrameGuard.h"
 #include "render/PlanetPass.h"
 #include "render/Projection.h"
@@ -79,12 +80,16 @@ void RenderScene(CFrameInputs& frame)
     glLoadIdentity();
     ApplyCamera(camera, scene.ViewSettings, scene.Planets, scene.DrawingSettings);
 
-    // The environment pass (solar planes, field, axes and their labels, stars) draws here, seen from EyePoint.
+    if (frame.Environment) {
+        frame.Environment->EyePosition = camera.EyePoint;
+        frame.Environment->DrawEnvironment();
+    }
 
     DrawPlanets(scene.Planets, scene.DrawingSettings, scene.ViewSettings, camera.EyePoint);
 
     SetupOverlayProjection(frame.Width, frame.Height);
-    // The status overlay draws here.
+    if (frame.Environment)
+        frame.Environment->DrawStatus(frame.Width, frame.Height);
 
     glFinish();
 }

@@ -3,11 +3,15 @@
 #include "doc/LiveScene.h"
 #include "render/Camera.h"
 
+class CEnvironmentRenderer;
+
 struct CFrameInputs {
     CLiveScene& Scene; // records, Planets
     CCameraState& Camera;
     int Width; // client rectangle, pixels
     int Height;
+    // Planes, field, axes, stars and the status overlay; none drawn without it.
+    CEnvironmentRenderer* Environment = nullptr;
 };
 
 // One whole frame into the current context: projection, background, frame

@@ -2,7 +2,9 @@
 
 #include "render/Alignment.h"
 #include "render/MaterialGL.h"
+#include "render/MotionVectors.h"
 #include "render/PlanetGeometry.h"
+#include "render/Trails.h"
 
 #include <GL/gl.h>
 #include <GL/glu.h>
@@ -111,7 +113,14 @@ void DrawPlanets(const CPlanetArray& planets, const CDrawingSettings& drawing, c
     SetPositionalLight(GL_LIGHT5, eyePoint);
     glEnable(GL_LIGHT5);
     DrawPlanetsWhere(planets, drawing, view, [](const CPlanet& planet) { return planet.LightSource; });
-    // The motion vectors of every unlocked planet but the eye's are drawn here, under the eye light.
+    // Motion vectors of every unlocked planet but the eye's, under the eye light.
+    for (std::size_t i = 0; i < planets.GetSize(); ++i)
+        if (!planets[i].Locked && !IsEyePlanet(view, i))
+            DrawMotionVectors(planets[i], drawing);
     glPopAttrib();
-    // The trails of all unlocked planets are drawn here, with the frame's full ambient light.
+
+    // Trails of all unlocked planets, with the frame's full ambient light.
+    for (const CPlanet& planet : planets)
+        if (!planet.Locked)
+            DrawTrail(planet, drawing);
 }

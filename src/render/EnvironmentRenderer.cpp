@@ -1,0 +1,160 @@
+#include "render/EnvironmentRenderer.h"
+
+#include "render/Arrow.h"
+#include "render/FieldDrawing.h"
+#include "render/MaterialGL.h"
+#include "render/SolarPlanes.h"
+#include "render/StatusText.h"
+
+#include <GL/gl.h>
+
+#include <ctime>
+#include <vector>
+
+namespace {
+
+constexpr int SmallFontHeight = 12;
+constexpr int LabelFontHeight = 36;
+constexpr double AxisLength = 10.0;
+constexpr GLfloat AxisLightDiffuse[] = {0.8f, 0.8f, 0.8f, 1.0f};
+
+const CMaterial AxisMaterial(Rgba{0.8f, 0.8f, 0.8f, 1.0f}, Rgba{0.8f, 0.8f, 0.8f, 1.0f});
+const CMaterial WhiteStarMaterial(Rgba{1.0f, 1.0f, 1.0f, 1.0f}, Rgba{1.0f, 1.0f, 1.0f, 1.0f});
+const CMaterial BlackStarMaterial(Rgba{0.0f, 0.0f, 0.0f, 1.0f}, Rgba{0.0f, 0.0f, 0.0f, 1.0f});
+const CMaterial StatusMaterial; // white, also on the white background
+
+void DrawStar(const CStar& star)
+{
+    glPointSize(star.Size);
+    glBegin(GL_POINTS);
+    glVertex3i(star.X, star.Y, star.Z);
+    glEnd();
+}
+
+} // namespace
+
+CEnvironmentRenderer::CEnvironmentRenderer(const CEnvironmentSettings& environmentSettings,
+                                           const CDrawingSettings& drawingSettings,
+                                           const CSimulationSettings& simulationSettings,
+                                           const CPlanetArray& planets, const CSimulation& simulation,
+                                           std::unique_ptr<IGlyphRasterizer> glyphs)
+    : EnvironmentSettings(environmentSettings), DrawingSettings(drawingSettings),
+      SimulationSettings(simulationSettings), Planets(planets), Simulation(simulation), Glyphs(std::move(glyphs))
+{
+}
+
+void CEnvironmentRenderer::DrawEnvironment()
+{
+    const double scale = DrawingSettings.GetDistanceScale();
+    for (const CSolarPlane& plane : EnvironmentSettings.SolarPlanes)
+        DrawSolarPlane(plane, Planets, scale);
+    CFieldVisualizer(Planets, DrawingSettings, EnvironmentSettings).Draw();
+    if (EnvironmentSettings.AxesDisplay)
+        DrawAxes();
+    if (EnvironmentSettings.AxesLabelsDisplay)
+        DrawAxisLabels();
+    if (EnvironmentSettings.StarsDisplay)
+        DrawStars();
+}
+
+void CEnvironmentRenderer::DrawStatus(int width, int height)
+{
+    if (width <= 0 || height <= 0)
+        return;
+    ApplyMaterial(StatusMaterial);
+    CreateFonts();
+    glRasterPos2i(10, 30);
+    SmallFont.DrawText(CurrentTimeText(Simulation.ElapsedTime));
+    glRasterPos2i(10, 10);
+    SmallFont.DrawText(StepsCalculatedText(Simulation.StepCount, SimulationSettings.MaxSimulationSteps));
+}
+
+// Solid grey arrows along +x, +y and +z, lit from the eye over the scene's ambient level.
+void CEnvironmentRenderer::DrawAxes()
+{
+    glPushAttrib(GL_ENABLE_BIT | GL_LIGHTING_BIT);
+    glPushMatrix();
+    glEnable(GL_NORMALIZE);
+    const auto ambient = static_cast<GLfloat>(DrawingSettings.LightingAmbient);
+    const GLfloat ambientLight[] = {ambient, ambient, ambient, 1.0f};
+    glLightModelfv(GL_LIGHT_MODEL_AMBIENT, ambientLight);
+    const GLfloat eye[] = {static_cast<GLfloat>(EyePosition.x), static_cast<GLfloat>(EyePosition.y),
+                           static_cast<GLfloat>(EyePosition.z), 1.0f};
+    glLightfv(GL_LIGHT5, GL_DIFFUSE, AxisLightDiffuse);
+    glLightfv(GL_LIGHT5, GL_POSITION, eye);
+    glEnable(GL_LIGHT5);
+    ApplyMaterial(AxisMaterial);
+    glScaled(AxisLength, AxisLength, AxisLength);
+    DrawArrow(false);
+    glRotated(-90.0, 1.0, 0.0, 0.0);
+    DrawArrow(false);
+    glRotated(90.0, 0.0, 1.0, 0.0);
+    DrawArrow(false);
+    glPopMatrix();
+    glPopAttrib();
+}
+
+void CEnvironmentRenderer::DrawAxisLabels()
+{
+    glPushAttrib(GL_POLYGON_BIT);
+    ApplyMaterial(AxisMaterial);
+    CreateFonts();
+    glRasterPos3d(AxisLength, 0.0, 0.0);
+    LabelFont.DrawText("X");
+    glRasterPos3d(0.0, AxisLength, 0.0);
+    LabelFont.DrawText("Y");
+    glRasterPos3d(0.0, 0.0, AxisLength);
+    LabelFont.DrawText("Z");
+    glPopAttrib();
+}
+
+void CEnvironmentRenderer::DrawStars()
+{
+    ApplyMaterial(EnvironmentSettings.ReverseBackground ? BlackStarMaterial : WhiteStarMaterial);
+    if (StarList != -1 && !StarsDirty) {
+        glCallList(static_cast<GLuint>(StarList));
+        glGetError(); // read and discarded: replaying the list reports nothing
+        return;
+    }
+    BuildStarList();
+}
+
+// A new random sky (seeded by the time), compiled and drawn at once.
+void CEnvironmentRenderer::BuildStarList()
+{
+    if (StarList == -1) {
+        const GLuint list = glGenLists(1);
+        if (list == 0) // no context
+            return;
+        StarList = static_cast<std::int32_t>(list);
+    }
+    StarFilter = StarFilterFor(EnvironmentSettings.StarDistribution);
+    CStarRandom random(static_cast<std::uint32_t>(std::time(nullptr)));
+    const std::vector<CStar> stars =
+        PlaceStars(UsableStarCount(EnvironmentSettings.StarsNumber), StarFilter, random);
+    glNewList(static_cast<GLuint>(StarList), GL_COMPILE_AND_EXECUTE);
+    glPushAttrib(GL_POINT_BIT);
+    for (const CStar& star : stars)
+        DrawStar(star);
+    glPopAttrib();
+    StarsDirty = false;
+    glEndList();
+}
+
+void CEnvironmentRenderer::CreateFonts()
+{
+    if (FontsCreated || !Glyphs)
+        return;
+    FontsCreated = SmallFont.Create(*Glyphs, SmallFontHeight) && LabelFont.Create(*Glyphs, LabelFontHeight);
+}
+
+void CEnvironmentRenderer::ReleaseContextObjects()
+{
+    SmallFont.Release();
+    LabelFont.Release();
+    FontsCreated = false;
+    if (StarList != -1)
+        glDeleteLists(static_cast<GLuint>(StarList), 1);
+    StarList = -1;
+    StarsDirty = true;
+}

@@ -1,0 +1,46 @@
+#include "render/TrailGeometry.h"
+
+#include <algorithm>
+
+CTrailStyle TrailStyleOf(std::int32_t trailType)
+{
+    switch (trailType) {
+    case 0:
+        return CTrailStyle::Line;
+    case 1:
+    case 2:
+        return CTrailStyle::Dots;
+    case 3:
+        return CTrailStyle::Spline;
+    default:
+        return CTrailStyle::None;
+    }
+}
+
+std::vector<CTrailPoint> TrailWalk(std::size_t historySize, const CDrawingSettings& drawing)
+{
+    std::vector<CTrailPoint> points;
+    if (historySize == 0)
+        return points;
+    // 64 bits: the skip of a scene file may be the largest 32-bit integer.
+    const auto step = static_cast<std::size_t>(std::max<std::int64_t>(1, std::int64_t{drawing.TrailNumPointsToSkip} + 1));
+    const auto length = static_cast<std::size_t>(std::max<std::int32_t>(0, drawing.TrailLength));
+    const bool newestAlwaysDrawn = TrailStyleOf(drawing.TrailType) != CTrailStyle::Dots;
+    const std::size_t newest = historySize - 1;
+    const std::size_t visits = std::min(length, newest) + 1;
+    for (std::size_t visit = 0; visit < visits; ++visit) {
+        const std::size_t index = newest - visit;
+        const bool drawn = drawing.TrailStationary ? index % step == 0 || (newestAlwaysDrawn && index == newest)
+                                                   : visit % step == 0;
+        if (drawn)
+            points.push_back(CTrailPoint{index, visit});
+    }
+    return points;
+}
+
+float TrailFadeAlpha(std::size_t visit, std::int32_t trailLength)
+{
+    if (trailLength <= 0)
+        return 1.0f;
+    return 1.0f - static_cast<float>(visit) / static_cast<float>(trailLength);
+}

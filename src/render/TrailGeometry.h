@@ -1,0 +1,31 @@
+#pragma once
+
+#include "doc/DrawingSettings.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+enum class CTrailStyle { None, Line, Dots, Spline };
+
+// TrailType 0 line, 1 and 2 dots, 3 spline; anything else (the page's "None"
+// stores 4) draws no trail.
+CTrailStyle TrailStyleOf(std::int32_t trailType);
+
+struct CTrailPoint {
+    std::size_t HistoryIndex;
+    std::size_t Visit; // points visited before this one, counted from the newest
+};
+
+// The history points a trail draws, newest first. The walk visits at most
+// TrailLength + 1 points back from the newest, so a trail costs no more than
+// its length however long the history grows. Stationary trails draw fixed
+// history indices (every step-th, the newest too for lines and splines);
+// moving ones count every step-th point from the newest. A negative
+// TrailLength visits the newest point only; a TrailNumPointsToSkip below zero
+// skips nothing.
+std::vector<CTrailPoint> TrailWalk(std::size_t historySize, const CDrawingSettings& drawing);
+
+// Alpha of a faded trail point: 1 at the newest, 0 at TrailLength points back.
+// With no length to fade over (TrailLength 0 or below) the point is opaque.
+float TrailFadeAlpha(std::size_t visit, std::int32_t trailLength);

@@ -1,0 +1,92 @@
+#include "render/Trails.h"
+
+#include "render/MaterialGL.h"
+#include "render/NurbsDrawing.h"
+#include "render/PixelSize.h"
+#include "render/TrailGeometry.h"
+
+#include <GL/gl.h>
+
+#include <vector>
+
+namespace {
+
+// Emits one vertex per drawn point in walk order, applying the point's fade
+// alpha to the trail's material first when the trail fades.
+template <class EmitPoint>
+void ForEachDrawnPoint(const CPlanet& planet, const CDrawingSettings& drawing, CMaterial& material,
+                       EmitPoint emit)
+{
+    const double scale = drawing.GetDistanceScale();
+    for (const CTrailPoint& point : TrailWalk(planet.PositionHistory.GetSize(), drawing)) {
+        if (drawing.TrailFade) {
+            material.SetAlpha(TrailFadeAlpha(point.Visit, drawing.TrailLength));
+            ApplyMaterial(material);
+        }
+        emit(scale * planet.PositionHistory[point.HistoryIndex]);
+    }
+}
+
+void DrawLineTrail(const CPlanet& planet, const CDrawingSettings& drawing, CMaterial& material)
+{
+    glPushAttrib(GL_LINE_BIT);
+    glLineWidth(UsablePixelSize(drawing.TrailSize));
+    glBegin(GL_LINE_STRIP);
+    ForEachDrawnPoint(planet, drawing, material, [](const CVector3& p) { glVertex3d(p.x, p.y, p.z); });
+    glEnd();
+    glPopAttrib();
+}
+
+void DrawDotTrail(const CPlanet& planet, const CDrawingSettings& drawing, CMaterial& material)
+{
+    glPushAttrib(GL_POINT_BIT);
+    glPointSize(UsablePixelSize(drawing.TrailSize));
+    ForEachDrawnPoint(planet, drawing, material, [](const CVector3& p) {
+        glPushMatrix();
+        glTranslated(p.x, p.y, p.z);
+        glBegin(GL_POINTS);
+        glVertex3d(0.0, 0.0, 0.0);
+        glEnd();
+        glPopMatrix();
+    });
+    glPopAttrib();
+}
+
+void DrawSplineTrail(const CPlanet& planet, const CDrawingSettings& drawing)
+{
+    glPushAttrib(GL_LINE_BIT);
+    glLineWidth(UsablePixelSize(drawing.TrailSize));
+    const double scale = drawing.GetDistanceScale();
+    std::vector<CVector3> points;
+    CColorArray colors;
+    for (const CTrailPoint& point : TrailWalk(planet.PositionHistory.GetSize(), drawing)) {
+        points.push_back(scale * planet.PositionHistory[point.HistoryIndex]);
+        if (drawing.TrailFade)
+            colors.push_back({1.0, 1.0, 1.0, TrailFadeAlpha(point.Visit, drawing.TrailLength)});
+    }
+    DrawNurbsCurve(points, colors, drawing.TrailFade);
+    glPopAttrib();
+}
+
+} // namespace
+
+void DrawTrail(const CPlanet& planet, const CDrawingSettings& drawing)
+{
+    if (planet.PositionHistory.IsEmpty())
+        return;
+    CMaterial material = planet.Color;
+    ApplyMaterial(material);
+    switch (TrailStyleOf(drawing.TrailType)) {
+    case CTrailStyle::Line:
+        DrawLineTrail(planet, drawing, material);
+        break;
+    case CTrailStyle::Dots:
+        DrawDotTrail(planet, drawing, material);
+        break;
+    case CTrailStyle::Spline:
+        DrawSplineTrail(planet, drawing);
+        break;
+    case CTrailStyle::None:
+        break;
+    }
+}

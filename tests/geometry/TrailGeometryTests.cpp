@@ -1,0 +1,101 @@
+#include "render/TrailGeometry.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct CWalkCase {
+    std::string Name;
+    std::size_t HistorySize;
+    std::int32_t TrailType;
+    bool Stationary;
+    std::int32_t Skip;
+    std::int32_t Length;
+    std::vector<std::size_t> DrawnIndices;
+};
+
+std::vector<std::size_t> DrawnIndices(const CWalkCase& c)
+{
+    CDrawingSettings drawing;
+    drawing.TrailType = c.TrailType;
+    drawing.TrailStationary = c.Stationary;
+    drawing.TrailNumPointsToSkip = c.Skip;
+    drawing.TrailLength = c.Length;
+    std::vector<std::size_t> indices;
+    for (const CTrailPoint& point : TrailWalk(c.HistorySize, drawing))
+        indices.push_back(point.HistoryIndex);
+    return indices;
+}
+
+constexpr std::int32_t Line = 0, Dots = 2, Spline = 3;
+
+class TrailWalkCases : public ::testing::TestWithParam<CWalkCase>
+{
+};
+
+TEST_P(TrailWalkCases, DrawsTheExpectedHistoryIndicesNewestFirst)
+{
+    EXPECT_EQ(GetParam().DrawnIndices, DrawnIndices(GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TrailGeometry, TrailWalkCases,
+    ::testing::Values(
+        CWalkCase{"StationaryLine", 10, Line, true, 2, 500, {9, 6, 3, 0}},
+        CWalkCase{"StationaryLineKeepsNewest", 11, Line, true, 2, 500, {10, 9, 6, 3, 0}},
+        CWalkCase{"StationarySplineKeepsNewest", 11, Spline, true, 2, 500, {10, 9, 6, 3, 0}},
+        CWalkCase{"MovingLine", 10, Line, false, 2, 500, {9, 6, 3, 0}},
+        CWalkCase{"MovingLineShifts", 11, Line, false, 2, 500, {10, 7, 4, 1}},
+        CWalkCase{"StationaryDots", 10, Dots, true, 2, 500, {9, 6, 3, 0}},
+        CWalkCase{"StationaryDotsSkipNewest", 11, Dots, true, 2, 500, {9, 6, 3, 0}},
+        CWalkCase{"TypeOneIsDots", 11, 1, true, 2, 500, {9, 6, 3, 0}},
+        CWalkCase{"WalkStopsAtLength", 10, Line, false, 0, 3, {9, 8, 7, 6}},
+        CWalkCase{"ZeroLengthNewestOnly", 10, Line, false, 0, 0, {9}},
+        CWalkCase{"NegativeLengthNewestOnly", 10, Line, false, 0, -7, {9}},
+        CWalkCase{"NegativeSkipSkipsNothing", 4, Line, false, -1, 500, {3, 2, 1, 0}},
+        CWalkCase{"MostNegativeSkip", 4, Dots, true, INT_MIN, 500, {3, 2, 1, 0}},
+        CWalkCase{"LargestSkip", 4, Line, true, INT_MAX, 500, {3, 0}},
+        CWalkCase{"LargestLength", 3, Line, false, 0, INT_MAX, {2, 1, 0}},
+        CWalkCase{"EmptyHistory", 0, Line, false, 0, 500, {}}),
+    [](const ::testing::TestParamInfo<CWalkCase>& info) { return info.param.Name; });
+
+TEST(TrailGeometry, LongHistoryFadesFromOpaqueNewestToTransparentAtTheLength)
+{
+    CDrawingSettings drawing; // TrailLength 500, no skipping
+    const std::vector<CTrailPoint> points = TrailWalk(1000, drawing);
+    ASSERT_EQ(501u, points.size());
+    EXPECT_EQ(999u, points.front().HistoryIndex);
+    EXPECT_FLOAT_EQ(1.0f, TrailFadeAlpha(points.front().Visit, drawing.TrailLength));
+    EXPECT_EQ(499u, points.back().HistoryIndex);
+    EXPECT_FLOAT_EQ(0.0f, TrailFadeAlpha(points.back().Visit, drawing.TrailLength));
+}
+
+TEST(TrailGeometry, ShortHistoryStillFadesOverTheWholeLength)
+{
+    CDrawingSettings drawing;
+    const std::vector<CTrailPoint> points = TrailWalk(10, drawing);
+    ASSERT_EQ(10u, points.size());
+    EXPECT_FLOAT_EQ(1.0f - 9.0f / 500.0f, TrailFadeAlpha(points.back().Visit, drawing.TrailLength));
+}
+
+TEST(TrailGeometry, NoLengthToFadeOverLeavesThePointOpaque)
+{
+    EXPECT_FLOAT_EQ(1.0f, TrailFadeAlpha(0, 0));
+    EXPECT_FLOAT_EQ(1.0f, TrailFadeAlpha(0, -3));
+}
+
+TEST(TrailGeometry, TrailTypesMapToStyles)
+{
+    EXPECT_EQ(CTrailStyle::Line, TrailStyleOf(0));
+    EXPECT_EQ(CTrailStyle::Dots, TrailStyleOf(1));
+    EXPECT_EQ(CTrailStyle::Dots, TrailStyleOf(2));
+    EXPECT_EQ(CTrailStyle::Spline, TrailStyleOf(3));
+    for (std::int32_t none : {4, -1, 99})
+        EXPECT_EQ(CTrailStyle::None, TrailStyleOf(none));
+}
+
+} // namespace
