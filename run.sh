@@ -2,9 +2,14 @@
 # Installs what is missing, builds, and runs Orbivista on a scene (the inner
 # solar system unless a scene file is named).
 set -euo pipefail
+# A scene named on the command line is taken relative to the caller's folder.
+named_scene=""
+if [ $# -ge 1 ]; then
+  named_scene="$(realpath -m -- "$1")"
+fi
 cd "$(dirname "$0")"
 source tools/setup.sh
 orbivista_install_packages
 orbivista_build
-scene="${1:-scenes/inner-solar-system.ovs}"
-exec build/bin/orbivista-sim run "$scene" --steps 1000
+scene="${named_scene:-scenes/inner-solar-system.ovs}"
+exec build/bin/orbivista "$scene"

@@ -77,8 +77,15 @@ TEST_F(ErrorLogBesideExecutable, TwoCallsLeaveTwoLines)
 {
     const std::string first = "doc test entry " + std::to_string(getpid());
     ASSERT_TRUE(AppendToErrorLog(first));
-    ASSERT_TRUE(AppendToErrorLog("second"));
-    EXPECT_EQ(ReadFileBytes(Log), Before + first + "\nsecond\n");
+    const std::string second = "second " + first;
+    ASSERT_TRUE(AppendToErrorLog(second));
+    // GL tests running in parallel append their own warnings to the same
+    // log, so look for the two entries in order rather than the whole file.
+    const std::string log = ReadFileBytes(Log);
+    EXPECT_EQ(log.rfind(Before, 0), 0u);
+    const std::size_t at = log.find(first + "\n", Before.size());
+    ASSERT_NE(at, std::string::npos) << log;
+    EXPECT_NE(log.find(second + "\n", at + first.size()), std::string::npos) << log;
 }
 
 } // namespace

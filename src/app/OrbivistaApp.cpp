@@ -1,0 +1,103 @@
+#include "app/OrbivistaApp.h"
+
+#include "app/FrameBenchmark.h"
+#include "app/MainFrame.h"
+#include "view/OrbivistaView.h"
+#include "view/ProfileSettings.h"
+
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QTextEdit>
+
+#include <cstdio>
+
+namespace {
+
+// Widgets that want typed keys for themselves.
+bool TakesText(const QWidget* widget)
+{
+    if (const auto* combo = qobject_cast<const QComboBox*>(widget))
+        return combo->isEditable();
+    return qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QAbstractSpinBox*>(widget) ||
+           qobject_cast<const QTextEdit*>(widget) || qobject_cast<const QPlainTextEdit*>(widget);
+}
+
+// Alt combinations belong to the menus, as system keys do elsewhere.
+bool IsMenuKey(const QKeyEvent* key)
+{
+    return key->key() == Qt::Key_Alt || key->modifiers().testFlag(Qt::AltModifier);
+}
+
+} // namespace
+
+COrbivistaApp::COrbivistaApp(int& argc, char** argv) : QApplication(argc, argv)
+{
+    setOrganizationName(ProfileOrganization);
+    setApplicationName(ProfileApplication);
+    installEventFilter(this);
+}
+
+COrbivistaApp::~COrbivistaApp() = default;
+
+bool COrbivistaApp::InitInstance()
+{
+    QString error;
+    if (!ParseCommandLine(arguments().mid(1), CommandLine, error)) {
+        std::fprintf(stderr, "orbivista: %s\n%s\n", qPrintable(error), CommandLineUsage);
+        return false;
+    }
+    Frame = std::make_unique<CMainFrame>();
+    MainView = Frame->View();
+    if (!OpenStartScene())
+        return false;
+    // Where no window manager maximises windows, the frame still covers the screen.
+    Frame->setGeometry(Frame->screen()->availableGeometry());
+    Frame->showMaximized();
+    return true;
+}
+
+bool COrbivistaApp::OpenStartScene()
+{
+    if (CommandLine.FileName.isEmpty()) {
+        Frame->OnFileNew();
+        return true;
+    }
+    if (CommandLine.BenchmarkFrames == 0)
+        return Frame->OpenDocumentFile(CommandLine.FileName);
+    // A benchmark runs unattended: its failures go to the terminal.
+    QString error;
+    if (Frame->TryOpenDocumentFile(CommandLine.FileName, error))
+        return true;
+    std::fprintf(stderr, "orbivista: Failed to open document.\n%s\n", qPrintable(error));
+    return false;
+}
+
+int COrbivistaApp::Run()
+{
+    if (CommandLine.BenchmarkFrames > 0)
+        return RunFrameBenchmark(*Frame->View(), CommandLine.BenchmarkFrames);
+    return exec();
+}
+
+bool COrbivistaApp::eventFilter(QObject* watched, QEvent* event)
+{
+    // Only key events look at the view: other events also arrive while the
+    // view is being destroyed.
+    const bool press = event->type() == QEvent::KeyPress;
+    if ((!press && event->type() != QEvent::KeyRelease) || !MainView)
+        return QApplication::eventFilter(watched, event);
+    // Dialogs that block the program, open menus, text fields and menu
+    // shortcuts get their keys.
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (activeModalWidget() || activePopupWidget() || TakesText(focusWidget()) || IsMenuKey(key))
+        return QApplication::eventFilter(watched, event);
+    // Auto-repeat sends a release before every repeated press; only the
+    // real release counts as one.
+    if (press || !key->isAutoRepeat())
+        MainView->OnViewKey(press, key->key());
+    return true;
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "app/CommandLine.h"
+
+#include <QApplication>
+#include <QPointer>
+
+#include <memory>
+
+class CMainFrame;
+class COrbivistaView;
+
+// The application object: the start-up sequence, the main frame, and the
+// keyboard pre-translation that sends R, T and A to the main view unless a
+// widget that takes typed text has the focus.
+class COrbivistaApp : public QApplication
+{
+    Q_OBJECT
+
+public:
+    COrbivistaApp(int& argc, char** argv);
+    ~COrbivistaApp() override;
+
+    // The view that gets the keys; null while there is none.
+    QPointer<COrbivistaView> MainView;
+
+    // Parses the command line, creates the frame with a new document or the
+    // named scene and shows it maximised. False ends the program.
+    bool InitInstance();
+    // The message loop, or the frame benchmark when one was asked for.
+    int Run();
+
+    CMainFrame* MainFrame() const { return Frame.get(); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool OpenStartScene();
+
+    CCommandLineInfo CommandLine;
+    std::unique_ptr<CMainFrame> Frame;
+};

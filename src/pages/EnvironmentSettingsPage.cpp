@@ -1,0 +1,176 @@
+#include "pages/EnvironmentSettingsPage.h"
+
+#include "doc/EnvironmentSettings.h"
+#include "doc/ValueText.h"
+#include "pages/PageSliders.h"
+#include "view/ControlsOwner.h"
+#include "view/SliderMappings.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QSlider>
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <string>
+
+namespace {
+
+constexpr double MaxStarCount = 50000.0;
+// What an unreadable star count becomes.
+constexpr std::int32_t FallbackStarCount = 6000;
+
+// The warp factor is 1.0 at position 25.
+constexpr double WarpFactorScale = 25.0;
+// Localization falls as its slider moves right: 1.0 at position 80.
+constexpr std::int32_t LocalizationReversal = 120;
+constexpr double LocalizationScale = 40.0;
+
+std::int32_t StarCountFromText(const std::string& text)
+{
+    double count = 0.0;
+    if (!ParseDouble(text, count) || std::isnan(count))
+        return FallbackStarCount;
+    return static_cast<std::int32_t>(std::clamp(count, 0.0, MaxStarCount));
+}
+
+} // namespace
+
+CEnvironmentSettingsPage::CEnvironmentSettingsPage(CEnvironmentSettings& environment, QWidget* parent)
+    : COrbivistaPage(parent)
+    , Environment(environment)
+    , ReverseCheck(new QCheckBox("Reverse Background Colors"))
+    , AxesCheck(new QCheckBox("Display Axes"))
+    , LabelsCheck(new QCheckBox("Display Axes Labels"))
+    , StarsCheck(new QCheckBox("Display Stars"))
+    , StarCountEdit(new QLineEdit)
+    , DistributionBox(new QComboBox)
+    , PlaneList(new QListWidget)
+    , DisplayCheck(new QCheckBox("Display Solar Plane"))
+    , WarpCheck(new QCheckBox("Warp Solar Plane"))
+    , WarpOutCheck(new QCheckBox("Warp Out Of Plane", this))
+    , SplineCheck(new QCheckBox("Spline Solar Plane", this))
+    , DiskRadio(new QRadioButton("Disk"))
+    , SquareRadio(new QRadioButton("Square"))
+    , SizeSlider(MakePageSlider("Size", 0, 100))
+    , ResolutionSlider(MakePageSlider("Resolution", 0, 100))
+    , WarpBlendSlider(MakePageSlider("Warp Scaling True to Uniform", 0, 100))
+    , WarpFactorSlider(MakePageSlider("Warp Scaling Factor", 0, 100))
+    , LocalizationSlider(MakePageSlider("Localization", 0, 100))
+{
+    BuildLayout();
+
+    for (QAbstractButton* button : std::initializer_list<QAbstractButton*>{
+             ReverseCheck, AxesCheck, LabelsCheck, StarsCheck, DisplayCheck, WarpCheck, WarpOutCheck, SplineCheck, DiskRadio,
+             SquareRadio})
+        connect(button, &QAbstractButton::clicked, this, &CEnvironmentSettingsPage::ApplyEnvironment);
+    ApplyOnMovement({SizeSlider, ResolutionSlider, WarpBlendSlider, WarpFactorSlider, LocalizationSlider}, this,
+                    &CEnvironmentSettingsPage::ApplyEnvironment);
+    // User edits only: showing the record's count must not count as typing.
+    connect(StarCountEdit, &QLineEdit::textEdited, this, &CEnvironmentSettingsPage::ApplyStarCount);
+    connect(DistributionBox, &QComboBox::activated, this, &CEnvironmentSettingsPage::ApplyDistribution);
+    connect(PlaneList, &QListWidget::currentRowChanged, this, &CEnvironmentSettingsPage::ShowPlane);
+}
+
+void CEnvironmentSettingsPage::InitializePage()
+{
+    PlaneList->setCurrentRow(InitialPlane);
+}
+
+void CEnvironmentSettingsPage::LoadControls()
+{
+    const bool distributionShown = Environment.StarDistribution >= 0 && Environment.StarDistribution < DistributionBox->count();
+    DistributionBox->setCurrentIndex(distributionShown ? Environment.StarDistribution : -1);
+    StarCountEdit->setText(QString::fromStdString(FormatInteger(Environment.StarsNumber)));
+    StarsCheck->setChecked(Environment.StarsDisplay);
+    AxesCheck->setChecked(Environment.AxesDisplay);
+    LabelsCheck->setChecked(Environment.AxesLabelsDisplay);
+    ReverseCheck->setChecked(Environment.ReverseBackground);
+    ShowPlane();
+}
+
+CSolarPlane* CEnvironmentSettingsPage::SelectedPlane()
+{
+    const int row = PlaneList->currentRow();
+    if (row < 0 || static_cast<std::size_t>(row) >= Environment.SolarPlanes.size())
+        return nullptr;
+    return &Environment.SolarPlanes[static_cast<std::size_t>(row)];
+}
+
+void CEnvironmentSettingsPage::ShowPlane()
+{
+    const CSolarPlane* plane = SelectedPlane();
+    if (!plane)
+        return;
+    DisplayCheck->setChecked(plane->Display);
+    WarpCheck->setChecked(plane->Warp);
+    WarpOutCheck->setChecked(plane->WarpOutOfPlane);
+    SplineCheck->setChecked(plane->Spline);
+    (plane->Disk ? DiskRadio : SquareRadio)->setChecked(true);
+    SetSliderPosition(SizeSlider, TruncatedPosition(plane->Size));
+    SetSliderPosition(ResolutionSlider, TruncatedPosition(plane->Resolution));
+    SetSliderPosition(WarpBlendSlider, BlendToSlider(plane->WarpScaling));
+    SetSliderPosition(WarpFactorSlider, PowerToSlider(plane->WarpScalingFactor, WarpFactorScale));
+    SetSliderPosition(LocalizationSlider, LocalizationReversal - PowerToSlider(plane->WarpLocalization, LocalizationScale));
+    UpdatePlaneEnables();
+}
+
+void CEnvironmentSettingsPage::UpdatePlaneEnables()
+{
+    // A hidden plane can still keep its warp settings: the display check does
+    // not gate the warp controls.
+    const bool display = DisplayCheck->isChecked();
+    for (QWidget* control : std::initializer_list<QWidget*>{SizeSlider, ResolutionSlider, WarpCheck})
+        control->setEnabled(display);
+    const bool warp = WarpCheck->isChecked();
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{WarpOutCheck, SplineCheck, WarpBlendSlider, WarpFactorSlider, LocalizationSlider})
+        control->setEnabled(warp);
+}
+
+void CEnvironmentSettingsPage::ApplyEnvironment()
+{
+    UpdatePlaneEnables();
+    Environment.StarsDisplay = StarsCheck->isChecked();
+    Environment.AxesDisplay = AxesCheck->isChecked();
+    Environment.AxesLabelsDisplay = LabelsCheck->isChecked();
+    Environment.ReverseBackground = ReverseCheck->isChecked();
+
+    CSolarPlane* plane = SelectedPlane();
+    if (!plane)
+        return;
+    plane->Display = DisplayCheck->isChecked();
+    plane->Warp = WarpCheck->isChecked();
+    plane->WarpOutOfPlane = WarpOutCheck->isChecked();
+    plane->Spline = SplineCheck->isChecked();
+    plane->Disk = !SquareRadio->isChecked();
+    plane->Size = SizeSlider->value();
+    plane->Resolution = ResolutionSlider->value();
+    plane->WarpScaling = SliderToBlend(WarpBlendSlider->value());
+    plane->WarpScalingFactor = SliderToPower(WarpFactorSlider->value(), WarpFactorScale);
+    plane->WarpLocalization = SliderToPower(LocalizationReversal - LocalizationSlider->value(), LocalizationScale);
+    Owner->RedrawView();
+}
+
+void CEnvironmentSettingsPage::ApplyStarCount()
+{
+    Environment.StarsNumber = StarCountFromText(StarCountEdit->text().toStdString());
+    Owner->InvalidateStars();
+    Owner->RedrawView();
+    // Leaving a text that already shows the stored count alone keeps the caret
+    // where the user is typing.
+    const QString stored = QString::fromStdString(FormatInteger(Environment.StarsNumber));
+    if (StarCountEdit->text() != stored)
+        StarCountEdit->setText(stored);
+}
+
+void CEnvironmentSettingsPage::ApplyDistribution()
+{
+    Environment.StarDistribution = DistributionBox->currentIndex() == StarsRandom ? StarsRandom : StarsGalaxy;
+    Owner->InvalidateStars();
+    Owner->RedrawView();
+}

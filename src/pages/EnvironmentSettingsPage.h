@@ -1,0 +1,70 @@
+#pragma once
+
+#include "view/OrbivistaPage.h"
+
+#include <cstdint>
+
+class CEnvironmentSettings;
+class CSolarPlane;
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QListWidget;
+class QRadioButton;
+class QSlider;
+
+// The "Environment" tab: axes, background, the star field and the three
+// solar planes, one at a time as chosen in the plane list. Every change takes
+// effect at once.
+class CEnvironmentSettingsPage : public COrbivistaPage
+{
+public:
+    explicit CEnvironmentSettingsPage(CEnvironmentSettings& environment, QWidget* parent = nullptr);
+
+    // The plane list entry selected when the page is first set up.
+    std::int32_t InitialPlane = 0;
+
+protected:
+    void InitializePage() override;
+    void LoadControls() override;
+
+private:
+    // Arranges the controls as the dialog groups them (its own file).
+    void BuildLayout();
+    QWidget* MakeGeneralGroup();
+    QWidget* MakePlaneGroup();
+
+    // The record's plane behind the plane list's selection; none when the
+    // selection names no plane of the record.
+    CSolarPlane* SelectedPlane();
+    void ShowPlane();
+    void UpdatePlaneEnables();
+    // Any check box, radio button or slider.
+    void ApplyEnvironment();
+    // Every change of the star count text; the text is rewritten to the value stored.
+    void ApplyStarCount();
+    void ApplyDistribution();
+
+    CEnvironmentSettings& Environment;
+
+    QCheckBox* ReverseCheck;
+    QCheckBox* AxesCheck;
+    QCheckBox* LabelsCheck;
+    QCheckBox* StarsCheck;
+    QLineEdit* StarCountEdit;
+    QComboBox* DistributionBox;
+
+    QListWidget* PlaneList;
+    QCheckBox* DisplayCheck;
+    QCheckBox* WarpCheck;
+    // Never shown: the page carries their values from the record and back.
+    QCheckBox* WarpOutCheck;
+    QCheckBox* SplineCheck;
+    QRadioButton* DiskRadio;
+    QRadioButton* SquareRadio;
+    QSlider* SizeSlider;
+    QSlider* ResolutionSlider;
+    QSlider* WarpBlendSlider;
+    QSlider* WarpFactorSlider;
+    QSlider* LocalizationSlider;
+};

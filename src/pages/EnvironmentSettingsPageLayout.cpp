@@ -1,0 +1,113 @@
+#include "pages/EnvironmentSettingsPage.h"
+
+#include "pages/PageSliders.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// The plane list shows its three entries without scrolling.
+void FitToEntries(QListWidget* list)
+{
+    const int frame = 2 * list->frameWidth();
+    list->setFixedHeight(list->count() * list->sizeHintForRow(0) + frame);
+    list->setFixedWidth(list->sizeHintForColumn(0) + frame + 24);
+}
+
+QLabel* MakeCaption(const QString& text, QWidget* buddy)
+{
+    auto* label = new QLabel(text);
+    label->setBuddy(buddy);
+    return label;
+}
+
+QFrame* MakeEtchedLine()
+{
+    auto* line = new QFrame;
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    return line;
+}
+
+} // namespace
+
+void CEnvironmentSettingsPage::BuildLayout()
+{
+    StarCountEdit->setAccessibleName("Number of Stars");
+    DistributionBox->setAccessibleName("Star Distribution");
+    DistributionBox->addItems({"Random", "Galaxy"});
+    PlaneList->setAccessibleName("Solar Plane");
+    PlaneList->addItems({"XY", "XZ", "YZ"});
+    WarpOutCheck->hide();
+    SplineCheck->hide();
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(MakeGeneralGroup());
+    layout->addWidget(MakePlaneGroup());
+    layout->addStretch();
+}
+
+QWidget* CEnvironmentSettingsPage::MakeGeneralGroup()
+{
+    auto* group = new QGroupBox("General");
+    auto* grid = new QGridLayout(group);
+    grid->addWidget(AxesCheck, 0, 0);
+    grid->addWidget(LabelsCheck, 1, 0);
+    grid->addWidget(ReverseCheck, 2, 0);
+    grid->addWidget(StarsCheck, 0, 1, 1, 2);
+    grid->addWidget(MakeCaption("Number of Stars:", StarCountEdit), 1, 1);
+    grid->addWidget(StarCountEdit, 1, 2);
+    grid->addWidget(MakeCaption("Star Distribution:", DistributionBox), 2, 1);
+    grid->addWidget(DistributionBox, 2, 2);
+    grid->setColumnStretch(0, 1);
+    return group;
+}
+
+QWidget* CEnvironmentSettingsPage::MakePlaneGroup()
+{
+    FitToEntries(PlaneList);
+
+    auto* checks = new QVBoxLayout;
+    checks->addWidget(DisplayCheck);
+    checks->addWidget(WarpCheck);
+    checks->addStretch();
+
+    auto* shape = new QGroupBox("Shape");
+    auto* shapeLayout = new QVBoxLayout(shape);
+    shapeLayout->addWidget(DiskRadio);
+    shapeLayout->addWidget(SquareRadio);
+
+    auto* choices = new QHBoxLayout;
+    choices->addWidget(PlaneList, 0, Qt::AlignTop);
+    choices->addLayout(checks);
+    choices->addWidget(shape);
+    choices->addStretch();
+
+    auto* sliders = new QGridLayout;
+    AddSliderRow(sliders, 0, "Size", SizeSlider);
+    AddSliderRow(sliders, 1, "Resolution", ResolutionSlider);
+    auto* warpHeading = new QHBoxLayout;
+    warpHeading->addWidget(new QLabel("Warp Scaling"));
+    warpHeading->addWidget(MakeEtchedLine(), 1);
+    sliders->addLayout(warpHeading, 2, 0, 1, 3);
+    AddSliderRow(sliders, 3, "Factor", WarpFactorSlider);
+    AddSliderRow(sliders, 4, "True", WarpBlendSlider, "Uniform");
+    AddSliderRow(sliders, 5, "Localization", LocalizationSlider);
+    sliders->setColumnStretch(1, 1);
+
+    auto* group = new QGroupBox("Solar Plane Controls");
+    auto* layout = new QVBoxLayout(group);
+    layout->addLayout(choices);
+    layout->addLayout(sliders);
+    return group;
+}

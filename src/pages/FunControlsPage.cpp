@@ -1,0 +1,45 @@
+#include "pages/FunControlsPage.h"
+
+#include "doc/ViewSettings.h"
+#include "pages/PageSliders.h"
+#include "view/ControlsOwner.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace {
+
+// The slider's left end, in degrees.
+constexpr float NarrowestFieldOfView = 30.0f;
+
+} // namespace
+
+CFunControlsPage::CFunControlsPage(CFunSettings& fun, QWidget* parent)
+    : COrbivistaPage(parent), Fun(fun), FieldOfViewSlider(MakePageSlider("Field of View", 0, 100))
+{
+    auto* row = new QHBoxLayout;
+    auto* label = new QLabel("Field of View");
+    label->setBuddy(FieldOfViewSlider);
+    row->addWidget(label);
+    row->addWidget(FieldOfViewSlider, 1);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(row);
+    layout->addStretch();
+
+    ApplyOnMovement({FieldOfViewSlider}, this, &CFunControlsPage::ApplyFieldOfView);
+}
+
+void CFunControlsPage::LoadControls()
+{
+    // A value from a scene file outside the range shows at the nearer end and
+    // stays in force until the slider moves.
+    SetSliderPosition(FieldOfViewSlider, TruncatedPosition(Fun.FieldOfView - NarrowestFieldOfView));
+}
+
+void CFunControlsPage::ApplyFieldOfView()
+{
+    Fun.FieldOfView = static_cast<float>(FieldOfViewSlider->value()) + NarrowestFieldOfView;
+    Owner->RedrawView();
+}

@@ -1,0 +1,338 @@
+#include "pages/PlanetEditorPage.h"
+
+#include "doc/DrawingSettings.h"
+#include "doc/ValueText.h"
+#include "sim/Planet.h"
+#include "sim/Simulation.h"
+#include "view/ControlsOwner.h"
+
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPixmap>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+#include <initializer_list>
+
+namespace {
+
+// Beyond this many characters a position or velocity is shown with two
+// significant digits per component, so that it fits its edit.
+constexpr std::size_t LongVectorText = 25;
+
+// Orbits are computed in planes parallel to x-y, counter-clockwise seen from +z.
+constexpr CVector3 OrbitAxis(0.0, 0.0, 1.0);
+
+QString NumberText(double value)
+{
+    return QString::fromStdString(FormatDouble(value));
+}
+
+// A line break pasted into the name would split its line of the scene file.
+std::string NameText(QString text)
+{
+    text.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return text.toStdString();
+}
+
+QString VectorText(const CVector3& v)
+{
+    std::string text = FormatVector(v);
+    if (text.size() > LongVectorText)
+        text = FormatDouble(v.x, 2) + "," + FormatDouble(v.y, 2) + "," + FormatDouble(v.z, 2);
+    return QString::fromStdString(text);
+}
+
+// Infinities and NaN do not read: one such value in a planet would spread
+// through the whole system at the first step.
+bool ReadsAsNumber(const QString& text, double& value)
+{
+    return ParseFiniteDouble(text.toStdString(), value);
+}
+
+bool ReadsAsVector(const QString& text, CVector3& value)
+{
+    return ParseFiniteVector(text.toStdString(), value);
+}
+
+QColor ToQColor(ColorRef color)
+{
+    return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
+}
+
+ColorRef ToColorRef(const QColor& color)
+{
+    return static_cast<ColorRef>(color.red()) | (static_cast<ColorRef>(color.green()) << 8) |
+           (static_cast<ColorRef>(color.blue()) << 16);
+}
+
+} // namespace
+
+CPlanetEditorPage::CPlanetEditorPage(CPlanetArray& planets, CDrawingSettings& drawing, CSimulation& simulation,
+                                     QWidget* parent)
+    : COrbivistaPage(parent), Planets(planets), Drawing(drawing), Simulation(simulation)
+{
+    CreateControls();
+    ConnectHandlers();
+    ShowEditColor();
+}
+
+void CPlanetEditorPage::LoadControls()
+{
+    RefillPlanetList();
+    UpdateEnables();
+    ApplyButton->setEnabled(false);
+}
+
+void CPlanetEditorPage::RefreshLive()
+{
+    if (!Initialized)
+        return;
+    // A merge changes the planet count; rebuild first, so that the list never
+    // names planets that no longer exist, whether or not one is selected.
+    if (static_cast<std::size_t>(PlanetList->count()) != Planets.GetSize())
+        RefillPlanetList();
+    const int row = SelectedRow();
+    if (IsPlanetRow(row))
+        FillPlanetFields(Planets[static_cast<std::size_t>(row)]);
+    else
+        ClearPlanetFields();
+}
+
+int CPlanetEditorPage::SelectedRow() const
+{
+    const QList<QListWidgetItem*> selected = PlanetList->selectedItems();
+    return selected.isEmpty() ? -1 : PlanetList->row(selected.front());
+}
+
+void CPlanetEditorPage::SelectRow(int row)
+{
+    QSignalBlocker blocker(PlanetList);
+    if (row >= 0 && row < PlanetList->count()) {
+        PlanetList->setCurrentRow(row);
+    } else {
+        PlanetList->clearSelection();
+        PlanetList->setCurrentRow(-1);
+    }
+}
+
+bool CPlanetEditorPage::IsPlanetRow(int row) const
+{
+    return row >= 0 && static_cast<std::size_t>(row) < Planets.GetSize();
+}
+
+void CPlanetEditorPage::UpdateEnables()
+{
+    // Planets are edited only at the start state, so that an edit always
+    // becomes part of the state a reset returns to.
+    const bool atStart = Owner->IsAtStart();
+    const bool editable = atStart && !Planets.IsEmpty() && SelectedRow() >= 0;
+    AddButton->setEnabled(atStart);
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             RemoveButton, NameEdit, MassEdit, RadiusEdit, PositionEdit, VelocityEdit, SelectColorButton, OrbitList,
+             LightSourceCheck, LockedCheck, RingedCheck})
+        control->setEnabled(editable);
+}
+
+void CPlanetEditorPage::RefillPlanetList()
+{
+    const int previous = SelectedRow();
+    {
+        QSignalBlocker blocker(PlanetList);
+        PlanetList->clear();
+        for (const CPlanet& planet : Planets)
+            PlanetList->addItem(QString::fromStdString(planet.Name));
+    }
+    // A selection that no longer exists falls back to the first planet; no
+    // selection stays none.
+    SelectRow(previous < PlanetList->count() ? previous : 0);
+    SelectPlanet();
+    RefillOrbitList();
+}
+
+void CPlanetEditorPage::RefillOrbitList()
+{
+    OrbitList->clear();
+    OrbitList->addItem("<select a planet to orbit>");
+    for (const CPlanet& planet : Planets)
+        OrbitList->addItem(QString::fromStdString(planet.Name));
+    OrbitList->setCurrentIndex(0);
+}
+
+void CPlanetEditorPage::SelectPlanet()
+{
+    const int row = SelectedRow();
+    if (IsPlanetRow(row)) {
+        FillPlanetFields(Planets[static_cast<std::size_t>(row)]);
+        UpdateEnables();
+    } else {
+        ClearPlanetFields();
+    }
+    Drawing.SelectedPlanet = HighlightCheck->isChecked() ? row : -1;
+    ApplyButton->setEnabled(false);
+    Owner->RedrawView();
+}
+
+void CPlanetEditorPage::FillPlanetFields(const CPlanet& planet)
+{
+    NameEdit->setText(QString::fromStdString(planet.Name));
+    MassEdit->setText(NumberText(planet.Mass));
+    RadiusEdit->setText(NumberText(planet.Radius));
+    PositionEdit->setText(VectorText(planet.GetPosition()));
+    VelocityEdit->setText(VectorText(planet.Velocity));
+    EditColor = planet.Color;
+    ShowEditColor();
+    LightSourceCheck->setChecked(planet.LightSource);
+    LockedCheck->setChecked(planet.Locked);
+    RingedCheck->setChecked(planet.HasRings);
+}
+
+void CPlanetEditorPage::ClearPlanetFields()
+{
+    for (QLineEdit* edit : {NameEdit, MassEdit, RadiusEdit, PositionEdit, VelocityEdit})
+        edit->clear();
+    EditColor = CMaterial();
+    ShowEditColor();
+    // Highlight is a choice of the page, not of a planet: it keeps its state.
+    for (QCheckBox* check : {LightSourceCheck, LockedCheck, RingedCheck})
+        check->setChecked(false);
+}
+
+void CPlanetEditorPage::ShowEditColor()
+{
+    QPixmap swatch(16, 16);
+    swatch.fill(ToQColor(EditColor.ToColorRef()));
+    SelectColorButton->setIcon(QIcon(swatch));
+}
+
+void CPlanetEditorPage::ApplyPlanetFields()
+{
+    const int row = SelectedRow();
+    if (!IsPlanetRow(row))
+        return;
+    double mass = 0.0;
+    double radius = 0.0;
+    ReadsAsNumber(MassEdit->text(), mass);
+    ReadsAsNumber(RadiusEdit->text(), radius);
+    // A velocity without a readable position makes no sense: both stay zero.
+    CVector3 position;
+    CVector3 velocity;
+    if (ReadsAsVector(PositionEdit->text(), position))
+        ReadsAsVector(VelocityEdit->text(), velocity);
+
+    CPlanet& planet = Planets[static_cast<std::size_t>(row)];
+    planet.Name = NameText(NameEdit->text());
+    planet.Mass = mass;
+    planet.Radius = radius;
+    planet.SetPosition(position);
+    planet.Velocity = velocity;
+
+    Owner->CommitPlanets();
+    Owner->FitSystemScale();
+    Owner->RedrawView();
+    // Shows the new name in both lists; the selection stays.
+    RefillPlanetList();
+}
+
+void CPlanetEditorPage::ApplyPlanetFlags()
+{
+    const int row = SelectedRow();
+    if (!IsPlanetRow(row))
+        return;
+    CPlanet& planet = Planets[static_cast<std::size_t>(row)];
+    planet.LightSource = LightSourceCheck->isChecked();
+    planet.Locked = LockedCheck->isChecked();
+    planet.HasRings = RingedCheck->isChecked();
+    planet.Color = EditColor;
+    Owner->CommitPlanets();
+    Owner->RedrawView();
+}
+
+void CPlanetEditorPage::EditColorDialog()
+{
+    const QColor chosen = QColorDialog::getColor(ToQColor(EditColor.ToColorRef()), this);
+    if (!chosen.isValid())
+        return; // cancelled
+    CMaterial material;
+    material.SetFromColorRef(ToColorRef(chosen));
+    if (EditColor.IsEqual(material))
+        return;
+    EditColor = material;
+    ShowEditColor();
+    ApplyPlanetFlags();
+}
+
+void CPlanetEditorPage::AddPlanet()
+{
+    CPlanet planet;
+    planet.SetPosition(CVector3());
+    Planets.Add(planet);
+    // The new planet is listed last and not selected; the selection stays.
+    RefillPlanetList();
+    UpdateEnables();
+    Owner->CommitPlanets();
+    Owner->FitSystemScale();
+    Owner->RedrawView();
+}
+
+void CPlanetEditorPage::RemovePlanet()
+{
+    const int row = SelectedRow();
+    if (!IsPlanetRow(row))
+        return;
+    Planets.RemoveAt(static_cast<std::size_t>(row));
+    RefillPlanetList();
+    UpdateEnables();
+    Owner->CommitPlanets();
+    Owner->FitSystemScale();
+    Owner->RedrawView();
+}
+
+void CPlanetEditorPage::ComputeOrbitVelocity()
+{
+    const int row = SelectedRow();
+    if (!IsPlanetRow(row))
+        return;
+    // Entry 0 is the "<select a planet to orbit>" prompt; entry k names planet k - 1.
+    const int entry = OrbitList->currentIndex();
+    if (entry == 0) {
+        VelocityEdit->setEnabled(true);
+        return;
+    }
+    if (!IsPlanetRow(entry - 1))
+        return;
+    // The computed velocity is not to be typed over; Apply takes it.
+    VelocityEdit->setEnabled(false);
+    const CVector3 velocity = Simulation.CircularOrbitVelocity(Planets[static_cast<std::size_t>(entry - 1)],
+                                                               Planets[static_cast<std::size_t>(row)], OrbitAxis);
+    VelocityEdit->setText(QString::fromStdString(FormatVector(velocity)));
+    ApplyButton->setEnabled(true);
+}
+
+void CPlanetEditorPage::OnApply()
+{
+    ApplyPlanetFields();
+    ApplyButton->setEnabled(false);
+    UpdateEnables();
+}
+
+void CPlanetEditorPage::OnHighlight()
+{
+    Drawing.SelectedPlanet = HighlightCheck->isChecked() ? SelectedRow() : -1;
+    Owner->RedrawView();
+}
+
+void CPlanetEditorPage::OnNumberEdited(const QString& text)
+{
+    double ignored = 0.0;
+    ApplyButton->setEnabled(ReadsAsNumber(text, ignored));
+}
+
+void CPlanetEditorPage::OnVectorEdited(const QString& text)
+{
+    CVector3 ignored;
+    ApplyButton->setEnabled(ReadsAsVector(text, ignored));
+}

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "sim/Material.h"
+#include "view/OrbivistaPage.h"
+
+class CDrawingSettings;
+class CPlanet;
+class CPlanetArray;
+class CSimulation;
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+// The "Planets" tab: lists the live planets, shows the selected one, and
+// lets the user add, remove and edit planets while the scene stands at its
+// start state. Texts take effect with Apply, flags and colour at once; every
+// change becomes part of the start state. While the animation runs the page
+// follows the selected planet on every tick.
+class CPlanetEditorPage : public COrbivistaPage
+{
+    Q_OBJECT
+
+public:
+    CPlanetEditorPage(CPlanetArray& planets, CDrawingSettings& drawing, CSimulation& simulation,
+                      QWidget* parent = nullptr);
+
+    // Called on every animation tick: shows the selected planet's current
+    // values and rebuilds the lists when a merge changed the planet count.
+    void RefreshLive();
+
+protected:
+    void LoadControls() override;
+
+private:
+    // PlanetEditorPageControls.cpp
+    void CreateControls();
+    void ConnectHandlers();
+
+    int SelectedRow() const;
+    void SelectRow(int row);
+    bool IsPlanetRow(int row) const;
+
+    void UpdateEnables();
+    void RefillPlanetList();
+    void RefillOrbitList();
+    void SelectPlanet();
+    void FillPlanetFields(const CPlanet& planet);
+    void ClearPlanetFields();
+    void ShowEditColor();
+
+    void ApplyPlanetFields();
+    void ApplyPlanetFlags();
+    void EditColorDialog();
+    void AddPlanet();
+    void RemovePlanet();
+    void ComputeOrbitVelocity();
+
+    void OnApply();
+    void OnHighlight();
+    void OnNumberEdited(const QString& text);
+    void OnVectorEdited(const QString& text);
+
+    CPlanetArray& Planets;
+    CDrawingSettings& Drawing;
+    CSimulation& Simulation;
+    CMaterial EditColor;
+
+    QListWidget* PlanetList = nullptr;
+    QLineEdit* NameEdit = nullptr;
+    QLineEdit* MassEdit = nullptr;
+    QLineEdit* RadiusEdit = nullptr;
+    QLineEdit* PositionEdit = nullptr;
+    QLineEdit* VelocityEdit = nullptr;
+    QComboBox* OrbitList = nullptr;
+    QPushButton* SelectColorButton = nullptr;
+    QCheckBox* HighlightCheck = nullptr;
+    QCheckBox* LightSourceCheck = nullptr;
+    QCheckBox* LockedCheck = nullptr;
+    QCheckBox* RingedCheck = nullptr;
+    QPushButton* AddButton = nullptr;
+    QPushButton* RemoveButton = nullptr;
+    QPushButton* ApplyButton = nullptr;
+};

@@ -1,0 +1,102 @@
+// The controls of the planet editor page, their arrangement and wiring.
+
+#include "pages/PlanetEditorPage.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+void CPlanetEditorPage::CreateControls()
+{
+    const auto makeEdit = [this](const char* name) {
+        auto* edit = new QLineEdit(this);
+        edit->setObjectName(name);
+        return edit;
+    };
+    const auto makeButton = [this](const char* caption, const char* name) {
+        auto* button = new QPushButton(caption, this);
+        button->setObjectName(name);
+        button->setAutoDefault(false);
+        return button;
+    };
+    const auto makeCheck = [this](const char* caption, const char* name) {
+        auto* check = new QCheckBox(caption, this);
+        check->setObjectName(name);
+        return check;
+    };
+
+    PlanetList = new QListWidget(this);
+    PlanetList->setObjectName("PlanetList");
+    PlanetList->setSelectionMode(QAbstractItemView::SingleSelection);
+    NameEdit = makeEdit("NameEdit");
+    MassEdit = makeEdit("MassEdit");
+    RadiusEdit = makeEdit("RadiusEdit");
+    PositionEdit = makeEdit("PositionEdit");
+    VelocityEdit = makeEdit("VelocityEdit");
+    OrbitList = new QComboBox(this);
+    OrbitList->setObjectName("OrbitList");
+    SelectColorButton = makeButton("Select Color", "SelectColorButton");
+    HighlightCheck = makeCheck("Highlight selected planet", "HighlightCheck");
+    LightSourceCheck = makeCheck("Light Source", "LightSourceCheck");
+    LockedCheck = makeCheck("Locked", "LockedCheck");
+    RingedCheck = makeCheck("Ringed", "RingedCheck");
+    AddButton = makeButton("Add", "AddButton");
+    RemoveButton = makeButton("Remove", "RemoveButton");
+    ApplyButton = makeButton("Apply", "ApplyButton");
+
+    // The list on the left, the selected planet's fields on the right, the
+    // flags below both, then the buttons.
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(PlanetList, 0, 0, 7, 1);
+    const char* captions[] = {"Name:", "Mass:", "Radius:", "Position: ", "Velocity:"};
+    QLineEdit* edits[] = {NameEdit, MassEdit, RadiusEdit, PositionEdit, VelocityEdit};
+    for (int row = 0; row < 5; ++row) {
+        grid->addWidget(new QLabel(captions[row], this), row, 1);
+        grid->addWidget(edits[row], row, 2);
+    }
+    grid->addWidget(OrbitList, 5, 2);
+    grid->addWidget(SelectColorButton, 6, 1, 1, 2);
+
+    grid->addWidget(HighlightCheck, 7, 0);
+    auto* flags = new QHBoxLayout;
+    flags->addWidget(LightSourceCheck);
+    flags->addWidget(LockedCheck);
+    flags->addWidget(RingedCheck);
+    grid->addLayout(flags, 7, 1, 1, 2);
+
+    grid->addWidget(AddButton, 8, 0, 1, 2);
+    grid->addWidget(RemoveButton, 8, 2);
+    grid->addWidget(ApplyButton, 9, 0, 1, 3);
+    grid->setColumnStretch(0, 2);
+    grid->setColumnStretch(2, 3);
+    grid->setRowStretch(6, 1);
+}
+
+void CPlanetEditorPage::ConnectHandlers()
+{
+    // Programmatic changes of the list block its signals; only the user's
+    // selections arrive here.
+    connect(PlanetList, &QListWidget::itemSelectionChanged, this, &CPlanetEditorPage::SelectPlanet);
+    connect(AddButton, &QPushButton::clicked, this, &CPlanetEditorPage::AddPlanet);
+    connect(RemoveButton, &QPushButton::clicked, this, &CPlanetEditorPage::RemovePlanet);
+    connect(ApplyButton, &QPushButton::clicked, this, &CPlanetEditorPage::OnApply);
+
+    // Every change of a text, typed or shown, decides about Apply, so that
+    // the live values of a running animation can be applied as well.
+    connect(NameEdit, &QLineEdit::textChanged, this, [this] { ApplyButton->setEnabled(true); });
+    for (QLineEdit* edit : {MassEdit, RadiusEdit})
+        connect(edit, &QLineEdit::textChanged, this, &CPlanetEditorPage::OnNumberEdited);
+    for (QLineEdit* edit : {PositionEdit, VelocityEdit})
+        connect(edit, &QLineEdit::textChanged, this, &CPlanetEditorPage::OnVectorEdited);
+
+    for (QCheckBox* check : {LightSourceCheck, LockedCheck, RingedCheck})
+        connect(check, &QCheckBox::clicked, this, &CPlanetEditorPage::ApplyPlanetFlags);
+    connect(SelectColorButton, &QPushButton::clicked, this, &CPlanetEditorPage::EditColorDialog);
+    connect(OrbitList, &QComboBox::activated, this, &CPlanetEditorPage::ComputeOrbitVelocity);
+    connect(HighlightCheck, &QCheckBox::clicked, this, &CPlanetEditorPage::OnHighlight);
+}

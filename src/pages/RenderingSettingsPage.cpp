@@ -1,0 +1,147 @@
+#include "pages/RenderingSettingsPage.h"
+
+#include "doc/DrawingSettings.h"
+#include "pages/PageSliders.h"
+#include "view/ControlsOwner.h"
+#include "view/SliderMappings.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include <cmath>
+#include <cstdint>
+#include <initializer_list>
+#include <utility>
+
+namespace {
+
+// Trail Accuracy runs from 250 points skipped (left) to none (right).
+constexpr double MaxPointsToSkip = 250.0;
+constexpr double PointsToSkipPerPosition = 2.5;
+constexpr double PositionsPerPointToSkip = 0.4;
+
+} // namespace
+
+CRenderingSettingsPage::CRenderingSettingsPage(CDrawingSettings& drawing, QWidget* parent)
+    : COrbivistaPage(parent)
+    , Drawing(drawing)
+    , VelocityCheck(new QCheckBox("Show Velocity Vectors"))
+    , AccelerationCheck(new QCheckBox("Show Acceleration Vectors"))
+    , WireframeCheck(new QCheckBox("Wireframe Mode"))
+    , AmbientSlider(MakePageSlider("Ambient Lighting", 0, 100))
+    , TrailTypeGroup(new QButtonGroup(this))
+    , StationaryRadio(new QRadioButton("Stationary"))
+    , SimulateMotionRadio(new QRadioButton("To Simulate Motion"))
+    , FadeCheck(new QCheckBox("Fade Trails"))
+    , TrailLengthSlider(MakePageSlider("Trail Length", 0, 100))
+    , TrailSizeSlider(MakePageSlider("Trail Size", 10, 110))
+    , TrailAccuracySlider(MakePageSlider("Trail Accuracy", 0, 100))
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(MakeGeneralGroup());
+    layout->addWidget(MakeTrailGroup());
+    layout->addStretch();
+
+    for (QAbstractButton* button : std::initializer_list<QAbstractButton*>{
+             VelocityCheck, AccelerationCheck, WireframeCheck, StationaryRadio, SimulateMotionRadio, FadeCheck})
+        connect(button, &QAbstractButton::clicked, this, &CRenderingSettingsPage::ApplySettings);
+    connect(TrailTypeGroup, &QButtonGroup::buttonClicked, this, &CRenderingSettingsPage::ApplySettings);
+    ApplyOnMovement({AmbientSlider, TrailLengthSlider, TrailSizeSlider, TrailAccuracySlider}, this,
+                    &CRenderingSettingsPage::ApplySliders);
+}
+
+QWidget* CRenderingSettingsPage::MakeGeneralGroup()
+{
+    auto* group = new QGroupBox("General");
+    auto* grid = new QGridLayout(group);
+    grid->addWidget(VelocityCheck, 0, 0);
+    grid->addWidget(AccelerationCheck, 1, 0);
+    grid->addWidget(WireframeCheck, 2, 0);
+    auto* ambientLabel = new QLabel("Ambient Lighting");
+    ambientLabel->setBuddy(AmbientSlider);
+    grid->addWidget(ambientLabel, 0, 1, Qt::AlignHCenter);
+    grid->addWidget(AmbientSlider, 1, 1);
+    grid->setColumnStretch(1, 1);
+    return group;
+}
+
+QWidget* CRenderingSettingsPage::MakeTrailGroup()
+{
+    auto* typeBox = new QGroupBox("Trail Type");
+    auto* typeLayout = new QVBoxLayout(typeBox);
+    const std::pair<const char*, TrailTypes> trailTypes[] = {{"Line", TrailLine}, {"Dots", TrailDots}, {"None", TrailNone}};
+    for (const auto& [caption, type] : trailTypes) {
+        auto* radio = new QRadioButton(caption);
+        TrailTypeGroup->addButton(radio, type);
+        typeLayout->addWidget(radio);
+    }
+
+    auto* pointsBox = new QGroupBox("Draw trail definition points");
+    auto* pointsLayout = new QVBoxLayout(pointsBox);
+    pointsLayout->addWidget(StationaryRadio);
+    pointsLayout->addWidget(SimulateMotionRadio);
+    auto* pointsColumn = new QVBoxLayout;
+    pointsColumn->addWidget(pointsBox);
+    pointsColumn->addWidget(FadeCheck);
+    pointsColumn->addStretch();
+
+    auto* choices = new QHBoxLayout;
+    choices->addWidget(typeBox);
+    choices->addLayout(pointsColumn);
+    choices->addStretch();
+
+    auto* sliders = new QGridLayout;
+    AddSliderRow(sliders, 0, "Trail Length", TrailLengthSlider);
+    AddSliderRow(sliders, 1, "Trail Size", TrailSizeSlider);
+    AddSliderRow(sliders, 2, "Trail Accuracy", TrailAccuracySlider);
+
+    auto* group = new QGroupBox("Trail Controls");
+    auto* layout = new QVBoxLayout(group);
+    layout->addLayout(choices);
+    layout->addLayout(sliders);
+    return group;
+}
+
+void CRenderingSettingsPage::LoadControls()
+{
+    VelocityCheck->setChecked(Drawing.VectorsDisplayVelocity);
+    AccelerationCheck->setChecked(Drawing.VectorsDisplayAcceleration);
+    WireframeCheck->setChecked(Drawing.WireframeMode);
+    if (QAbstractButton* trailType = TrailTypeGroup->button(Drawing.TrailType))
+        trailType->setChecked(true);
+    (Drawing.TrailStationary ? StationaryRadio : SimulateMotionRadio)->setChecked(true);
+    FadeCheck->setChecked(Drawing.TrailFade);
+
+    SetSliderPosition(AmbientSlider, TruncatedPosition(Drawing.LightingAmbient * 100.0));
+    SetSliderPosition(TrailLengthSlider, PowerToSlider(Drawing.TrailLength, 1.0));
+    // Whole pixels only: the slider moves in tenths but stores whole sizes.
+    SetSliderPosition(TrailSizeSlider, TruncatedPosition(std::trunc(Drawing.TrailSize) * 10.0));
+    SetSliderPosition(TrailAccuracySlider, TruncatedPosition((MaxPointsToSkip - Drawing.TrailNumPointsToSkip) * PositionsPerPointToSkip));
+}
+
+void CRenderingSettingsPage::ApplySettings()
+{
+    Drawing.VectorsDisplayVelocity = VelocityCheck->isChecked();
+    Drawing.VectorsDisplayAcceleration = AccelerationCheck->isChecked();
+    Drawing.WireframeMode = WireframeCheck->isChecked();
+    if (const int trailType = TrailTypeGroup->checkedId(); trailType != -1)
+        Drawing.TrailType = trailType;
+    Drawing.TrailStationary = StationaryRadio->isChecked();
+    Drawing.TrailFade = FadeCheck->isChecked();
+    Owner->RedrawView();
+}
+
+void CRenderingSettingsPage::ApplySliders()
+{
+    Drawing.LightingAmbient = AmbientSlider->value() * 0.01;
+    // Both stay well inside the integer range: 0 to 100000 and 0 to 250.
+    Drawing.TrailLength = static_cast<std::int32_t>(SliderToPower(TrailLengthSlider->value(), 1.0));
+    Drawing.TrailSize = static_cast<double>(TrailSizeSlider->value() / 10);
+    Drawing.TrailNumPointsToSkip = static_cast<std::int32_t>(MaxPointsToSkip - TrailAccuracySlider->value() * PointsToSkipPerPosition);
+    Owner->RedrawView();
+}

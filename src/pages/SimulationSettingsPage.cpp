@@ -1,0 +1,235 @@
+#include "pages/SimulationSettingsPage.h"
+
+#include "doc/ValueText.h"
+#include "sim/Simulation.h"
+#include "sim/SimulationSettings.h"
+#include "view/ControlsOwner.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+
+namespace {
+
+constexpr int MinimumSpeed = 1;
+constexpr int MaximumSpeed = 50;
+
+// Infinities and NaN do not read (ParseFiniteDouble): one of them in the
+// force law would turn every planet's position into NaN.
+bool ReadsAsNumber(const QString& text, double& value)
+{
+    return ParseFiniteDouble(text.toStdString(), value);
+}
+
+bool ReadsAsNumber(const QString& text)
+{
+    double ignored = 0.0;
+    return ReadsAsNumber(text, ignored);
+}
+
+// The whole steps of a speed, at the nearer end of the slider's range when
+// outside it (NaN at the low end, as a truncated NaN would be).
+int SpeedSliderPosition(double speed)
+{
+    if (std::isnan(speed))
+        return MinimumSpeed;
+    return static_cast<int>(std::clamp(speed, double{MinimumSpeed}, double{MaximumSpeed}));
+}
+
+QString NumberText(double value)
+{
+    return QString::fromStdString(FormatDouble(value));
+}
+
+} // namespace
+
+CSimulationSettingsPage::CSimulationSettingsPage(CSimulationSettings& settings, CSimulation& simulation,
+                                                 QWidget* parent)
+    : COrbivistaPage(parent), Settings(settings), Simulation(simulation)
+{
+    CreateControls();
+    ConnectHandlers();
+}
+
+void CSimulationSettingsPage::CreateControls()
+{
+    const auto makeEdit = [this](const char* name) {
+        auto* edit = new QLineEdit(this);
+        edit->setObjectName(name);
+        return edit;
+    };
+    const auto makeButton = [this](const char* caption, const char* name) {
+        auto* button = new QPushButton(caption, this);
+        button->setObjectName(name);
+        button->setAutoDefault(false);
+        return button;
+    };
+
+    GEdit = makeEdit("GEdit");
+    DistanceExponentEdit = makeEdit("DistanceExponentEdit");
+    TimestepEdit = makeEdit("TimestepEdit");
+    CalculateButton = makeButton("Calculate", "CalculateButton");
+    CollisionList = new QComboBox(this);
+    CollisionList->setObjectName("CollisionList");
+    ApplyButton = makeButton("Apply", "ApplyButton");
+    StartButton = makeButton("Start", "StartButton");
+    StopButton = makeButton("Stop", "StopButton");
+    ResetButton = makeButton("Reset", "ResetButton");
+    SpeedSlider = new QSlider(Qt::Horizontal, this);
+    SpeedSlider->setObjectName("SpeedSlider");
+    SpeedSlider->setTickPosition(QSlider::NoTicks);
+
+    auto* settingsBox = new QGroupBox("Simulation Settings", this);
+    auto* settingsGrid = new QGridLayout(settingsBox);
+    settingsGrid->addWidget(new QLabel("Gravitational Constant:"), 0, 0);
+    settingsGrid->addWidget(GEdit, 0, 1);
+    settingsGrid->addWidget(new QLabel("Distance Exponent:"), 1, 0);
+    settingsGrid->addWidget(DistanceExponentEdit, 1, 1);
+    settingsGrid->addWidget(new QLabel("Time Step:"), 2, 0);
+    settingsGrid->addWidget(TimestepEdit, 2, 1);
+    settingsGrid->addWidget(CalculateButton, 2, 2);
+    settingsGrid->addWidget(new QLabel("Collision Type:"), 3, 0);
+    settingsGrid->addWidget(CollisionList, 3, 1);
+    settingsGrid->addWidget(ApplyButton, 4, 0, 1, 3);
+
+    auto* animationBox = new QGroupBox("Animation Controls", this);
+    auto* animationLayout = new QVBoxLayout(animationBox);
+    auto* buttonRow = new QHBoxLayout;
+    buttonRow->addWidget(StartButton);
+    buttonRow->addWidget(StopButton);
+    buttonRow->addWidget(ResetButton);
+    auto* speedRow = new QHBoxLayout;
+    speedRow->addWidget(new QLabel("Speed:"));
+    speedRow->addWidget(SpeedSlider, 1);
+    animationLayout->addLayout(buttonRow);
+    animationLayout->addLayout(speedRow);
+
+    auto* pageLayout = new QVBoxLayout(this);
+    pageLayout->addWidget(settingsBox);
+    pageLayout->addWidget(animationBox);
+    pageLayout->addStretch(1);
+}
+
+void CSimulationSettingsPage::ConnectHandlers()
+{
+    for (QLineEdit* edit : {GEdit, DistanceExponentEdit, TimestepEdit})
+        connect(edit, &QLineEdit::textChanged, this, &CSimulationSettingsPage::OnNumberEdited);
+    connect(CalculateButton, &QPushButton::clicked, this, &CSimulationSettingsPage::OnCalculate);
+    // Only the user's choices: refilling the list must not write the record.
+    connect(CollisionList, &QComboBox::activated, this, &CSimulationSettingsPage::OnCollisionChosen);
+    connect(ApplyButton, &QPushButton::clicked, this, &CSimulationSettingsPage::OnApply);
+    // Both buttons toggle; the enabling keeps only the fitting one usable.
+    connect(StartButton, &QPushButton::clicked, this, &CSimulationSettingsPage::OnToggleAnimation);
+    connect(StopButton, &QPushButton::clicked, this, &CSimulationSettingsPage::OnToggleAnimation);
+    connect(ResetButton, &QPushButton::clicked, this, &CSimulationSettingsPage::OnReset);
+    // Every slider movement applies the whole page, the texts included; a
+    // release applies even when the position did not change.
+    connect(SpeedSlider, &QSlider::valueChanged, this, &CSimulationSettingsPage::ApplySettings);
+    connect(SpeedSlider, &QSlider::sliderReleased, this, &CSimulationSettingsPage::ApplySettings);
+}
+
+void CSimulationSettingsPage::InitializePage()
+{
+    QSignalBlocker blocker(SpeedSlider);
+    SpeedSlider->setRange(MinimumSpeed, MaximumSpeed);
+}
+
+void CSimulationSettingsPage::LoadControls()
+{
+    FillCollisionList();
+    ShowSettings();
+    ApplyButton->setEnabled(false);
+}
+
+void CSimulationSettingsPage::FillCollisionList()
+{
+    CollisionList->clear();
+    CollisionList->addItems({"Inelastic", "Elastic", "Ghost"});
+    // A type outside the list (from a scene file) shows no entry.
+    CollisionList->setCurrentIndex(Settings.CollisionType);
+}
+
+void CSimulationSettingsPage::ShowSettings()
+{
+    GEdit->setText(NumberText(Settings.G));
+    DistanceExponentEdit->setText(NumberText(Settings.DistanceExponent));
+    TimestepEdit->setText(NumberText(Settings.Timestep));
+    {
+        // Showing the speed must not apply it: a scene's 2.5 stays 2.5 until
+        // the user moves the slider or presses Apply.
+        QSignalBlocker blocker(SpeedSlider);
+        SpeedSlider->setValue(SpeedSliderPosition(Settings.AnimationSpeed));
+    }
+    UpdateEnables();
+}
+
+void CSimulationSettingsPage::UpdateEnables()
+{
+    const bool animating = Owner->IsAnimating();
+    for (QWidget* control : std::initializer_list<QWidget*>{GEdit, DistanceExponentEdit, TimestepEdit,
+                                                             CalculateButton, ApplyButton, StartButton})
+        control->setEnabled(!animating);
+    StopButton->setEnabled(animating);
+}
+
+void CSimulationSettingsPage::ApplySettings()
+{
+    // The texts are read in order and the first one that does not read
+    // leaves itself and all after it at their defaults.
+    double g = 1.0;
+    double exponent = 2.0;
+    double timestep = 0.01;
+    if (ReadsAsNumber(GEdit->text(), g) && ReadsAsNumber(DistanceExponentEdit->text(), exponent))
+        ReadsAsNumber(TimestepEdit->text(), timestep);
+    Settings.G = g;
+    Settings.DistanceExponent = exponent;
+    Settings.Timestep = timestep;
+    Settings.AnimationSpeed = SpeedSlider->value();
+    Owner->RedrawView();
+}
+
+void CSimulationSettingsPage::OnNumberEdited(const QString& text)
+{
+    ApplyButton->setEnabled(ReadsAsNumber(text));
+}
+
+void CSimulationSettingsPage::OnCalculate()
+{
+    // Only a suggestion: the record changes when the user applies it.
+    TimestepEdit->setText(NumberText(Simulation.EstimateTimestep()));
+    ApplyButton->setEnabled(true);
+}
+
+void CSimulationSettingsPage::OnCollisionChosen(int index)
+{
+    Settings.CollisionType = index;
+}
+
+void CSimulationSettingsPage::OnApply()
+{
+    ApplySettings();
+    ApplyButton->setEnabled(false);
+}
+
+void CSimulationSettingsPage::OnToggleAnimation()
+{
+    Owner->ToggleAnimation();
+    UpdateEnables();
+}
+
+void CSimulationSettingsPage::OnReset()
+{
+    Owner->ResetSimulation();
+    UpdateEnables();
+}

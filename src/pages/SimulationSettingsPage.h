@@ -1,0 +1,56 @@
+#pragma once
+
+#include "view/OrbivistaPage.h"
+
+class CSimulation;
+class CSimulationSettings;
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QSlider;
+
+// The "Simulation" tab: the force law and time step, applied together with
+// the Apply button (or any move of the Speed slider); the collision type and
+// the speed, which take effect at once; a suggested time step; and the Start,
+// Stop and Reset buttons that drive the animation through the owner.
+class CSimulationSettingsPage : public COrbivistaPage
+{
+    Q_OBJECT
+
+public:
+    CSimulationSettingsPage(CSimulationSettings& settings, CSimulation& simulation, QWidget* parent = nullptr);
+
+protected:
+    void InitializePage() override;
+    void LoadControls() override;
+
+private:
+    void CreateControls();
+    void ConnectHandlers();
+
+    void FillCollisionList();
+    void ShowSettings();
+    void UpdateEnables();
+    void ApplySettings();
+
+    void OnNumberEdited(const QString& text);
+    void OnCalculate();
+    void OnCollisionChosen(int index);
+    void OnApply();
+    void OnToggleAnimation();
+    void OnReset();
+
+    CSimulationSettings& Settings;
+    CSimulation& Simulation;
+
+    QLineEdit* GEdit = nullptr;
+    QLineEdit* DistanceExponentEdit = nullptr;
+    QLineEdit* TimestepEdit = nullptr;
+    QPushButton* CalculateButton = nullptr;
+    QComboBox* CollisionList = nullptr;
+    QPushButton* ApplyButton = nullptr;
+    QPushButton* StartButton = nullptr;
+    QPushButton* StopButton = nullptr;
+    QPushButton* ResetButton = nullptr;
+    QSlider* SpeedSlider = nullptr;
+};

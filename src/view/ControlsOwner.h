@@ -1,0 +1,24 @@
+#pragma once
+
+// What the pages of the controls window may ask of the view that owns the
+// live state. The view implements it; pages only ever hold this pointer.
+class IControlsOwner
+{
+public:
+    virtual ~IControlsOwner() = default;
+
+    // Repaint unless the animation runs (its next tick repaints anyway).
+    virtual void RedrawView() = 0;
+    // Have the star field generated anew at the next frame; no redraw.
+    virtual void InvalidateStars() = 0;
+    // The live planets become the start state; accelerations refreshed; no redraw.
+    virtual void CommitPlanets() = 0;
+    // Scale so that the farthest planet is drawn 5 units from the origin; no redraw.
+    virtual void FitSystemScale() = 0;
+    virtual bool IsAnimating() = 0;
+    // No tick since the last reset.
+    virtual bool IsAtStart() = 0;
+    virtual void ToggleAnimation() = 0;
+    // Planets back to the start state, step count and time to zero.
+    virtual void ResetSimulation() = 0;
+};

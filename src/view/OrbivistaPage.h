@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QWidget>
+
+class IControlsOwner;
+
+// What the pages of the controls window share. A page edits the view's
+// records through references it gets at construction and tells the view
+// about its changes through Owner. Its one-time set-up waits until its tab is
+// first selected, and Refresh does nothing until then.
+class COrbivistaPage : public QWidget
+{
+public:
+    explicit COrbivistaPage(QWidget* parent = nullptr);
+
+    IControlsOwner* Owner = nullptr;
+    bool Initialized = false;
+
+    // Reloads every control from the records, once the page is set up.
+    void Refresh();
+    // The page's tab became the selected one: set up on the first time, then
+    // show the current values.
+    void Activate();
+
+protected:
+    // Slider ranges, fixed list contents and the like.
+    virtual void InitializePage() {}
+    // Copies the records into the controls, with the page's enabling rules.
+    virtual void LoadControls() = 0;
+};

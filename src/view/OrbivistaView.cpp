@@ -1,0 +1,158 @@
+#include "view/OrbivistaView.h"
+
+#include "pages/EnvironmentSettingsPage.h"
+#include "pages/FunControlsPage.h"
+#include "pages/PlanetEditorPage.h"
+#include "pages/RenderingSettingsPage.h"
+#include "pages/ScalingControlsPage.h"
+#include "pages/SimulationSettingsPage.h"
+#include "pages/ViewControlsPage.h"
+#include "view/OrbivistaControls.h"
+#include "view/QtGlyphRasterizer.h"
+
+#include <QOpenGLContext>
+
+#include <memory>
+
+COrbivistaView::COrbivistaView(COrbivistaDoc& document, QWidget* parent)
+    : QOpenGLWidget(parent),
+      EnvironmentRenderer(Scene.EnvironmentSettings, Scene.DrawingSettings, Scene.SimulationSettings, Scene.Planets,
+                          Scene.Simulation, std::make_unique<CQtGlyphRasterizer>()),
+      PlanetEditorPage(new CPlanetEditorPage(Scene.Planets, Scene.DrawingSettings, Scene.Simulation)),
+      SimulationPage(new CSimulationSettingsPage(Scene.SimulationSettings, Scene.Simulation)),
+      ScalingPage(new CScalingControlsPage(Scene.DrawingSettings)),
+      DrawingPage(new CRenderingSettingsPage(Scene.DrawingSettings)),
+      EnvironmentPage(new CEnvironmentSettingsPage(Scene.EnvironmentSettings)),
+      ViewPage(new CViewControlsPage(Scene.ViewSettings, Scene.Planets)),
+      FunPage(new CFunControlsPage(Scene.FunSettings)), Document(document),
+      ControlsWindow(new COrbivistaControls(this))
+{
+    AddPagesToControls();
+    setFocusPolicy(Qt::StrongFocus);
+    // The right button zooms; it must not open a context menu.
+    setContextMenuPolicy(Qt::PreventContextMenu);
+    AnimationTimer.setInterval(TickIntervalMs);
+    connect(&AnimationTimer, &QTimer::timeout, this, &COrbivistaView::AnimationTick);
+    Document.SetObserver(this);
+}
+
+COrbivistaView::~COrbivistaView()
+{
+    // The context goes with the widget, and the display lists with it; by
+    // then the members the release would touch are gone.
+    if (context())
+        disconnect(context(), nullptr, this, nullptr);
+    Document.SetObserver(nullptr);
+}
+
+void COrbivistaView::AddPagesToControls()
+{
+    // Owners first: the first page is set up as soon as it is added.
+    const std::pair<COrbivistaPage*, const char*> pages[] = {
+        {PlanetEditorPage, "Planets"}, {SimulationPage, "Simulation"}, {DrawingPage, "Drawing"},
+        {ScalingPage, "Scaling"},      {EnvironmentPage, "Environment"}, {ViewPage, "Views"},
+        {FunPage, "Fun"},
+    };
+    for (const auto& [page, title] : pages)
+        page->Owner = this;
+    for (const auto& [page, title] : pages)
+        ControlsWindow->AddPage(page, QString::fromLatin1(title));
+}
+
+void COrbivistaView::ToggleControls()
+{
+    ControlsWindow->ToggleVisibility();
+}
+
+void COrbivistaView::AnimationTick()
+{
+    if (AtStart) {
+        AtStart = false;
+        PlanetEditorPage->Refresh(); // editing locks once the run has left its start state
+    }
+    Scene.RunTickSteps();
+    // The timer keeps running, so the scene replays from its start state.
+    if (Scene.StepLimitExceeded())
+        ResetSimulation();
+    PlanetEditorPage->RefreshLive();
+    update();
+}
+
+void COrbivistaView::OnViewKey(bool keyDown, int key)
+{
+    if (keyDown && key == Qt::Key_R)
+        ResetSimulation();
+    else if (keyDown && key == Qt::Key_T)
+        ToggleControls();
+    else if (!keyDown && key == Qt::Key_A)
+        ToggleAnimation();
+}
+
+void COrbivistaView::OnUpdate(int hint)
+{
+    if (hint == HintLoadIntoView)
+        LoadFromDocument();
+    else
+        StoreToDocument();
+}
+
+void COrbivistaView::LoadFromDocument()
+{
+    Scene.CopyFromDocument(Document);
+    CommitPlanets();
+    InvalidateStars();
+    Camera.CameraOffset = Scene.ViewSettings.ViewPosition;
+    ResetSimulation();
+    const std::initializer_list<COrbivistaPage*> refreshOrder = {
+        PlanetEditorPage, SimulationPage, ScalingPage, DrawingPage, EnvironmentPage, ViewPage, FunPage};
+    for (COrbivistaPage* page : refreshOrder)
+        page->Refresh();
+}
+
+void COrbivistaView::StoreToDocument()
+{
+    Scene.StoreToDocument(Document);
+}
+
+void COrbivistaView::RedrawView()
+{
+    if (!Animating)
+        update();
+}
+
+void COrbivistaView::InvalidateStars()
+{
+    EnvironmentRenderer.StarsDirty = true;
+}
+
+void COrbivistaView::CommitPlanets()
+{
+    Scene.CommitPlanets();
+}
+
+void COrbivistaView::FitSystemScale()
+{
+    Scene.FitSystemScale();
+}
+
+void COrbivistaView::ToggleAnimation()
+{
+    Animating = !Animating;
+    if (Animating)
+        AnimationTimer.start();
+    else
+        AnimationTimer.stop();
+    PlanetEditorPage->Refresh();
+    SimulationPage->Refresh();
+    ViewPage->Refresh();
+}
+
+void COrbivistaView::ResetSimulation()
+{
+    Scene.RestoreStartState();
+    AtStart = true;
+    PlanetEditorPage->Refresh();
+    PlanetEditorPage->RefreshLive();
+    ViewPage->Refresh();
+    RedrawView();
+}

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "doc/LiveScene.h"
+#include "doc/OrbivistaDoc.h"
+#include "render/Camera.h"
+#include "render/EnvironmentRenderer.h"
+#include "view/ControlsOwner.h"
+
+#include <QOpenGLWidget>
+#include <QTimer>
+
+class COrbivistaControls;
+class CPlanetEditorPage;
+class CSimulationSettingsPage;
+class CScalingControlsPage;
+class CRenderingSettingsPage;
+class CEnvironmentSettingsPage;
+class CViewControlsPage;
+class CFunControlsPage;
+
+// The one view: owns the live scene that the animation advances and the
+// pages edit, draws it, turns and zooms the camera with the mouse, and
+// exchanges whole copies of the scene with the document.
+class COrbivistaView : public QOpenGLWidget, public IControlsOwner, public IDocumentObserver
+{
+    Q_OBJECT
+
+public:
+    explicit COrbivistaView(COrbivistaDoc& document, QWidget* parent = nullptr);
+    ~COrbivistaView() override;
+
+    // RGBA 8-8-8, 24 depth bits, double buffered, fixed-function GL. Must be
+    // set before the application object exists.
+    static void SetDefaultSurfaceFormat();
+
+    static constexpr int TickIntervalMs = 15;
+
+    CLiveScene Scene;
+    CCameraState Camera;
+    // Planes, field, axes, stars and the status overlay of every frame.
+    CEnvironmentRenderer EnvironmentRenderer;
+
+    COrbivistaControls& Controls() const { return *ControlsWindow; }
+
+    // The seven pages of the controls window, which owns them as widgets;
+    // they edit Scene's records and call back through IControlsOwner.
+    CPlanetEditorPage* PlanetEditorPage;
+    CSimulationSettingsPage* SimulationPage;
+    CScalingControlsPage* ScalingPage;
+    CRenderingSettingsPage* DrawingPage;
+    CEnvironmentSettingsPage* EnvironmentPage;
+    CViewControlsPage* ViewPage;
+    CFunControlsPage* FunPage;
+    void ToggleControls();
+
+    // One timer tick: the steps of the tick contract, the restart after the
+    // step limit, a repaint request.
+    void AnimationTick();
+    // Draws a frame into the view's framebuffer at once, without waiting for
+    // the window system to ask for it.
+    void RenderFrame();
+    // A key that no text-taking widget claimed: R resets, T shows or hides
+    // the controls, A starts or stops the animation on release.
+    void OnViewKey(bool keyDown, int key);
+
+    void OnUpdate(int hint) override;
+    void LoadFromDocument();
+    void StoreToDocument();
+
+    void RedrawView() override;
+    void InvalidateStars() override;
+    void CommitPlanets() override;
+    void FitSystemScale() override;
+    bool IsAnimating() override { return Animating; }
+    bool IsAtStart() override { return AtStart; }
+    void ToggleAnimation() override;
+    void ResetSimulation() override;
+
+protected:
+    void initializeGL() override;
+    void paintGL() override;
+    void showEvent(QShowEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    void AddPagesToControls();
+    void CompleteFirstShow();
+    void ReportContextFormatOnce();
+    void ReleaseContextObjects();
+
+    COrbivistaDoc& Document;
+    COrbivistaControls* ControlsWindow;
+    QTimer AnimationTimer;
+    bool Animating = false;
+    bool AtStart = true;
+    bool FirstShowDone = false;
+    bool ContextFormatReported = false;
+};

@@ -1,0 +1,86 @@
+// The view's side of the GL context: the surface format asked for, the
+// checks on what was granted, and the frame.
+#include "view/OrbivistaView.h"
+
+#include "render/ContextFormat.h"
+#include "render/FrameRenderer.h"
+#include "view/OrbivistaControls.h"
+
+#include <QMessageBox>
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
+#include <QSurfaceFormat>
+
+void COrbivistaView::SetDefaultSurfaceFormat()
+{
+    QSurfaceFormat format;
+    format.setRenderableType(QSurfaceFormat::OpenGL);
+    format.setProfile(QSurfaceFormat::CompatibilityProfile);
+    format.setRedBufferSize(8);
+    format.setGreenBufferSize(8);
+    format.setBlueBufferSize(8);
+    format.setDepthBufferSize(24);
+    format.setSwapBehavior(QSurfaceFormat::DoubleBuffer);
+    QSurfaceFormat::setDefaultFormat(format);
+}
+
+void COrbivistaView::showEvent(QShowEvent* event)
+{
+    QOpenGLWidget::showEvent(event);
+    if (FirstShowDone)
+        return;
+    FirstShowDone = true;
+    // Once the main window is laid out and its context created.
+    QTimer::singleShot(0, this, &COrbivistaView::CompleteFirstShow);
+}
+
+void COrbivistaView::CompleteFirstShow()
+{
+    // Without a stored placement the controls open centred over the main window.
+    if (!ControlsWindow->RestorePlacement())
+        ControlsWindow->show();
+    // Without a context the program runs on, without pictures.
+    if (!isValid())
+        QMessageBox::critical(nullptr, "Orbivista", GLInitFailureMessage);
+}
+
+void COrbivistaView::initializeGL()
+{
+    // A new context (the widget moved to another window) needs its own
+    // star list and fonts.
+    connect(context(), &QOpenGLContext::aboutToBeDestroyed, this, &COrbivistaView::ReleaseContextObjects);
+}
+
+void COrbivistaView::ReleaseContextObjects()
+{
+    makeCurrent();
+    EnvironmentRenderer.ReleaseContextObjects();
+    doneCurrent();
+}
+
+void COrbivistaView::ReportContextFormatOnce()
+{
+    ContextFormatReported = true;
+    QOpenGLFunctions* gl = context()->functions();
+    // Read with our framebuffer bound: that is what the frames draw into.
+    GLint depthBits = 0;
+    gl->glGetIntegerv(GL_DEPTH_BITS, &depthBits);
+    const auto* renderer = reinterpret_cast<const char*>(gl->glGetString(GL_RENDERER));
+    ReportContextFormat(depthBits, IsSoftwareRenderer(renderer ? renderer : ""));
+}
+
+void COrbivistaView::RenderFrame()
+{
+    makeCurrent();
+    paintGL();
+    doneCurrent();
+}
+
+void COrbivistaView::paintGL()
+{
+    if (!ContextFormatReported)
+        ReportContextFormatOnce();
+    const qreal ratio = devicePixelRatioF();
+    CFrameInputs frame{Scene, Camera, qRound(width() * ratio), qRound(height() * ratio), &EnvironmentRenderer};
+    RenderScene(frame);
+}

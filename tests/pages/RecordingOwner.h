@@ -1,0 +1,37 @@
+#pragma once
+
+#include "view/ControlsOwner.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+// Stands in for the view in page tests: records every command a page gives,
+// in order, and answers the two queries with settable results. A test that
+// needs the view's side effects (a toggle refreshing pages, say) sets
+// Reaction, which runs after each command is recorded.
+class CRecordingOwner : public IControlsOwner
+{
+public:
+    std::vector<std::string> Calls;
+    bool Animating = false;
+    bool AtStart = true;
+    std::function<void(const std::string& call)> Reaction;
+
+    void RedrawView() override { Record("RedrawView"); }
+    void InvalidateStars() override { Record("InvalidateStars"); }
+    void CommitPlanets() override { Record("CommitPlanets"); }
+    void FitSystemScale() override { Record("FitSystemScale"); }
+    bool IsAnimating() override { return Animating; }
+    bool IsAtStart() override { return AtStart; }
+    void ToggleAnimation() override { Record("ToggleAnimation"); }
+    void ResetSimulation() override { Record("ResetSimulation"); }
+
+private:
+    void Record(const std::string& call)
+    {
+        Calls.push_back(call);
+        if (Reaction)
+            Reaction(call);
+    }
+};

@@ -1,0 +1,295 @@
+#include "PageTestInput.h"
+#include "RecordingOwner.h"
+
+#include "doc/LiveScene.h"
+#include "pages/SimulationSettingsPage.h"
+
+#include <QPushButton>
+#include <QSlider>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Calls = std::vector<std::string>;
+
+class SimulationPageTest : public ::testing::Test
+{
+protected:
+    CLiveScene Scene;
+    CSimulationSettings& Settings = Scene.SimulationSettings;
+    CRecordingOwner Owner;
+    CSimulationSettingsPage Page{Scene.SimulationSettings, Scene.Simulation};
+
+    QLineEdit& GEdit = Control<QLineEdit>(Page, "GEdit");
+    QLineEdit& ExponentEdit = Control<QLineEdit>(Page, "DistanceExponentEdit");
+    QLineEdit& TimestepEdit = Control<QLineEdit>(Page, "TimestepEdit");
+    QPushButton& Calculate = Control<QPushButton>(Page, "CalculateButton");
+    QComboBox& CollisionList = Control<QComboBox>(Page, "CollisionList");
+    QPushButton& Apply = Control<QPushButton>(Page, "ApplyButton");
+    QPushButton& Start = Control<QPushButton>(Page, "StartButton");
+    QPushButton& Stop = Control<QPushButton>(Page, "StopButton");
+    QPushButton& Reset = Control<QPushButton>(Page, "ResetButton");
+    QSlider& Speed = Control<QSlider>(Page, "SpeedSlider");
+
+    void SetUp() override
+    {
+        Page.Owner = &Owner;
+        // As the view does: a toggle flips the state and refreshes the page
+        // from inside the Start or Stop handler.
+        Owner.Reaction = [this](const std::string& call) {
+            if (call == "ToggleAnimation") {
+                Owner.Animating = !Owner.Animating;
+                Page.Refresh();
+            }
+        };
+    }
+
+    // The tab is selected for the first time, as a user opening it.
+    void Open()
+    {
+        Page.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&Page));
+        Page.Activate();
+        Owner.Calls.clear();
+    }
+
+    void Click(QPushButton& button) { QTest::mouseClick(&button, Qt::LeftButton); }
+};
+
+TEST_F(SimulationPageTest, ShowsTheRecordWithoutChangingIt)
+{
+    Settings.G = 6.67e-11;
+    Settings.DistanceExponent = 1.5;
+    Settings.Timestep = 0.01;
+    Settings.AnimationSpeed = 2.5;
+    Settings.CollisionType = CollisionElastic;
+    Open();
+
+    EXPECT_EQ(GEdit.text(), "6.67e-011");
+    EXPECT_EQ(ExponentEdit.text(), "1.5");
+    EXPECT_EQ(TimestepEdit.text(), "0.01");
+    ASSERT_EQ(CollisionList.count(), 3);
+    EXPECT_EQ(CollisionList.itemText(0), "Inelastic");
+    EXPECT_EQ(CollisionList.itemText(1), "Elastic");
+    EXPECT_EQ(CollisionList.itemText(2), "Ghost");
+    EXPECT_EQ(CollisionList.currentIndex(), 1);
+    EXPECT_EQ(Speed.minimum(), 1);
+    EXPECT_EQ(Speed.maximum(), 50);
+    EXPECT_EQ(Speed.value(), 2);
+    EXPECT_FALSE(Apply.isEnabled());
+    EXPECT_TRUE(Start.isEnabled());
+    EXPECT_FALSE(Stop.isEnabled());
+
+    EXPECT_EQ(Settings.AnimationSpeed, 2.5); // until the slider moves or Apply
+    EXPECT_TRUE(Owner.Calls.empty());
+}
+
+TEST_F(SimulationPageTest, RefreshWaitsForTheFirstActivation)
+{
+    Page.Refresh();
+    EXPECT_FALSE(Page.Initialized);
+    EXPECT_EQ(GEdit.text(), "");
+    Open();
+    EXPECT_TRUE(Page.Initialized);
+    EXPECT_EQ(GEdit.text(), "1");
+}
+
+TEST_F(SimulationPageTest, TypedTextsTakeEffectWithApply)
+{
+    Open();
+    TypeInto(GEdit, "2.5");
+    TypeInto(ExponentEdit, "3");
+    TypeInto(TimestepEdit, "0.005");
+    EXPECT_TRUE(Apply.isEnabled());
+    EXPECT_EQ(Settings.G, 1.0); // nothing applied yet
+
+    Speed.setValue(7);
+    Owner.Calls.clear();
+    Settings.G = 9.0;
+    Click(Apply);
+    EXPECT_EQ(Settings.G, 2.5);
+    EXPECT_EQ(Settings.DistanceExponent, 3.0);
+    EXPECT_EQ(Settings.Timestep, 0.005);
+    EXPECT_EQ(Settings.AnimationSpeed, 7.0);
+    EXPECT_FALSE(Apply.isEnabled());
+    EXPECT_EQ(Owner.Calls, Calls{"RedrawView"});
+}
+
+TEST_F(SimulationPageTest, ApplyFollowsTheLastEditedText)
+{
+    Open();
+    struct Case {
+        const char* Text;
+        bool Reads;
+    };
+    const Case cases[] = {
+        {"12", true},      {"2.5abc", true}, {"  -3e2", true}, {"abc", false}, {"", false},
+        {"-", false},      {".", false},     {"inf", false},  {"nan", false}, {"1e999", false},
+    };
+    for (const Case& c : cases) {
+        for (QLineEdit* edit : {&GEdit, &ExponentEdit, &TimestepEdit}) {
+            TypeInto(*edit, c.Text);
+            EXPECT_EQ(Apply.isEnabled(), c.Reads) << edit->objectName().toStdString() << " '" << c.Text << "'";
+        }
+    }
+    // An unreadable text disables Apply, a readable one in another edit enables it again.
+    TypeInto(GEdit, "x");
+    TypeInto(TimestepEdit, "0.1");
+    EXPECT_TRUE(Apply.isEnabled());
+}
+
+TEST_F(SimulationPageTest, UnreadableTextAndAllAfterItFallBackOnApply)
+{
+    struct Case {
+        int BadField;
+        double G, Exponent, Timestep;
+    };
+    const Case cases[] = {
+        {0, 1.0, 2.0, 0.01},
+        {1, 5.0, 2.0, 0.01},
+        {2, 5.0, 3.0, 0.01},
+    };
+    Open();
+    QLineEdit* edits[] = {&GEdit, &ExponentEdit, &TimestepEdit};
+    const char* readable[] = {"5", "3", "0.2"};
+    for (const Case& c : cases) {
+        for (int field = 0; field < 3; ++field)
+            TypeInto(*edits[field], readable[field]);
+        TypeInto(*edits[c.BadField], "abc");
+        // A readable change elsewhere enables Apply again.
+        const int other = c.BadField == 2 ? 0 : 2;
+        TypeInto(*edits[other], readable[other]);
+        ASSERT_TRUE(Apply.isEnabled());
+        Click(Apply);
+        EXPECT_EQ(Settings.G, c.G) << "bad field " << c.BadField;
+        EXPECT_EQ(Settings.DistanceExponent, c.Exponent) << "bad field " << c.BadField;
+        EXPECT_EQ(Settings.Timestep, c.Timestep) << "bad field " << c.BadField;
+    }
+}
+
+TEST_F(SimulationPageTest, CalculateSuggestsATimestepWithoutApplyingIt)
+{
+    CPlanet sun;
+    sun.Mass = 1.0;
+    sun.SetPosition({0.0, 0.0, 0.0});
+    CPlanet earth;
+    earth.Mass = 0.001;
+    earth.SetPosition({1.0, 0.0, 0.0});
+    Scene.Planets.Add(sun);
+    Scene.Planets.Add(earth);
+    Open();
+
+    Click(Calculate);
+    EXPECT_EQ(TimestepEdit.text(), "0.0628319");
+    EXPECT_TRUE(Apply.isEnabled());
+    EXPECT_EQ(Settings.Timestep, 0.01);
+    Click(Apply);
+    EXPECT_EQ(Settings.Timestep, 0.0628319);
+
+    // Without a usable pair the suggestion is 0, and it still enables Apply.
+    Scene.Planets.RemoveAt(1);
+    Click(Calculate);
+    EXPECT_EQ(TimestepEdit.text(), "0");
+    EXPECT_TRUE(Apply.isEnabled());
+}
+
+TEST_F(SimulationPageTest, ChosenCollisionTypeTakesEffectAtOnce)
+{
+    Open();
+    ChooseEntry(CollisionList, 0);
+    EXPECT_EQ(Settings.CollisionType, CollisionInelastic);
+    ChooseEntry(CollisionList, 1);
+    EXPECT_EQ(Settings.CollisionType, CollisionElastic);
+    EXPECT_TRUE(Owner.Calls.empty()); // no redraw
+
+    // Also while the animation runs, when the edits are locked.
+    Click(Start);
+    ASSERT_TRUE(CollisionList.isEnabled());
+    ChooseEntry(CollisionList, 2);
+    EXPECT_EQ(Settings.CollisionType, CollisionGhost);
+}
+
+TEST_F(SimulationPageTest, UnknownCollisionTypeShowsNoEntryAndIsKept)
+{
+    Settings.CollisionType = 7;
+    Open();
+    EXPECT_EQ(CollisionList.currentIndex(), -1);
+    Page.Refresh();
+    EXPECT_EQ(Settings.CollisionType, 7);
+}
+
+TEST_F(SimulationPageTest, MovingTheSpeedSliderAppliesTheWholePage)
+{
+    Settings.G = 1.23456789;
+    Settings.AnimationSpeed = 2.5;
+    Open();
+    TypeInto(TimestepEdit, "0.02");
+
+    Speed.triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_EQ(Settings.AnimationSpeed, 3.0);
+    EXPECT_EQ(Settings.G, 1.23457); // the shown six digits
+    EXPECT_EQ(Settings.Timestep, 0.02);
+    EXPECT_EQ(Owner.Calls, Calls{"RedrawView"});
+
+    // Also while running, when the texts cannot be edited.
+    Click(Start);
+    Speed.setValue(50);
+    EXPECT_EQ(Settings.AnimationSpeed, 50.0);
+}
+
+TEST_F(SimulationPageTest, SpeedOutsideTheSliderRangeIsReplacedByTheNearerEnd)
+{
+    struct Case {
+        double Speed;
+        int Shown;
+    };
+    const Case cases[] = {{75.0, 50}, {0.5, 1}, {-3.0, 1}, {50.9, 50}};
+    Open();
+    for (const Case& c : cases) {
+        Settings.AnimationSpeed = c.Speed;
+        Page.Refresh();
+        EXPECT_EQ(Speed.value(), c.Shown) << c.Speed;
+        EXPECT_EQ(Settings.AnimationSpeed, c.Speed);
+        TypeInto(GEdit, "1");
+        Click(Apply);
+        EXPECT_EQ(Settings.AnimationSpeed, c.Shown) << c.Speed;
+    }
+}
+
+TEST_F(SimulationPageTest, StartStopAndResetDriveTheOwnerAndTheEnabling)
+{
+    Open();
+    Click(Start);
+    EXPECT_EQ(Owner.Calls, Calls{"ToggleAnimation"});
+    for (QWidget* locked : std::initializer_list<QWidget*>{&GEdit, &ExponentEdit, &TimestepEdit, &Calculate, &Apply, &Start})
+        EXPECT_FALSE(locked->isEnabled()) << locked->objectName().toStdString();
+    for (QWidget* open : std::initializer_list<QWidget*>{&Stop, &CollisionList, &Reset, &Speed})
+        EXPECT_TRUE(open->isEnabled()) << open->objectName().toStdString();
+
+    Click(Start); // disabled while running: nothing happens
+    EXPECT_EQ(Owner.Calls, Calls{"ToggleAnimation"});
+
+    Click(Reset);
+    EXPECT_EQ(Owner.Calls, (Calls{"ToggleAnimation", "ResetSimulation"}));
+    EXPECT_TRUE(Owner.Animating); // a reset does not stop the run
+    EXPECT_FALSE(Apply.isEnabled());
+
+    Click(Stop);
+    EXPECT_EQ(Owner.Calls, (Calls{"ToggleAnimation", "ResetSimulation", "ToggleAnimation"}));
+    EXPECT_TRUE(Start.isEnabled());
+    EXPECT_FALSE(Stop.isEnabled());
+    // Stopped, Apply is offered although nothing was edited; it re-reads the texts.
+    EXPECT_TRUE(Apply.isEnabled());
+    Settings.G = 4.0;
+    Click(Apply);
+    EXPECT_EQ(Settings.G, 1.0);
+
+    Click(Reset);
+    EXPECT_TRUE(Apply.isEnabled()); // after Reset while stopped
+}
+
+} // namespace

@@ -1,0 +1,122 @@
+// The animation as the view drives it: the tick contract, the restart after
+// the step limit and the timer.
+#include "UiTestSupport.h"
+
+#include "app/MainFrame.h"
+#include "view/OrbivistaView.h"
+
+#include <QTest>
+
+#include <ostream>
+
+namespace {
+
+void TwoMovingPlanets(COrbivistaDoc& doc)
+{
+    doc.Planets.Add(MakePlanet(CVector3(1.0, 0.0, 0.0), 0.1, {1.0f, 1.0f, 1.0f, 1.0f}, CVector3(0.0, 1.0, 0.0)));
+    doc.Planets.Add(MakePlanet(CVector3(-1.0, 0.0, 0.0), 0.1, {1.0f, 1.0f, 1.0f, 1.0f}, CVector3(0.0, -1.0, 0.0)));
+}
+
+class AnimationTest : public CFrameTest
+{
+protected:
+    void StartMoving() { StartFrame(WriteSceneFile(ScenePath("moving.ovs"), TwoMovingPlanets)); }
+    CLiveScene& Scene() { return View().Scene; }
+};
+
+struct CSpeedCase {
+    double AnimationSpeed;
+    int StepsPerTick;
+};
+
+void PrintTo(const CSpeedCase& speed, std::ostream* out)
+{
+    *out << "AnimationSpeed " << speed.AnimationSpeed;
+}
+
+class TickStepsTest : public AnimationTest, public ::testing::WithParamInterface<CSpeedCase>
+{
+};
+
+TEST_P(TickStepsTest, TickRunsCeilingOfSpeedSteps)
+{
+    StartMoving();
+    Scene().SimulationSettings.AnimationSpeed = GetParam().AnimationSpeed;
+    ASSERT_TRUE(View().IsAtStart());
+    View().AnimationTick();
+    EXPECT_EQ(Scene().Simulation.StepCount, GetParam().StepsPerTick);
+    // Even a tick without steps ends the start state.
+    EXPECT_FALSE(View().IsAtStart());
+    View().AnimationTick();
+    EXPECT_EQ(Scene().Simulation.StepCount, 2 * GetParam().StepsPerTick);
+}
+
+INSTANTIATE_TEST_SUITE_P(Speeds, TickStepsTest,
+                         ::testing::Values(CSpeedCase{2.5, 3}, CSpeedCase{1.0, 1}, CSpeedCase{0.3, 1},
+                                           CSpeedCase{0.0, 0}, CSpeedCase{-1.0, 0}));
+
+TEST_F(AnimationTest, TickPastStepLimitRestartsFromStartState)
+{
+    StartMoving();
+    Scene().SimulationSettings.MaxSimulationSteps = 100;
+    Scene().SimulationSettings.AnimationSpeed = 3.0;
+    const CVector3 start = Scene().Planets[0].GetPosition();
+    for (int tick = 0; tick < 33; ++tick)
+        View().AnimationTick();
+    EXPECT_EQ(Scene().Simulation.StepCount, 99);
+    EXPECT_NE(Scene().Planets[0].GetPosition(), start);
+
+    View().AnimationTick(); // 102 > 100
+    EXPECT_EQ(Scene().Simulation.StepCount, 0);
+    EXPECT_EQ(Scene().Simulation.ElapsedTime, 0.0);
+    EXPECT_EQ(Scene().Planets[0].GetPosition(), start);
+    EXPECT_TRUE(View().IsAtStart());
+
+    View().AnimationTick();
+    EXPECT_EQ(Scene().Simulation.StepCount, 3);
+}
+
+TEST_F(AnimationTest, TimerKeepsTickingThroughRestartsUntilStopped)
+{
+    StartMoving();
+    Scene().SimulationSettings.MaxSimulationSteps = 3;
+    View().ToggleAnimation();
+    ASSERT_TRUE(View().IsAnimating());
+
+    int previous = 0;
+    bool restarted = false;
+    bool steppedAfterRestart = false;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            const int count = Scene().Simulation.StepCount;
+            steppedAfterRestart = steppedAfterRestart || (restarted && count > 0);
+            restarted = restarted || count < previous;
+            previous = count;
+            return steppedAfterRestart;
+        },
+        5000));
+    EXPECT_TRUE(View().IsAnimating());
+
+    View().ToggleAnimation();
+    EXPECT_FALSE(View().IsAnimating());
+    const int stopped = Scene().Simulation.StepCount;
+    QTest::qWait(5 * COrbivistaView::TickIntervalMs);
+    EXPECT_EQ(Scene().Simulation.StepCount, stopped);
+}
+
+TEST_F(AnimationTest, SceneOpenedWhileAnimatingRunsFromItsStart)
+{
+    StartMoving();
+    View().ToggleAnimation();
+    QTest::qWait(5 * COrbivistaView::TickIntervalMs);
+    const QString other = WriteSceneFile(ScenePath("single.ovs"), [](COrbivistaDoc& doc) {
+        doc.Planets.Add(MakePlanet(CVector3(2.0, 0.0, 0.0), 0.1, {1.0f, 1.0f, 1.0f, 1.0f}, CVector3(0.0, 1.0, 0.0)));
+    });
+    ASSERT_TRUE(Frame().OpenDocumentFile(other));
+    EXPECT_EQ(Scene().Planets.GetSize(), 1u);
+    EXPECT_EQ(Scene().Simulation.StepCount, 0);
+    EXPECT_TRUE(View().IsAnimating());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Scene().Simulation.StepCount > 0; }, 2000));
+}
+
+} // namespace

@@ -1,0 +1,187 @@
+// The controls window: where it opens, what it stores, its check mark, and
+// when its pages are set up.
+#include "UiTestSupport.h"
+
+#include "app/MainFrame.h"
+#include "pages/FunControlsPage.h"
+#include "pages/PlanetEditorPage.h"
+#include "view/OrbivistaControls.h"
+#include "view/OrbivistaPage.h"
+#include "view/OrbivistaView.h"
+#include "view/ProfileSettings.h"
+
+#include <QAction>
+#include <QSettings>
+#include <QSlider>
+#include <QTabWidget>
+#include <QTest>
+
+#include <ostream>
+
+namespace {
+
+class CCountingPage : public COrbivistaPage
+{
+public:
+    int Setups = 0;
+    int Loads = 0;
+
+protected:
+    void InitializePage() override { ++Setups; }
+    void LoadControls() override { ++Loads; }
+};
+
+QString StoredSetting(const char* key)
+{
+    QSettings settings(ProfileOrganization, ProfileApplication);
+    settings.beginGroup(WindowSettingsSection);
+    return settings.value(key).toString();
+}
+
+void StoreSettings(const QString& placement, const QString& show)
+{
+    QSettings settings(ProfileOrganization, ProfileApplication);
+    settings.beginGroup(WindowSettingsSection);
+    settings.setValue("ControlsPlacement", placement);
+    settings.setValue("ShowControls", show);
+}
+
+class ControlsWindowTest : public CFrameTest
+{
+protected:
+    COrbivistaControls& Controls() { return View().Controls(); }
+};
+
+TEST_F(ControlsWindowTest, FirstStartOpensVisibleAndCentredOverTheMainWindow)
+{
+    StartFrame();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Controls()));
+    EXPECT_EQ(Controls().windowTitle(), "Orbivista Controls");
+    EXPECT_TRUE(Controls().windowFlags().testFlag(Qt::Tool));
+    EXPECT_FALSE(Controls().isModal());
+    EXPECT_TRUE(Frame().ControlsCommand()->isChecked());
+    // Without a window manager Qt guesses the size of the window frames, so
+    // the centring is only as exact as that guess.
+    const QPoint offset = Controls().frameGeometry().center() - Frame().frameGeometry().center();
+    EXPECT_LE(offset.manhattanLength(), 60) << offset.x() << "," << offset.y();
+}
+
+TEST_F(ControlsWindowTest, PlacementAndHiddenStateSurviveRestart)
+{
+    StartFrame();
+    Controls().move(100, 120);
+    Controls().resize(700, 650);
+    Controls().close();
+    CloseFrame();
+    EXPECT_EQ(StoredSetting("ControlsPlacement"), "100,120,800,770");
+    EXPECT_EQ(StoredSetting("ShowControls"), "false");
+
+    StartFrame();
+    EXPECT_FALSE(Controls().isVisible());
+    EXPECT_FALSE(Frame().ControlsCommand()->isChecked());
+    View().ToggleControls();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Controls()));
+    EXPECT_EQ(Controls().pos(), QPoint(100, 120));
+    EXPECT_EQ(Controls().size(), QSize(700, 650));
+    CloseFrame();
+    EXPECT_EQ(StoredSetting("ControlsPlacement"), "100,120,800,770");
+    EXPECT_EQ(StoredSetting("ShowControls"), "true");
+}
+
+struct CStoredCase {
+    const char* Name;
+    const char* Placement;
+    const char* Show;
+    bool Placed;
+    bool Visible;
+};
+
+void PrintTo(const CStoredCase& stored, std::ostream* out)
+{
+    *out << '"' << stored.Placement << "\" \"" << stored.Show << '"';
+}
+
+class StoredPlacementTest : public ControlsWindowTest, public ::testing::WithParamInterface<CStoredCase>
+{
+};
+
+TEST_P(StoredPlacementTest, RestoresOnlyACompletePlacement)
+{
+    StoreSettings(GetParam().Placement, GetParam().Show);
+    StartFrame();
+    EXPECT_EQ(Controls().isVisible(), GetParam().Visible);
+    EXPECT_EQ(Controls().pos() == QPoint(10, 20), GetParam().Placed);
+    if (GetParam().Placed) {
+        EXPECT_EQ(Controls().size(), QSize(700, 600));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, StoredPlacementTest,
+    ::testing::Values(CStoredCase{"ThreeNumbers", "10,20,300", "false", false, true},
+                      CStoredCase{"Shown", "10,20,710,620", "true", true, true},
+                      CStoredCase{"CapitalTrue", "10,20,710,620", "True", true, false},
+                      CStoredCase{"EmptyShow", "10,20,710,620", "", true, false},
+                      CStoredCase{"BlanksAndTrailingText", " 10, 20, 710, 620 px", "true", true, true}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(ControlsWindowTest, CheckMarkFollowsVisibilityWhoeverChangesIt)
+{
+    StartFrame();
+    QAction* command = Frame().ControlsCommand();
+    ASSERT_TRUE(Controls().isVisible());
+    command->trigger();
+    EXPECT_FALSE(Controls().isVisible());
+    EXPECT_FALSE(command->isChecked());
+    command->trigger();
+    EXPECT_TRUE(Controls().isVisible());
+    EXPECT_TRUE(command->isChecked());
+
+    // The close box hides without destroying.
+    Controls().close();
+    EXPECT_FALSE(Controls().isVisible());
+    EXPECT_FALSE(command->isChecked());
+    View().OnViewKey(true, Qt::Key_T);
+    EXPECT_TRUE(Controls().isVisible());
+    EXPECT_TRUE(command->isChecked());
+}
+
+TEST_F(ControlsWindowTest, HoldsTheSevenPagesAndSetsEachUpWhenItsTabIsFirstSelected)
+{
+    StartFrame();
+    auto* tabs = Controls().findChild<QTabWidget*>();
+    QStringList titles;
+    for (int i = 0; i < tabs->count(); ++i)
+        titles << tabs->tabText(i);
+    EXPECT_EQ(titles, QStringList({"Planets", "Simulation", "Drawing", "Scaling", "Environment", "Views", "Fun"}));
+    EXPECT_EQ(tabs->currentIndex(), 0);
+    EXPECT_TRUE(View().PlanetEditorPage->Initialized);
+    EXPECT_FALSE(View().FunPage->Initialized);
+
+    auto* counting = new CCountingPage;
+    counting->Owner = &View();
+    Controls().AddPage(counting, "Counting");
+    EXPECT_FALSE(counting->Initialized);
+    counting->Refresh();
+    EXPECT_EQ(counting->Loads, 0);
+    tabs->setCurrentWidget(counting);
+    EXPECT_EQ(counting->Setups, 1);
+    EXPECT_EQ(counting->Loads, 1);
+    tabs->setCurrentIndex(0);
+    tabs->setCurrentWidget(counting);
+    EXPECT_EQ(counting->Setups, 1);
+    EXPECT_EQ(counting->Loads, 2);
+
+    // Loading a scene refreshes the pages: the Fun page shows the new field of view.
+    tabs->setCurrentWidget(View().FunPage);
+    auto* fieldOfView = View().FunPage->findChild<QSlider*>();
+    ASSERT_NE(fieldOfView, nullptr);
+    View().Scene.FunSettings.FieldOfView = 100.0f;
+    View().FunPage->Refresh();
+    const int widened = fieldOfView->value();
+    Frame().OnFileNew();
+    EXPECT_NE(fieldOfView->value(), widened);
+    EXPECT_EQ(View().Scene.FunSettings.FieldOfView, 60.0f);
+}
+
+} // namespace

@@ -1,0 +1,129 @@
+// R, T and A reach the view wherever the focus is, unless a text field has it.
+#include "UiTestSupport.h"
+
+#include "app/MainFrame.h"
+#include "view/OrbivistaControls.h"
+#include "view/OrbivistaPage.h"
+#include "view/OrbivistaView.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTest>
+#include <QVBoxLayout>
+
+namespace {
+
+class CTextFieldPage : public COrbivistaPage
+{
+public:
+    CTextFieldPage() : Edit(new QLineEdit(this)) { (new QVBoxLayout(this))->addWidget(Edit); }
+    QLineEdit* Edit;
+
+protected:
+    void LoadControls() override {}
+};
+
+// What the window system sends while a key is held: a release and a press,
+// both marked as repeats.
+void SendAutoRepeat(QWidget* target, Qt::Key key)
+{
+    const QString text = QString(QChar(key)).toLower();
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text, true);
+    QApplication::sendEvent(target, &release);
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text, true);
+    QApplication::sendEvent(target, &press);
+}
+
+class KeyboardTest : public CFrameTest
+{
+protected:
+    void StartWithFocusOnView()
+    {
+        StartFrame(WriteSceneFile(ScenePath("keys.ovs"), [](COrbivistaDoc& doc) {
+            doc.Planets.Add(MakePlanet(CVector3(1.0, 0.0, 0.0), 0.1, {1.0f, 1.0f, 1.0f, 1.0f}, CVector3(0, 1, 0)));
+        }));
+        Frame().activateWindow();
+        View().setFocus();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&Frame()));
+        ASSERT_EQ(QApplication::focusWidget(), &View());
+    }
+    int Steps() { return View().Scene.Simulation.StepCount; }
+};
+
+TEST_F(KeyboardTest, REveryPressIncludingRepeatsResets)
+{
+    StartWithFocusOnView();
+    View().AnimationTick();
+    QTest::keyPress(&View(), Qt::Key_R);
+    EXPECT_EQ(Steps(), 0);
+    View().AnimationTick();
+    SendAutoRepeat(&View(), Qt::Key_R);
+    EXPECT_EQ(Steps(), 0);
+    View().AnimationTick();
+    QTest::keyRelease(&View(), Qt::Key_R);
+    EXPECT_EQ(Steps(), 1);
+}
+
+TEST_F(KeyboardTest, TTogglesControlsOnPress)
+{
+    StartWithFocusOnView();
+    const COrbivistaControls& controls = View().Controls();
+    const bool shown = controls.isVisible();
+    QTest::keyPress(&View(), Qt::Key_T);
+    EXPECT_EQ(controls.isVisible(), !shown);
+    QTest::keyRelease(&View(), Qt::Key_T);
+    EXPECT_EQ(controls.isVisible(), !shown);
+    QTest::keyClick(&View(), Qt::Key_T, Qt::ShiftModifier);
+    EXPECT_EQ(controls.isVisible(), shown);
+}
+
+TEST_F(KeyboardTest, AHeldDownTogglesOnceOnTheRealRelease)
+{
+    StartWithFocusOnView();
+    QTest::keyPress(&View(), Qt::Key_A);
+    for (int repeat = 0; repeat < 3; ++repeat)
+        SendAutoRepeat(&View(), Qt::Key_A);
+    EXPECT_FALSE(View().IsAnimating());
+    QTest::keyRelease(&View(), Qt::Key_A);
+    EXPECT_TRUE(View().IsAnimating());
+    QTest::keyClick(&View(), Qt::Key_A);
+    EXPECT_FALSE(View().IsAnimating());
+}
+
+TEST_F(KeyboardTest, MenuShortcutsStillWork)
+{
+    StartWithFocusOnView();
+    QTest::keyClick(&View(), Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(Frame().windowTitle(), "Untitled - Orbivista");
+}
+
+TEST_F(KeyboardTest, TextFieldTakesTheKeys)
+{
+    StartWithFocusOnView();
+    auto* page = new CTextFieldPage;
+    COrbivistaControls& controls = View().Controls();
+    controls.AddPage(page, "Text");
+    controls.show();
+    controls.findChild<QTabWidget*>()->setCurrentWidget(page);
+    controls.activateWindow();
+    page->Edit->setFocus();
+    // A tool window counts as active with its owner; wait for its own focus.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == page->Edit; }));
+    View().AnimationTick();
+
+    QTest::keyClicks(page->Edit, "rta");
+    SendAutoRepeat(page->Edit, Qt::Key_A);
+    EXPECT_EQ(page->Edit->text(), "rtaa");
+    EXPECT_EQ(Steps(), 1);
+    EXPECT_TRUE(controls.isVisible());
+    EXPECT_FALSE(View().IsAnimating());
+
+    // Elsewhere in the same window the keys are the view's again.
+    controls.setFocus();
+    QTest::keyClick(&controls, Qt::Key_R);
+    EXPECT_EQ(Steps(), 0);
+}
+
+} // namespace

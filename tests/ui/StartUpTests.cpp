@@ -1,0 +1,207 @@
+// Start-up: the window, its title and bars, the first frames, the About box,
+// dropped files and the program started as a process.
+#include "UiTestSupport.h"
+
+#include "app/AboutDlg.h"
+#include "app/MainFrame.h"
+#include "view/OrbivistaView.h"
+
+#include <QDropEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QProcess>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTest>
+#include <QToolBar>
+
+#include <cmath>
+
+namespace {
+
+// Where a point lands in the picture of the default camera (eye at
+// (15, 15, 15) looking at the origin, z up, 60 degrees vertical field).
+QPoint ProjectDefaultCamera(const CVector3& point, const QSize& size)
+{
+    const CVector3 eye(15.0, 15.0, 15.0);
+    CVector3 forward = -eye;
+    forward.Normalize();
+    CVector3 side = Cross(forward, CVector3(0.0, 0.0, 1.0));
+    side.Normalize();
+    const CVector3 up = Cross(side, forward);
+    const CVector3 d = point - eye;
+    const double depth = Dot(d, forward);
+    const double focal = 1.0 / std::tan(30.0 * M_PI / 180.0);
+    const double aspect = static_cast<double>(size.width()) / size.height();
+    const double ndcX = Dot(d, side) / depth * focal / aspect;
+    const double ndcY = Dot(d, up) / depth * focal;
+    return QPoint(static_cast<int>((ndcX + 1.0) * 0.5 * size.width()),
+                  static_cast<int>((1.0 - ndcY) * 0.5 * size.height()));
+}
+
+QStringList ActionTexts(const QList<QAction*>& actions)
+{
+    QStringList texts;
+    for (const QAction* action : actions)
+        if (action->isVisible())
+            texts << (action->isSeparator() ? QString("-") : action->text());
+    return texts;
+}
+
+class StartUpTest : public CFrameTest
+{
+};
+
+TEST_F(StartUpTest, NewDocumentGivesUntitledWindowWithMenusToolbarAndHiddenStatusBar)
+{
+    StartFrame();
+    EXPECT_EQ(Frame().windowTitle(), "Untitled - Orbivista");
+    EXPECT_TRUE(View().Scene.Planets.IsEmpty());
+    EXPECT_EQ(View().Scene.EnvironmentSettings.SolarPlanes.size(), 3u);
+
+    const QList<QAction*> menus = Frame().menuBar()->actions();
+    ASSERT_EQ(ActionTexts(menus), (QStringList{"&File", "&View", "&About"}));
+    EXPECT_EQ(ActionTexts(menus[0]->menu()->actions()),
+              (QStringList{"&New", "&Open...", "&Save", "Save &As...", "-", "Recent File", "-", "E&xit"}));
+    EXPECT_EQ(ActionTexts(menus[1]->menu()->actions()), (QStringList{"&Controls", "&Toolbar", "&Status Bar"}));
+    EXPECT_EQ(ActionTexts(menus[2]->menu()->actions()), (QStringList{"&About Orbivista..."}));
+    const QAction* newCommand = menus[0]->menu()->actions()[0];
+    EXPECT_EQ(newCommand->shortcut(), QKeySequence("Ctrl+N"));
+    EXPECT_EQ(newCommand->statusTip(), "Create a new document");
+    EXPECT_EQ(newCommand->toolTip(), "New");
+
+    const auto* toolbar = Frame().findChild<QToolBar*>();
+    ASSERT_NE(toolbar, nullptr);
+    EXPECT_EQ(Frame().toolBarArea(const_cast<QToolBar*>(toolbar)), Qt::TopToolBarArea);
+    EXPECT_EQ(ActionTexts(toolbar->actions()), (QStringList{"&New", "&Open...", "&Save", "-", "&About Orbivista..."}));
+    EXPECT_FALSE(Frame().statusBar()->isVisible());
+    menus[1]->menu()->actions()[2]->trigger();
+    EXPECT_TRUE(Frame().statusBar()->isVisible());
+    const auto* idle = Frame().statusBar()->findChild<QLabel*>();
+    ASSERT_NE(idle, nullptr);
+    EXPECT_EQ(idle->text(), "Ready");
+}
+
+TEST_F(StartUpTest, FrameShowsBackgroundAndPlanetsWhereTheyProject)
+{
+    const CVector3 bluePosition(4.0, -4.0, 0.0);
+    StartFrame(WriteSceneFile(ScenePath("two planets.ovs"), [&](COrbivistaDoc& doc) {
+        MakeBareScene(doc);
+        // Full ambient light shows every planet in its own colour.
+        doc.DrawingSettings.LightingAmbient = 1.0;
+        doc.Planets.Add(MakePlanet(CVector3(), 2.0, {1.0f, 0.0f, 0.0f, 1.0f}));
+        doc.Planets.Add(MakePlanet(bluePosition, 1.0, {0.0f, 0.0f, 1.0f, 1.0f}));
+    }));
+    EXPECT_EQ(Frame().windowTitle(), "two planets.ovs - Orbivista");
+
+    const QImage frame = GrabFrame();
+    ASSERT_FALSE(frame.isNull());
+    EXPECT_TRUE(SameColour(frame.pixelColor(3, 3), Qt::black)) << frame.pixelColor(3, 3).name().toStdString();
+    const QColor centre = frame.pixelColor(ProjectDefaultCamera(CVector3(), frame.size()));
+    EXPECT_TRUE(SameColour(centre, Qt::red, 8)) << centre.name().toStdString();
+    const QColor blue = frame.pixelColor(ProjectDefaultCamera(bluePosition, frame.size()));
+    EXPECT_TRUE(SameColour(blue, Qt::blue, 8)) << blue.name().toStdString();
+}
+
+int CountNotBlack(const QImage& image, const QRect& area)
+{
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (!SameColour(image.pixelColor(x, y), Qt::black))
+                ++count;
+    return count;
+}
+
+TEST_F(StartUpTest, FrameDrawsSurroundingsAndStatusOverlay)
+{
+    StartFrame();
+    const QImage surroundings = GrabFrame();
+    EXPECT_GT(CountNotBlack(surroundings, surroundings.rect()), 500);
+    EXPECT_FALSE(View().EnvironmentRenderer.StarsDirty);
+
+    ASSERT_TRUE(Frame().OpenDocumentFile(WriteSceneFile(ScenePath("bare.ovs"), MakeBareScene)));
+    // A scene from a file gets a new star field.
+    EXPECT_TRUE(View().EnvironmentRenderer.StarsDirty);
+    const QImage bare = GrabFrame();
+    const QRect lowerLeft(0, bare.height() - 60, 300, 60);
+    EXPECT_GT(CountNotBlack(bare, lowerLeft), 20);
+    EXPECT_EQ(CountNotBlack(bare, bare.rect()), CountNotBlack(bare, lowerLeft));
+}
+
+TEST_F(StartUpTest, ReverseBackgroundClearsToWhite)
+{
+    StartFrame(WriteSceneFile(ScenePath("white.ovs"), [](COrbivistaDoc& doc) {
+        MakeBareScene(doc);
+        doc.EnvironmentSettings.ReverseBackground = true;
+    }));
+    const QImage frame = GrabFrame();
+    EXPECT_TRUE(SameColour(frame.pixelColor(3, 3), Qt::white)) << frame.pixelColor(3, 3).name().toStdString();
+}
+
+TEST_F(StartUpTest, AboutCommandTogglesTheBoxAndOkHidesIt)
+{
+    StartFrame();
+    CAboutDlg& about = Frame().AboutBox();
+    EXPECT_FALSE(about.isVisible());
+    Frame().ToggleAboutBox();
+    EXPECT_TRUE(about.isVisible());
+    EXPECT_FALSE(about.isModal());
+    Frame().ToggleAboutBox();
+    EXPECT_FALSE(about.isVisible());
+
+    Frame().ToggleAboutBox();
+    auto* ok = about.findChild<QPushButton*>();
+    ASSERT_NE(ok, nullptr);
+    QTest::mouseClick(ok, Qt::LeftButton);
+    EXPECT_FALSE(about.isVisible());
+    Frame().ToggleAboutBox();
+    EXPECT_TRUE(about.isVisible());
+}
+
+TEST_F(StartUpTest, DroppedSceneFileOpens)
+{
+    StartFrame();
+    const QString path = WriteSceneFile(ScenePath("dropped.ovs"), [](COrbivistaDoc& doc) {
+        doc.Planets.Add(MakePlanet(CVector3(1.0, 0.0, 0.0), 0.1, {1.0f, 1.0f, 1.0f, 1.0f}));
+    });
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(path)});
+    QDragEnterEvent enter(QPoint(100, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&Frame(), &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(100, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&Frame(), &drop);
+    EXPECT_EQ(Frame().windowTitle(), "dropped.ovs - Orbivista");
+    EXPECT_EQ(View().Scene.Planets.GetSize(), 1u);
+}
+
+// The program itself: started on a scene, it renders the frames asked for
+// and reports their time.
+TEST_F(StartUpTest, ProgramBenchmarksScene)
+{
+    const QString scene = WriteSceneFile(ScenePath("bench.ovs"), [](COrbivistaDoc& doc) {
+        doc.Planets.Add(MakePlanet(CVector3(1.0, 0.0, 0.0), 0.1, {1.0f, 1.0f, 1.0f, 1.0f}));
+        doc.Planets.Add(MakePlanet(CVector3(-1.0, 0.0, 0.0), 0.1, {1.0f, 1.0f, 1.0f, 1.0f}));
+    });
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("XDG_CONFIG_HOME", Files.filePath("config"));
+    program.setProcessEnvironment(environment);
+
+    program.start(ORBIVISTA_EXECUTABLE, {"--benchmark-frames", "3", scene});
+    ASSERT_TRUE(program.waitForFinished(60000));
+    EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
+    const QString report = QString::fromUtf8(program.readAllStandardOutput());
+    EXPECT_TRUE(report.contains("3 frames")) << report.toStdString();
+    EXPECT_TRUE(report.contains("with 2 planets")) << report.toStdString();
+    EXPECT_TRUE(report.contains("ms per frame")) << report.toStdString();
+
+    program.start(ORBIVISTA_EXECUTABLE, {"--benchmark-frames", "3", ScenePath("missing.ovs")});
+    ASSERT_TRUE(program.waitForFinished(60000));
+    EXPECT_EQ(program.exitCode(), 1);
+    EXPECT_TRUE(program.readAllStandardError().contains("Failed to open document."));
+}
+
+} // namespace

@@ -1,0 +1,22 @@
+#include "app/OrbivistaApp.h"
+#include "view/OrbivistaView.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+// One application object for the whole run, as in the program. Its settings
+// live in a folder of their own so no test reads or writes the user's.
+int main(int argc, char** argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    if (::testing::GTEST_FLAG(list_tests))
+        return RUN_ALL_TESTS();
+
+    QTemporaryDir configHome;
+    if (!configHome.isValid() || !qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome.path())))
+        return 1;
+    COrbivistaView::SetDefaultSurfaceFormat();
+    COrbivistaApp app(argc, argv);
+    return RUN_ALL_TESTS();
+}

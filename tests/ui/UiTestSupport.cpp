@@ -1,0 +1,106 @@
+#include "UiTestSupport.h"
+
+#include "app/MainFrame.h"
+#include "app/OrbivistaApp.h"
+#include "view/OrbivistaView.h"
+#include "view/ProfileSettings.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QMessageBox>
+#include <QSettings>
+#include <QTest>
+
+#include <cstdlib>
+
+CPlanet MakePlanet(const CVector3& position, double radius, const Rgba& colour, const CVector3& velocity)
+{
+    CPlanet planet;
+    planet.Radius = radius;
+    planet.Mass = 1.0;
+    planet.SetPosition(position);
+    planet.Velocity = velocity;
+    planet.Color = CMaterial(colour);
+    return planet;
+}
+
+void MakeBareScene(COrbivistaDoc& doc)
+{
+    doc.EnvironmentSettings.StarsDisplay = false;
+    doc.EnvironmentSettings.AxesDisplay = false;
+    doc.EnvironmentSettings.AxesLabelsDisplay = false;
+    for (CSolarPlane& plane : doc.EnvironmentSettings.SolarPlanes)
+        plane.Display = false;
+}
+
+QString WriteSceneFile(const QString& path, const std::function<void(COrbivistaDoc&)>& build)
+{
+    COrbivistaDoc doc;
+    doc.OnNewDocument();
+    build(doc);
+    std::string error;
+    EXPECT_TRUE(doc.SaveDocument(QFile::encodeName(path).toStdString(), error)) << error;
+    return path;
+}
+
+CMessageBoxCatcher::CMessageBoxCatcher()
+{
+    QObject::connect(&Poll, &QTimer::timeout, [this] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            Text = box->text();
+            Details = box->informativeText();
+            box->done(QMessageBox::Ok);
+        }
+    });
+    Poll.start(10);
+}
+
+void CFrameTest::SetUp()
+{
+    ASSERT_TRUE(Files.isValid());
+    QSettings(ProfileOrganization, ProfileApplication).clear();
+}
+
+void CFrameTest::TearDown()
+{
+    CloseFrame();
+}
+
+void CFrameTest::StartFrame(const QString& scene)
+{
+    MainFrame = std::make_unique<CMainFrame>();
+    App().MainView = MainFrame->View();
+    if (scene.isEmpty())
+        MainFrame->OnFileNew();
+    else
+        ASSERT_TRUE(MainFrame->OpenDocumentFile(scene));
+    MainFrame->resize(640, 480);
+    MainFrame->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(MainFrame.get()));
+}
+
+void CFrameTest::CloseFrame()
+{
+    MainFrame.reset();
+}
+
+COrbivistaView& CFrameTest::View()
+{
+    return *MainFrame->View();
+}
+
+COrbivistaApp& CFrameTest::App()
+{
+    return *static_cast<COrbivistaApp*>(QApplication::instance());
+}
+
+QImage CFrameTest::GrabFrame()
+{
+    return View().grabFramebuffer();
+}
+
+bool SameColour(const QColor& a, const QColor& b, int tolerance)
+{
+    return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance &&
+           std::abs(a.blue() - b.blue()) <= tolerance;
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "doc/OrbivistaDoc.h"
+
+#include <QColor>
+#include <QImage>
+#include <QString>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+class CMainFrame;
+class COrbivistaApp;
+class COrbivistaView;
+
+// A planet for test scenes.
+CPlanet MakePlanet(const CVector3& position, double radius, const Rgba& colour, const CVector3& velocity = {});
+
+// A scene with nothing but the planets on the background: no stars, axes or
+// solar planes, so a pixel shows either a planet or the background.
+void MakeBareScene(COrbivistaDoc& doc);
+
+// Writes a scene with the program's own writer; `build` fills the document.
+QString WriteSceneFile(const QString& path, const std::function<void(COrbivistaDoc&)>& build);
+
+// Closes the next modal message box as soon as it shows and keeps its texts.
+class CMessageBoxCatcher
+{
+public:
+    CMessageBoxCatcher();
+    QString Text;
+    QString Details;
+    bool Seen() const { return !Text.isEmpty(); }
+
+private:
+    QTimer Poll;
+};
+
+// A main frame of the program in this process, shown at a fixed size, with
+// the application's key handling pointed at its view. Settings start empty.
+class CFrameTest : public ::testing::Test
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Creates and shows the frame with a new document, or with the scene file.
+    void StartFrame(const QString& scene = QString());
+    void CloseFrame();
+    QString ScenePath(const QString& name) const { return Files.filePath(name); }
+    QImage GrabFrame();
+
+    CMainFrame& Frame() { return *MainFrame; }
+    COrbivistaView& View();
+    static COrbivistaApp& App();
+
+    QTemporaryDir Files;
+    std::unique_ptr<CMainFrame> MainFrame;
+};
+
+bool SameColour(const QColor& a, const QColor& b, int tolerance = 2);
