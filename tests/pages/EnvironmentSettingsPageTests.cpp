@@ -7,7 +7,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QClipboard>
 #include <QRadioButton>
 #include <QSlider>
 #include <QTest>
@@ -56,12 +55,7 @@ protected:
     void Click(const QString& caption) { ClickIndicator(Button(caption)); }
     CSolarPlane& Plane(int i) { return Environment.SolarPlanes[static_cast<std::size_t>(i)]; }
 
-    void Paste(const QString& text)
-    {
-        QApplication::clipboard()->setText(text);
-        QTest::keyClick(&StarCount, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(&StarCount, Qt::Key_V, Qt::ControlModifier);
-    }
+    void Paste(const QString& text) { PasteInto(StarCount, text); }
 };
 
 TEST_F(EnvironmentPageTest, OpeningShowsTheGeneralSettingsAndTheFirstPlane)

@@ -39,6 +39,15 @@ inline void TypeInto(QLineEdit& edit, const QString& text)
         QTest::keyClicks(&edit, text);
 }
 
+// Replaces the edit's text as a paste does (the paste command inserts the
+// clipboard's text over the selection). The shared X clipboard itself is not
+// used: test processes running side by side on one display overwrite it.
+inline void PasteInto(QLineEdit& edit, const QString& text)
+{
+    QTest::keyClick(&edit, Qt::Key_A, Qt::ControlModifier);
+    edit.insert(text);
+}
+
 // Moves a closed drop-down list entry by entry with the arrow keys until the
 // entry is chosen; every entry passed on the way is chosen in turn.
 inline void ChooseEntry(QComboBox& list, int index)

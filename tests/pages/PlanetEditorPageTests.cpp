@@ -7,7 +7,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QClipboard>
 #include <QColorDialog>
 #include <QPushButton>
 #include <QTimer>
@@ -250,9 +249,7 @@ TEST_F(PlanetPageTest, LineBreaksPastedIntoTheNameBecomeSpaces)
 {
     OpenWithSolarSystem();
     ClickRow(PlanetList, 0);
-    QApplication::clipboard()->setText("New\r\nSun\tI");
-    QTest::keyClick(&Name, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(&Name, Qt::Key_V, Qt::ControlModifier);
+    PasteInto(Name, "New\r\nSun\tI");
     Click(Apply);
     EXPECT_EQ(Planets[0].Name, "New  Sun\tI");
 }
