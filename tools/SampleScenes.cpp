@@ -69,10 +69,10 @@ void InnerSolarSystem(CLiveScene& scene)
     scene.SimulationSettings.AnimationSpeed = 2.0;
     scene.SimulationSettings.CollisionsUseTrueRadii = true;
     scene.DrawingSettings.RadiiScaling = 0.5;
-    scene.DrawingSettings.RadiiScalingFactor = 2.0;
+    scene.DrawingSettings.RadiiScalingFactor = 4.0;
     scene.DrawingSettings.TrailLength = 500;
     scene.DrawingSettings.TrailNumPointsToSkip = 3;
-    scene.ViewSettings.ViewPosition = CVector3(3.0, -8.0, 6.0);
+    scene.ViewSettings.ViewPosition = CVector3(2.5, -12.0, 8.5);
 
     CPlanet sun = MakePlanet("Sun", 1.0, 0.00465, CVector3(), CVector3(), Rgb(255, 220, 60));
     sun.LightSource = true;
