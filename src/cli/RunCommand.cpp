@@ -15,7 +15,11 @@ namespace {
 class CHeadlessView : public IDocumentObserver
 {
 public:
-    explicit CHeadlessView(CLiveScene& scene) : Scene(scene) {}
+    explicit CHeadlessView(CLiveScene& scene) : Scene(scene) { Document.SetObserver(this); }
+    CHeadlessView(const CHeadlessView&) = delete;
+    CHeadlessView& operator=(const CHeadlessView&) = delete;
+
+    bool Open(const std::string& path, std::string& error) { return Document.OpenDocument(path, error); }
 
     void OnUpdate(int hint) override
     {
@@ -75,9 +79,8 @@ int RunConvert(const CCommandLine& line)
 {
     CLiveScene scene;
     CHeadlessView view(scene);
-    view.Doc().SetObserver(&view);
     std::string error;
-    if (!view.Doc().OpenDocument(line.Input, error))
+    if (!view.Open(line.Input, error))
         return Fail("read", line.Input, error);
     if (!view.Doc().SaveDocument(line.Output, error))
         return Fail("write", line.Output, error);
@@ -88,9 +91,8 @@ int RunSimulation(const CCommandLine& line)
 {
     CLiveScene scene;
     CHeadlessView view(scene);
-    view.Doc().SetObserver(&view);
     std::string error;
-    if (!view.Doc().OpenDocument(line.Input, error))
+    if (!view.Open(line.Input, error))
         return Fail("read", line.Input, error);
 
     CCsvWriter csv;

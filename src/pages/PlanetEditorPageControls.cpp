@@ -1,6 +1,7 @@
 // The controls of the planet editor page, their arrangement and wiring.
 
 #include "pages/PlanetEditorPage.h"
+#include "pages/NamedControls.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -13,41 +14,24 @@
 
 void CPlanetEditorPage::CreateControls()
 {
-    const auto makeEdit = [this](const char* name) {
-        auto* edit = new QLineEdit(this);
-        edit->setObjectName(name);
-        return edit;
-    };
-    const auto makeButton = [this](const char* caption, const char* name) {
-        auto* button = new QPushButton(caption, this);
-        button->setObjectName(name);
-        button->setAutoDefault(false);
-        return button;
-    };
-    const auto makeCheck = [this](const char* caption, const char* name) {
-        auto* check = new QCheckBox(caption, this);
-        check->setObjectName(name);
-        return check;
-    };
-
     PlanetList = new QListWidget(this);
     PlanetList->setObjectName("PlanetList");
     PlanetList->setSelectionMode(QAbstractItemView::SingleSelection);
-    NameEdit = makeEdit("NameEdit");
-    MassEdit = makeEdit("MassEdit");
-    RadiusEdit = makeEdit("RadiusEdit");
-    PositionEdit = makeEdit("PositionEdit");
-    VelocityEdit = makeEdit("VelocityEdit");
+    NameEdit = MakeNamedEdit(this, "NameEdit");
+    MassEdit = MakeNamedEdit(this, "MassEdit");
+    RadiusEdit = MakeNamedEdit(this, "RadiusEdit");
+    PositionEdit = MakeNamedEdit(this, "PositionEdit");
+    VelocityEdit = MakeNamedEdit(this, "VelocityEdit");
     OrbitList = new QComboBox(this);
     OrbitList->setObjectName("OrbitList");
-    SelectColorButton = makeButton("Select Color", "SelectColorButton");
-    HighlightCheck = makeCheck("Highlight selected planet", "HighlightCheck");
-    LightSourceCheck = makeCheck("Light Source", "LightSourceCheck");
-    LockedCheck = makeCheck("Locked", "LockedCheck");
-    RingedCheck = makeCheck("Ringed", "RingedCheck");
-    AddButton = makeButton("Add", "AddButton");
-    RemoveButton = makeButton("Remove", "RemoveButton");
-    ApplyButton = makeButton("Apply", "ApplyButton");
+    SelectColorButton = MakeNamedButton(this, "Select Color", "SelectColorButton");
+    HighlightCheck = MakeNamedCheck(this, "Highlight selected planet", "HighlightCheck");
+    LightSourceCheck = MakeNamedCheck(this, "Light Source", "LightSourceCheck");
+    LockedCheck = MakeNamedCheck(this, "Locked", "LockedCheck");
+    RingedCheck = MakeNamedCheck(this, "Ringed", "RingedCheck");
+    AddButton = MakeNamedButton(this, "Add", "AddButton");
+    RemoveButton = MakeNamedButton(this, "Remove", "RemoveButton");
+    ApplyButton = MakeNamedButton(this, "Apply", "ApplyButton");
 
     // The list on the left, the selected planet's fields on the right, the
     // flags below both, then the buttons.

@@ -1,4 +1,5 @@
 #include "pages/SimulationSettingsPage.h"
+#include "pages/NamedControls.h"
 
 #include "doc/ValueText.h"
 #include "sim/Simulation.h"
@@ -64,28 +65,16 @@ CSimulationSettingsPage::CSimulationSettingsPage(CSimulationSettings& settings, 
 
 void CSimulationSettingsPage::CreateControls()
 {
-    const auto makeEdit = [this](const char* name) {
-        auto* edit = new QLineEdit(this);
-        edit->setObjectName(name);
-        return edit;
-    };
-    const auto makeButton = [this](const char* caption, const char* name) {
-        auto* button = new QPushButton(caption, this);
-        button->setObjectName(name);
-        button->setAutoDefault(false);
-        return button;
-    };
-
-    GEdit = makeEdit("GEdit");
-    DistanceExponentEdit = makeEdit("DistanceExponentEdit");
-    TimestepEdit = makeEdit("TimestepEdit");
-    CalculateButton = makeButton("Calculate", "CalculateButton");
+    GEdit = MakeNamedEdit(this, "GEdit");
+    DistanceExponentEdit = MakeNamedEdit(this, "DistanceExponentEdit");
+    TimestepEdit = MakeNamedEdit(this, "TimestepEdit");
+    CalculateButton = MakeNamedButton(this, "Calculate", "CalculateButton");
     CollisionList = new QComboBox(this);
     CollisionList->setObjectName("CollisionList");
-    ApplyButton = makeButton("Apply", "ApplyButton");
-    StartButton = makeButton("Start", "StartButton");
-    StopButton = makeButton("Stop", "StopButton");
-    ResetButton = makeButton("Reset", "ResetButton");
+    ApplyButton = MakeNamedButton(this, "Apply", "ApplyButton");
+    StartButton = MakeNamedButton(this, "Start", "StartButton");
+    StopButton = MakeNamedButton(this, "Stop", "StopButton");
+    ResetButton = MakeNamedButton(this, "Reset", "ResetButton");
     SpeedSlider = new QSlider(Qt::Horizontal, this);
     SpeedSlider->setObjectName("SpeedSlider");
     SpeedSlider->setTickPosition(QSlider::NoTicks);

@@ -35,6 +35,20 @@ void ClearBackground(bool reverseBackground)
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
+// Window pixels as units, origin at the lower left corner.
+void SetupOverlayProjection(int width, int height)
+{
+    if (width <= 0 || height <= 0)
+        return;
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    gluOrtho2D(0.0, width, 0.0, height);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+}
+
+} // namespace
+
 // The state every renderer of the frame relies on. Anything drawn without
 // lights of its own shows its material's ambient colour at full strength.
 void SetFrameState()
@@ -49,20 +63,6 @@ void SetFrameState()
     glLightModeli(GL_LIGHT_MODEL_LOCAL_VIEWER, 1);
     glLightModelfv(GL_LIGHT_MODEL_AMBIENT, FullAmbientLight);
 }
-
-// Window pixels as units, origin at the lower left corner.
-void SetupOverlayProjection(int width, int height)
-{
-    if (width <= 0 || height <= 0)
-        return;
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    gluOrtho2D(0.0, width, 0.0, height);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-}
-
-} // namespace
 
 void RenderScene(CFrameInputs& frame)
 {

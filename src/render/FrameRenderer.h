@@ -20,6 +20,10 @@ struct CFrameInputs {
 void RenderScene(CFrameInputs& frame);
 bool IsFrameInProgress();
 
+// The GL state every renderer of a frame relies on (depth test, blending,
+// smoothing, lighting with full ambient light); RenderScene sets it up.
+void SetFrameState();
+
 // After the context exists: appends the two start-up warnings to error.txt
 // when due (software renderer, fewer than 24 depth bits).
 void ReportContextFormat(int depthBits, bool softwareRenderer);

@@ -6,17 +6,12 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
+#include <filesystem>
 #include <sstream>
 
 namespace {
 
 const std::string Sim = ORBIVISTA_SIM;
-
-void WriteText(const std::filesystem::path& path, const std::string& text)
-{
-    std::ofstream(path, std::ios::binary) << text;
-}
 
 // A small scene in the lenient form a person might type: LF line ends,
 // missing keys, one planet without a colour.
@@ -59,7 +54,7 @@ struct CLoadedScene : IDocumentObserver
     CLiveScene Scene;
     COrbivistaDoc Doc;
 
-    explicit CLoadedScene(const std::filesystem::path& path)
+    explicit CLoadedScene(const std::string& path)
     {
         Doc.SetObserver(this);
         std::string error;
@@ -81,30 +76,30 @@ class CliTest : public ::testing::Test
 {
 protected:
     CTempDir Dir;
-    std::filesystem::path Scene = Dir / "two-body.ovs";
-    void SetUp() override { WriteText(Scene, TwoBodyScene); }
+    std::string Scene = Dir.File("two-body.ovs");
+    void SetUp() override { WriteFileBytes(Scene, TwoBodyScene); }
 };
 
 TEST_F(CliTest, ConvertWritesWhatOpenThenSaveWrites)
 {
-    const CProcessResult result = RunProcess(Sim, {"convert", Scene, Dir / "out.ovs"});
+    const CProcessResult result = RunProcess(Sim, {"convert", Scene, Dir.File("out.ovs")});
     ASSERT_EQ(result.ExitStatus, 0) << result.Err;
 
     CLoadedScene loaded(Scene);
     std::string error;
-    ASSERT_TRUE(loaded.Doc.SaveDocument(Dir / "expected.ovs", error)) << error;
-    EXPECT_EQ(ReadFileBytes(Dir / "out.ovs"), ReadFileBytes(Dir / "expected.ovs"));
-    EXPECT_NE(ReadFileBytes(Dir / "out.ovs").find("\tName\t\"Heavy One\"\r\n"), std::string::npos);
+    ASSERT_TRUE(loaded.Doc.SaveDocument(Dir.File("expected.ovs"), error)) << error;
+    EXPECT_EQ(ReadFileBytes(Dir.File("out.ovs")), ReadFileBytes(Dir.File("expected.ovs")));
+    EXPECT_NE(ReadFileBytes(Dir.File("out.ovs")).find("\tName\t\"Heavy One\"\r\n"), std::string::npos);
 }
 
 TEST_F(CliTest, RunMatchesTheEngineAndWritesCsvAtStartIntervalsAndEnd)
 {
     const CProcessResult result =
-        RunProcess(Sim, {"run", Scene, "--steps", "10", "--every", "4", "--csv", Dir / "run.csv"});
+        RunProcess(Sim, {"run", Scene, "--steps", "10", "--every", "4", "--csv", Dir.File("run.csv")});
     ASSERT_EQ(result.ExitStatus, 0) << result.Err;
     EXPECT_EQ(result.Out.rfind("steps 10, simulated time 0.1, planets 2, wall ", 0), 0u) << result.Out;
 
-    const auto rows = CsvRows(ReadFileBytes(Dir / "run.csv"));
+    const auto rows = CsvRows(ReadFileBytes(Dir.File("run.csv")));
     ASSERT_EQ(rows.size(), 1u + 4 * 2); // header, then steps 0, 4, 8 and 10 for both planets
     EXPECT_EQ(rows[0], (std::vector<std::string>{"step", "time", "index", "name", "x", "y", "z", "vx", "vy", "vz",
                                                  "ax", "ay", "az", "mass", "radius"}));
@@ -131,22 +126,22 @@ TEST_F(CliTest, TicksRunCeilOfSpeedStepsAndRestartAfterTheStepLimit)
 {
     // Speed 2.5 gives 3 steps a tick; the limit of 10 is passed on the fourth
     // tick (12 steps), which restarts from the start state.
-    const CProcessResult result = RunProcess(Sim, {"run", Scene, "--steps", "4", "--ticks", "--csv", Dir / "t.csv"});
+    const CProcessResult result = RunProcess(Sim, {"run", Scene, "--steps", "4", "--ticks", "--csv", Dir.File("t.csv")});
     ASSERT_EQ(result.ExitStatus, 0) << result.Err;
     EXPECT_EQ(result.Out.rfind("steps 12, simulated time 0, planets 2", 0), 0u) << result.Out;
-    const auto rows = CsvRows(ReadFileBytes(Dir / "t.csv"));
+    const auto rows = CsvRows(ReadFileBytes(Dir.File("t.csv")));
     ASSERT_EQ(rows.size(), 5u);
     EXPECT_EQ(rows[3], rows[1]); // back at the start state
 }
 
 TEST_F(CliTest, SaveStoresTheStateReachedSoARunCanBeContinued)
 {
-    ASSERT_EQ(RunProcess(Sim, {"run", Scene, "--steps", "25", "--save", Dir / "later.ovs"}).ExitStatus, 0);
+    ASSERT_EQ(RunProcess(Sim, {"run", Scene, "--steps", "25", "--save", Dir.File("later.ovs")}).ExitStatus, 0);
 
     CLoadedScene reference(Scene);
     for (int i = 0; i < 25; ++i)
         reference.Scene.Simulation.Step(reference.Scene.SimulationSettings.Timestep);
-    CLoadedScene continued(Dir / "later.ovs");
+    CLoadedScene continued(Dir.File("later.ovs"));
     ASSERT_EQ(continued.Scene.Planets.GetSize(), 2u);
     for (std::size_t p = 0; p < 2; ++p) {
         EXPECT_EQ(FormatVector(continued.Scene.Planets[p].GetPosition()),
@@ -159,32 +154,32 @@ TEST_F(CliTest, SaveStoresTheStateReachedSoARunCanBeContinued)
 
 TEST_F(CliTest, UnreadableOrAbandonedInputFailsWithoutWritingAnything)
 {
-    WriteText(Dir / "malformed.ovs", "Planet\n\tName\n");
-    WriteText(Dir / "keep.ovs", "what the user had");
+    WriteFileBytes(Dir.File("malformed.ovs"), "Planet\n\tName\n");
+    WriteFileBytes(Dir.File("keep.ovs"), "what the user had");
     struct Case { std::string Input; std::string Reason; };
     const Case cases[] = {
-        {Dir / "missing.ovs", "No such file or directory"},
-        {Dir.GetPath(), "Is a directory"},
-        {Dir / "malformed.ovs", "name line has no value"},
+        {Dir.File("missing.ovs"), "No such file or directory"},
+        {Dir.Path(), "Is a directory"},
+        {Dir.File("malformed.ovs"), "name line has no value"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Input);
         const CProcessResult run =
-            RunProcess(Sim, {"run", c.Input, "--steps", "5", "--csv", Dir / "x.csv", "--save", Dir / "x.ovs"});
+            RunProcess(Sim, {"run", c.Input, "--steps", "5", "--csv", Dir.File("x.csv"), "--save", Dir.File("x.ovs")});
         EXPECT_EQ(run.ExitStatus, 1);
         EXPECT_NE(run.Err.find(c.Input), std::string::npos) << run.Err;
         EXPECT_NE(run.Err.find(c.Reason), std::string::npos) << run.Err;
-        EXPECT_FALSE(std::filesystem::exists(Dir / "x.csv"));
-        EXPECT_FALSE(std::filesystem::exists(Dir / "x.ovs"));
+        EXPECT_FALSE(std::filesystem::exists(Dir.File("x.csv")));
+        EXPECT_FALSE(std::filesystem::exists(Dir.File("x.ovs")));
 
-        EXPECT_EQ(RunProcess(Sim, {"convert", c.Input, Dir / "keep.ovs"}).ExitStatus, 1);
-        EXPECT_EQ(ReadFileBytes(Dir / "keep.ovs"), "what the user had");
+        EXPECT_EQ(RunProcess(Sim, {"convert", c.Input, Dir.File("keep.ovs")}).ExitStatus, 1);
+        EXPECT_EQ(ReadFileBytes(Dir.File("keep.ovs")), "what the user had");
     }
 }
 
 TEST_F(CliTest, AnOutputThatCannotBeWrittenFails)
 {
-    const CProcessResult result = RunProcess(Sim, {"convert", Scene, Dir / "no-such-dir" / "out.ovs"});
+    const CProcessResult result = RunProcess(Sim, {"convert", Scene, Dir.File("no-such-dir/out.ovs")});
     EXPECT_EQ(result.ExitStatus, 1);
     EXPECT_NE(result.Err.find("cannot write"), std::string::npos) << result.Err;
 }

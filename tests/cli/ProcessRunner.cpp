@@ -1,33 +1,13 @@
 #include "ProcessRunner.h"
 
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <sys/wait.h>
 #include <unistd.h>
-
-namespace {
-
-std::string Slurp(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
-} // namespace
-
-std::string ReadFileBytes(const std::filesystem::path& path)
-{
-    return Slurp(path);
-}
 
 CProcessResult RunProcess(const std::string& program, const std::vector<std::string>& args)
 {
     CTempDir capture;
-    const std::string outPath = capture / "out";
-    const std::string errPath = capture / "err";
+    const std::string outPath = capture.File("out");
+    const std::string errPath = capture.File("err");
     CProcessResult result;
     const pid_t child = fork();
     if (child == 0) {
@@ -44,21 +24,7 @@ CProcessResult RunProcess(const std::string& program, const std::vector<std::str
     int status = 0;
     if (child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status))
         result.ExitStatus = WEXITSTATUS(status);
-    result.Out = Slurp(outPath);
-    result.Err = Slurp(errPath);
+    result.Out = ReadFileBytes(outPath);
+    result.Err = ReadFileBytes(errPath);
     return result;
-}
-
-CTempDir::CTempDir()
-{
-    std::string pattern = (std::filesystem::temp_directory_path() / "orbivista-test-XXXXXX").string();
-    if (!mkdtemp(pattern.data()))
-        throw std::runtime_error("cannot create a temporary directory");
-    Path = pattern;
-}
-
-CTempDir::~CTempDir()
-{
-    std::error_code ignored;
-    std::filesystem::remove_all(Path, ignored);
 }

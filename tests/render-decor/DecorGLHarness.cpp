@@ -1,5 +1,7 @@
 #include "DecorGLHarness.h"
 
+#include "render/FrameRenderer.h"
+
 #include <QGuiApplication>
 #include <QSurfaceFormat>
 
@@ -10,7 +12,6 @@
 
 namespace {
 
-constexpr GLfloat FullAmbientLight[] = {1.0f, 1.0f, 1.0f, 1.0f};
 constexpr double FieldOfView = 60.0;
 constexpr double NearPlane = 0.01;
 constexpr double FarPlane = 1100.0;
@@ -69,15 +70,7 @@ void CDecorGLContext::BeginFrame(const CVector3& eye, const CVector3& target, bo
     const GLclampf level = whiteBackground ? 1.0f : 0.0f;
     glClearColor(level, level, level, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    glEnable(GL_DEPTH_TEST);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glShadeModel(GL_SMOOTH);
-    glEnable(GL_LINE_SMOOTH);
-    glEnable(GL_POINT_SMOOTH);
-    glEnable(GL_LIGHTING);
-    glLightModeli(GL_LIGHT_MODEL_LOCAL_VIEWER, 1);
-    glLightModelfv(GL_LIGHT_MODEL_AMBIENT, FullAmbientLight);
+    SetFrameState();
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
     gluLookAt(eye.x, eye.y, eye.z, target.x, target.y, target.z, 0.0, 0.0, 1.0);
