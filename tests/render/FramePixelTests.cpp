@@ -2,6 +2,7 @@
 
 #include "RenderTestSupport.h"
 #include "render/FrameGuard.h"
+#include "render/EnvironmentRenderer.h"
 #include "render/FrameRenderer.h"
 
 #include <QColor>
@@ -206,6 +207,41 @@ TEST_F(FramePixelTest, NestedFrameReturnsWithoutDrawing)
     }
     EXPECT_FALSE(IsFrameInProgress());
     ExpectPixel({255, 255, 255}, Render().pixelColor(Centre, Centre));
+}
+
+} // namespace
+
+namespace {
+
+int LitPixels(const QImage& image)
+{
+    int lit = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) > 40)
+                ++lit;
+    return lit;
+}
+
+TEST_F(FramePixelTest, EnvironmentPassDrawsPlanesAxesAndStarsIntoTheFrame)
+{
+    Scene.EnvironmentSettings.CreateDefaultSolarPlanes();
+    EXPECT_EQ(LitPixels(Render()), 0); // no environment renderer: nothing but the background
+
+    CEnvironmentRenderer environment(Scene.EnvironmentSettings, Scene.DrawingSettings, Scene.SimulationSettings,
+                                     Scene.Planets, Scene.Simulation, nullptr);
+    CFrameInputs frame{Scene, Camera, FrameSize, FrameSize, &environment};
+    RenderScene(frame);
+    const int withEverything = LitPixels(Framebuffer->toImage());
+    EXPECT_GT(withEverything, FrameSize * FrameSize / 20);
+    EXPECT_FALSE(environment.StarsDirty);
+    EXPECT_EQ(environment.EyePosition, Camera.EyePoint);
+
+    Scene.EnvironmentSettings.AxesDisplay = false;
+    Scene.EnvironmentSettings.SolarPlanes[0].Display = false;
+    RenderScene(frame);
+    EXPECT_LT(LitPixels(Framebuffer->toImage()), withEverything);
+    environment.ReleaseContextObjects();
 }
 
 } // namespace
