@@ -5,6 +5,7 @@
 #include "view/OrbivistaView.h"
 #include "view/ProfileSettings.h"
 
+#include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -17,13 +18,14 @@
 
 namespace {
 
-// Widgets that want typed keys for themselves.
+// Widgets that want typed keys for themselves: text fields, and the lists
+// and drop-down lists, which choose entries with the arrow keys and by typing
+// an entry's first letters.
 bool TakesText(const QWidget* widget)
 {
-    if (const auto* combo = qobject_cast<const QComboBox*>(widget))
-        return combo->isEditable();
     return qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QAbstractSpinBox*>(widget) ||
-           qobject_cast<const QTextEdit*>(widget) || qobject_cast<const QPlainTextEdit*>(widget);
+           qobject_cast<const QTextEdit*>(widget) || qobject_cast<const QPlainTextEdit*>(widget) ||
+           qobject_cast<const QComboBox*>(widget) || qobject_cast<const QAbstractItemView*>(widget);
 }
 
 // Alt combinations belong to the menus, as system keys do elsewhere.

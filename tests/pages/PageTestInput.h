@@ -1,11 +1,17 @@
 #pragma once
 
+#include <QApplication>
+#include <QColorDialog>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 
+#include <gtest/gtest.h>
+
+#include <functional>
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -59,4 +65,14 @@ inline void ChooseEntry(QComboBox& list, int index)
 inline void ClickRow(QListWidget& list, int row)
 {
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(row)).center());
+}
+
+// The colour dialog is modal: act on it once it is open.
+inline void WhenColorDialogOpens(const std::function<void(QColorDialog&)>& action)
+{
+    QTimer::singleShot(0, [action] {
+        auto* dialog = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        action(*dialog);
+    });
 }

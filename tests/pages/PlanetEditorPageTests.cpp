@@ -5,15 +5,12 @@
 #include "doc/ValueText.h"
 #include "pages/PlanetEditorPage.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QPushButton>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -499,16 +496,6 @@ TEST_F(PlanetPageTest, RefreshLiveWaitsForTheFirstActivation)
     Page.RefreshLive();
     EXPECT_EQ(PlanetList.count(), 0);
     EXPECT_TRUE(Owner.Calls.empty());
-}
-
-// The colour dialog is modal: act on it once it is open.
-void WhenColorDialogOpens(const std::function<void(QColorDialog&)>& action)
-{
-    QTimer::singleShot(0, [action] {
-        auto* dialog = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        action(*dialog);
-    });
 }
 
 TEST_F(PlanetPageTest, ColourDialogStartsAtThePlanetColourAndAppliesAChange)

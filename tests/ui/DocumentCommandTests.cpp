@@ -19,14 +19,6 @@ void OneMovingPlanet(COrbivistaDoc& doc)
     doc.Planets.Add(MakePlanet(CVector3(), 0.3, {1.0f, 1.0f, 0.0f, 1.0f}));
 }
 
-COrbivistaDoc ReadBack(const QString& path)
-{
-    COrbivistaDoc doc;
-    std::string error;
-    EXPECT_TRUE(doc.OpenDocument(QFile::encodeName(path).toStdString(), error)) << error;
-    return doc;
-}
-
 class DocumentCommandTest : public CFrameTest
 {
 protected:
@@ -46,7 +38,7 @@ TEST_F(DocumentCommandTest, SaveWhileAnimatingWritesStartState)
     const QString copy = ScenePath("copy.ovs");
     ASSERT_TRUE(Frame().SaveDocumentFile(copy));
     EXPECT_EQ(Frame().windowTitle(), "copy.ovs - Orbivista");
-    const COrbivistaDoc saved = ReadBack(copy);
+    const COrbivistaDoc saved = ReadSceneFile(copy);
     ASSERT_EQ(saved.Planets.GetSize(), 2u);
     EXPECT_EQ(saved.Planets[0].GetPosition(), CVector3(2.0, 0.0, 0.0));
     // Saving neither restarts nor stops the animation.
@@ -97,7 +89,7 @@ TEST_P(UnreadableSceneTest, KeepsShowingAndSimulatingThePreviousScene)
     // The document was partly overwritten by the failed read; a save still
     // writes the scene the view shows.
     ASSERT_TRUE(Frame().SaveDocumentFile(path));
-    const COrbivistaDoc saved = ReadBack(path);
+    const COrbivistaDoc saved = ReadSceneFile(path);
     ASSERT_EQ(saved.Planets.GetSize(), 2u);
     EXPECT_EQ(saved.Planets[0].GetPosition(), CVector3(2.0, 0.0, 0.0));
 }

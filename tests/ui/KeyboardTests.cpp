@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QTabWidget>
 #include <QTest>
 #include <QVBoxLayout>
@@ -18,8 +19,16 @@ namespace {
 class CTextFieldPage : public COrbivistaPage
 {
 public:
-    CTextFieldPage() : Edit(new QLineEdit(this)) { (new QVBoxLayout(this))->addWidget(Edit); }
+    CTextFieldPage() : Edit(new QLineEdit(this)), List(new QListWidget(this))
+    {
+        auto* layout = new QVBoxLayout(this);
+        layout->addWidget(Edit);
+        layout->addWidget(List);
+        List->addItems({"alpha", "beta", "rho"});
+        List->setCurrentRow(0);
+    }
     QLineEdit* Edit;
+    QListWidget* List;
 
 protected:
     void LoadControls() override {}
@@ -118,6 +127,16 @@ TEST_F(KeyboardTest, TextFieldTakesTheKeys)
     EXPECT_EQ(page->Edit->text(), "rtaa");
     EXPECT_EQ(Steps(), 1);
     EXPECT_TRUE(controls.isVisible());
+    EXPECT_FALSE(View().IsAnimating());
+
+    // A list chooses its entries with the arrow keys and by typing.
+    page->List->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == page->List; }));
+    QTest::keyClick(page->List, Qt::Key_Down);
+    EXPECT_EQ(page->List->currentRow(), 1);
+    QTest::keyClick(page->List, Qt::Key_R);
+    QTest::keyClick(page->List, Qt::Key_A);
+    EXPECT_EQ(Steps(), 1);
     EXPECT_FALSE(View().IsAnimating());
 
     // Elsewhere in the same window the keys are the view's again.

@@ -43,6 +43,14 @@ QString WriteSceneFile(const QString& path, const std::function<void(COrbivistaD
     return path;
 }
 
+COrbivistaDoc ReadSceneFile(const QString& path)
+{
+    COrbivistaDoc doc;
+    std::string error;
+    EXPECT_TRUE(doc.OpenDocument(QFile::encodeName(path).toStdString(), error)) << error;
+    return doc;
+}
+
 CMessageBoxCatcher::CMessageBoxCatcher()
 {
     QObject::connect(&Poll, &QTimer::timeout, [this] {

@@ -1,5 +1,8 @@
 #pragma once
 
+// Shared with the engine's tests: vectors printed as (x, y, z) in failure
+// messages of every test here, vector comparisons, named test planets.
+#include "../sim/SimTestSupport.h"
 #include "doc/OrbivistaDoc.h"
 
 #include <QColor>
@@ -26,6 +29,8 @@ void MakeBareScene(COrbivistaDoc& doc);
 
 // Writes a scene with the program's own writer; `build` fills the document.
 QString WriteSceneFile(const QString& path, const std::function<void(COrbivistaDoc&)>& build);
+// Reads a scene file back with the program's own reader.
+COrbivistaDoc ReadSceneFile(const QString& path);
 
 // Closes the next modal message box as soon as it shows and keeps its texts.
 class CMessageBoxCatcher

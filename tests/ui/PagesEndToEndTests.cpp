@@ -1,0 +1,299 @@
+// The pages in the running program: a user builds, runs, resets and saves a
+// scene with the widgets of the controls window, and the view follows.
+#include "UiTestSupport.h"
+
+#include "../pages/ControlByCaption.h"
+#include "../pages/PageTestInput.h"
+
+#include "app/MainFrame.h"
+#include "doc/ValueText.h"
+#include "pages/EnvironmentSettingsPage.h"
+#include "pages/PlanetEditorPage.h"
+#include "pages/SimulationSettingsPage.h"
+#include "pages/ViewControlsPage.h"
+#include "view/OrbivistaControls.h"
+#include "view/OrbivistaView.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCheckBox>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+
+#include <initializer_list>
+#include <vector>
+
+namespace {
+
+std::vector<QString> Entries(const QListWidget& list)
+{
+    std::vector<QString> texts;
+    for (int row = 0; row < list.count(); ++row)
+        texts.push_back(list.item(row)->text());
+    return texts;
+}
+
+std::vector<QString> Entries(const QComboBox& box)
+{
+    std::vector<QString> texts;
+    for (int entry = 0; entry < box.count(); ++entry)
+        texts.push_back(box.itemText(entry));
+    return texts;
+}
+
+void Click(QAbstractButton& button)
+{
+    QTest::mouseClick(&button, Qt::LeftButton);
+}
+
+// Opens the drop-down list with a click, moves to the entry with the arrow
+// keys and takes it with Return. (The closed list gets no keys: the program
+// hands the keys of controls that take no text to the view.)
+void PickEntry(QComboBox& box, int entry)
+{
+    QTest::mouseClick(&box, Qt::LeftButton);
+    QAbstractItemView* popup = box.view();
+    ASSERT_TRUE(QTest::qWaitFor([popup] { return popup->isVisible(); }));
+    for (int current = box.currentIndex(); current != entry; current += current < entry ? 1 : -1)
+        QTest::keyClick(popup, current < entry ? Qt::Key_Down : Qt::Key_Up);
+    QTest::keyClick(popup, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([popup] { return !popup->isVisible(); }));
+}
+
+class PagesEndToEndTest : public CFrameTest
+{
+protected:
+    CLiveScene& Scene() { return View().Scene; }
+    COrbivistaControls& Controls() { return View().Controls(); }
+    CPlanetEditorPage& PlanetsPage() { return *View().PlanetEditorPage; }
+    CSimulationSettingsPage& SimulationPage() { return *View().SimulationPage; }
+
+    // The frame with the scene (a new one without) and its controls window.
+    void OpenControls(const QString& scene = QString())
+    {
+        StartFrame(scene);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&Controls()));
+    }
+
+    // Clicks the page's tab.
+    void ShowPage(COrbivistaPage& page)
+    {
+        auto* tabs = Controls().findChild<QTabWidget*>();
+        QTabBar* bar = tabs->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tabs->indexOf(&page)).center());
+        ASSERT_EQ(tabs->currentWidget(), &page);
+    }
+
+    // Clicks into the edit and types over its text. The program hands keys
+    // to the view unless a text field of the active window has the focus.
+    // The virtual display has no window manager to activate the window on
+    // the click, and test processes sharing the display take the input focus
+    // from each other, so the test activates the window itself.
+    void Type(QLineEdit& edit, const QString& text)
+    {
+        QTest::mouseClick(&edit, Qt::LeftButton);
+        QApplication::setActiveWindow(edit.window());
+        ASSERT_EQ(QApplication::focusWidget(), &edit);
+        TypeInto(edit, text);
+    }
+
+    int Steps() { return Scene().Simulation.StepCount; }
+};
+
+TEST_F(PagesEndToEndTest, SceneBuiltOnThePlanetsPageRunsResetsAndSaves)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenControls());
+    CPlanetEditorPage& page = PlanetsPage();
+    auto& list = Control<QListWidget>(page, "PlanetList");
+    auto& name = Control<QLineEdit>(page, "NameEdit");
+    auto& mass = Control<QLineEdit>(page, "MassEdit");
+    auto& radius = Control<QLineEdit>(page, "RadiusEdit");
+    auto& position = Control<QLineEdit>(page, "PositionEdit");
+    auto& velocity = Control<QLineEdit>(page, "VelocityEdit");
+    auto& orbit = Control<QComboBox>(page, "OrbitList");
+    auto& add = ByCaption<QPushButton>(page, "Add");
+    auto& apply = ByCaption<QPushButton>(page, "Apply");
+    auto& ringed = ByCaption<QCheckBox>(page, "Ringed");
+    CPlanetArray& planets = Scene().Planets;
+    CPlanetArray& start = Scene().StartPlanets;
+
+    // A heavy Sun; every edit becomes part of the start state at once.
+    Click(add);
+    ASSERT_EQ(Entries(list), std::vector<QString>{"planet"});
+    ClickRow(list, 0);
+    ASSERT_NO_FATAL_FAILURE(Type(name, "Sun"));
+    ASSERT_NO_FATAL_FAILURE(Type(mass, "1000"));
+    ASSERT_NO_FATAL_FAILURE(Type(radius, "0.5"));
+    Click(apply);
+    EXPECT_EQ(start[0].Name, "Sun");
+    EXPECT_EQ(start[0].Mass, 1000.0);
+    EXPECT_EQ(start[0].Radius, 0.5);
+
+    // A Moon 10 units out, set on a circular orbit around the Sun.
+    Click(add);
+    ASSERT_EQ(Entries(list), (std::vector<QString>{"Sun", "planet"}));
+    ClickRow(list, 1);
+    ASSERT_NO_FATAL_FAILURE(Type(name, "Moon"));
+    ASSERT_NO_FATAL_FAILURE(Type(mass, "1"));
+    ASSERT_NO_FATAL_FAILURE(Type(radius, "0.2"));
+    ASSERT_NO_FATAL_FAILURE(Type(position, "10,0,0"));
+    Click(apply);
+    EXPECT_EQ(start[1].GetPosition(), CVector3(10.0, 0.0, 0.0));
+    EXPECT_EQ(Scene().DrawingSettings.SolarSystemScale, 0.5); // the farthest planet drawn 5 units out
+
+    // sqrt(G M / d) = 10, counter-clockwise around the Sun seen from +z.
+    ASSERT_NO_FATAL_FAILURE(PickEntry(orbit, 1));
+    EXPECT_EQ(orbit.currentText(), "Sun");
+    EXPECT_EQ(velocity.text(), "0,10,0");
+    EXPECT_FALSE(velocity.isEnabled());
+    Click(apply);
+    EXPECT_EQ(start[1].Velocity, CVector3(0.0, 10.0, 0.0));
+
+    // Colour and flags take effect without Apply.
+    WhenColorDialogOpens([](QColorDialog& dialog) {
+        dialog.setCurrentColor(QColor(255, 128, 0));
+        dialog.accept();
+    });
+    Click(ByCaption<QPushButton>(page, "Select Color"));
+    EXPECT_EQ(start[1].Color.ToColorRef(), 0x0080FFu);
+    ClickIndicator(ringed);
+    EXPECT_TRUE(start[1].HasRings);
+    EXPECT_EQ(Entries(list), (std::vector<QString>{"Sun", "Moon"}));
+
+    ASSERT_NO_FATAL_FAILURE(ShowPage(SimulationPage()));
+    auto& startButton = ByCaption<QPushButton>(SimulationPage(), "Start");
+    auto& stopButton = ByCaption<QPushButton>(SimulationPage(), "Stop");
+    Click(startButton);
+    EXPECT_TRUE(View().IsAnimating());
+    EXPECT_FALSE(startButton.isEnabled());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Steps() >= 10; }));
+
+    // Running: the Moon is followed live and nothing can be edited.
+    ASSERT_NO_FATAL_FAILURE(ShowPage(page));
+    const QString shownOnActivation = position.text();
+    EXPECT_NE(shownOnActivation, "10,0,0");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return position.text() != shownOnActivation; }));
+    EXPECT_EQ(list.currentRow(), 1);
+    CVector3 shown;
+    ASSERT_TRUE(ParseVector(position.text().toStdString(), shown)) << position.text().toStdString();
+    EXPECT_VECTOR_NEAR(shown, planets[1].GetPosition(), 1e-4); // six significant digits
+    for (QWidget* control : std::initializer_list<QWidget*>{&add, &ByCaption<QPushButton>(page, "Remove"), &name,
+                                                             &position, &velocity, &orbit, &ringed})
+        EXPECT_FALSE(control->isEnabled()) << control->objectName().toStdString();
+
+    // Stopped and reset: back at the start state, editable again.
+    ASSERT_NO_FATAL_FAILURE(ShowPage(SimulationPage()));
+    Click(stopButton);
+    EXPECT_FALSE(View().IsAnimating());
+    const int stopped = Steps();
+    QTest::qWait(5 * COrbivistaView::TickIntervalMs);
+    EXPECT_EQ(Steps(), stopped);
+
+    Click(ByCaption<QPushButton>(SimulationPage(), "Reset"));
+    EXPECT_EQ(Steps(), 0);
+    EXPECT_EQ(planets[1].GetPosition(), CVector3(10.0, 0.0, 0.0));
+    EXPECT_EQ(planets[1].Velocity, CVector3(0.0, 10.0, 0.0));
+    EXPECT_EQ(position.text(), "10,0,0");
+    EXPECT_TRUE(name.isEnabled());
+
+    ASSERT_NO_FATAL_FAILURE(Type(Control<QLineEdit>(SimulationPage(), "GEdit"), "2.5"));
+    Click(ByCaption<QPushButton>(SimulationPage(), "Apply"));
+    EXPECT_EQ(Scene().SimulationSettings.G, 2.5);
+
+    // The file holds the scene as the pages built it.
+    const QString path = ScenePath("built.ovs");
+    ASSERT_TRUE(Frame().SaveDocumentFile(path));
+    const COrbivistaDoc saved = ReadSceneFile(path);
+    EXPECT_EQ(saved.SimulationSettings.G, 2.5);
+    EXPECT_EQ(saved.DrawingSettings.SolarSystemScale, 0.5);
+    ASSERT_EQ(saved.Planets.GetSize(), 2u);
+    const CPlanet& sun = saved.Planets[0];
+    EXPECT_EQ(sun.Name, "Sun");
+    EXPECT_EQ(sun.Mass, 1000.0);
+    EXPECT_EQ(sun.Radius, 0.5);
+    EXPECT_EQ(sun.GetPosition(), CVector3());
+    const CPlanet& moon = saved.Planets[1];
+    EXPECT_EQ(moon.Name, "Moon");
+    EXPECT_EQ(moon.Mass, 1.0);
+    EXPECT_EQ(moon.Radius, 0.2);
+    EXPECT_EQ(moon.GetPosition(), CVector3(10.0, 0.0, 0.0));
+    EXPECT_EQ(moon.Velocity, CVector3(0.0, 10.0, 0.0));
+    EXPECT_EQ(moon.Color.ToColorRef(), 0x0080FFu);
+    EXPECT_TRUE(moon.HasRings);
+    EXPECT_FALSE(sun.HasRings);
+}
+
+TEST_F(PagesEndToEndTest, LookingAtAPlanetMovesTheCameraTargetThereInTheNextFrame)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenControls(WriteSceneFile(ScenePath("twins.ovs"), [](COrbivistaDoc& doc) {
+        doc.Planets.Add(MakePlanet("Sun", 1.0, 0.1, CVector3()));
+        doc.Planets.Add(MakePlanet("Twin", 1.0, 0.1, CVector3(2.0, 0.0, 0.0)));
+        doc.Planets.Add(MakePlanet("Twin", 1.0, 0.1, CVector3(0.0, 3.0, 0.0)));
+    })));
+    CViewControlsPage& page = *View().ViewPage;
+    ASSERT_NO_FATAL_FAILURE(ShowPage(page));
+    auto& lookAt = ByCaption<QComboBox>(page, "Look At Point");
+    ASSERT_EQ(Entries(lookAt), (std::vector<QString>{"Origin (0,0,0)", "Mouse controlled", "Direction of motion",
+                                                     "Planet: Sun", "Planet: Twin", "Planet: Twin"}));
+    const double scale = Scene().DrawingSettings.GetDistanceScale();
+
+    ASSERT_NO_FATAL_FAILURE(PickEntry(lookAt, 5));
+    EXPECT_EQ(Scene().ViewSettings.LookAtOption, LookAtPlanetOption);
+    EXPECT_EQ(Scene().ViewSettings.LookAtPlanet, 2);
+    View().RenderFrame();
+    EXPECT_EQ(View().Camera.LookAtPoint, scale * CVector3(0.0, 3.0, 0.0));
+
+    // The other planet of the same name is a target of its own.
+    ASSERT_NO_FATAL_FAILURE(PickEntry(lookAt, 4));
+    View().RenderFrame();
+    EXPECT_EQ(View().Camera.LookAtPoint, scale * CVector3(2.0, 0.0, 0.0));
+}
+
+TEST_F(PagesEndToEndTest, TypedStarCountIsStoredAndRegeneratesTheStars)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenControls());
+    CEnvironmentSettingsPage& page = *View().EnvironmentPage;
+    ASSERT_NO_FATAL_FAILURE(ShowPage(page));
+    View().RenderFrame();
+    ASSERT_FALSE(View().EnvironmentRenderer.StarsDirty);
+
+    auto& count = ByCaption<QLineEdit>(page, "Number of Stars");
+    ASSERT_NO_FATAL_FAILURE(Type(count, "1234"));
+    EXPECT_EQ(count.text(), "1234");
+    EXPECT_EQ(Scene().EnvironmentSettings.StarsNumber, 1234);
+    EXPECT_TRUE(View().EnvironmentRenderer.StarsDirty);
+    View().RenderFrame();
+    EXPECT_FALSE(View().EnvironmentRenderer.StarsDirty);
+}
+
+TEST_F(PagesEndToEndTest, InelasticMergeWhileRunningRebuildsThePlanetListOnItsTick)
+{
+    // Two planets heading for each other, a third far away; the file keeps
+    // the default "Ghost", so the merge is the page's choice.
+    ASSERT_NO_FATAL_FAILURE(OpenControls(WriteSceneFile(ScenePath("collision.ovs"), [](COrbivistaDoc& doc) {
+        doc.Planets.Add(MakePlanet("Far", 1.0, 0.1, CVector3(0.0, 50.0, 0.0)));
+        doc.Planets.Add(MakePlanet("Left", 1.0, 0.1, CVector3(-1.0, 0.0, 0.0), CVector3(5.0, 0.0, 0.0)));
+        doc.Planets.Add(MakePlanet("Right", 1.0, 0.1, CVector3(1.0, 0.0, 0.0), CVector3(-5.0, 0.0, 0.0)));
+    })));
+    ASSERT_FALSE(Scene().Simulation.PlanetsOverlap(Scene().Planets[1], Scene().Planets[2]));
+    auto& list = Control<QListWidget>(PlanetsPage(), "PlanetList");
+    auto& orbit = Control<QComboBox>(PlanetsPage(), "OrbitList");
+    ClickRow(list, 0);
+
+    ASSERT_NO_FATAL_FAILURE(ShowPage(SimulationPage()));
+    ASSERT_NO_FATAL_FAILURE(PickEntry(Control<QComboBox>(SimulationPage(), "CollisionList"), 0));
+    EXPECT_EQ(Scene().SimulationSettings.CollisionType, CollisionInelastic);
+    Click(ByCaption<QPushButton>(SimulationPage(), "Start"));
+
+    // The tick whose step merged the two also refreshed the page.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Scene().Planets.GetSize() == 2; }));
+    EXPECT_GT(Steps(), 1);
+    EXPECT_EQ(Entries(list), (std::vector<QString>{"Far", "Collided Planet"}));
+    EXPECT_EQ(Entries(orbit), (std::vector<QString>{"<select a planet to orbit>", "Far", "Collided Planet"}));
+    EXPECT_EQ(list.currentRow(), 0);
+    EXPECT_EQ(Control<QLineEdit>(PlanetsPage(), "NameEdit").text(), "Far");
+    Click(ByCaption<QPushButton>(SimulationPage(), "Stop"));
+}
+
+} // namespace
