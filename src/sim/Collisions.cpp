@@ -8,14 +8,22 @@ constexpr double ThreeOverFourPi = 0.2387324079945085;
 
 void CSimulation::ResolveElasticCollisions()
 {
-    const std::size_t count = Planets.GetSize();
+    // A bounce changes velocities only, so the gathered positions stay valid
+    // for the whole pass; speeds are needed only by pairs that touch.
+    GatherBodies(Bodies);
+    const CTouchTest touching = CurrentTouchTest();
+    CPlanet* planets = Planets.begin();
+    const std::size_t count = Bodies.size();
     for (std::size_t i = 1; i < count; ++i) {
+        const CPairBody& a = Bodies[i];
         for (std::size_t j = 0; j < i; ++j) {
-            const bool jSlower = Planets[j].Velocity.Length() < Planets[i].Velocity.Length();
-            CPlanet& fast = jSlower ? Planets[i] : Planets[j];
-            CPlanet& slow = jSlower ? Planets[j] : Planets[i];
-            if (!PlanetsOverlap(fast, slow))
+            const CPairBody& b = Bodies[j];
+            // The touch test is symmetric, so it may come before F and S are known.
+            if (!touching(a.TouchRadius, b.TouchRadius, InlineLength(b.Position - a.Position)))
                 continue;
+            const bool jSlower = planets[j].Velocity.Length() < planets[i].Velocity.Length();
+            CPlanet& fast = jSlower ? planets[i] : planets[j];
+            CPlanet& slow = jSlower ? planets[j] : planets[i];
             const double mF = fast.Mass;
             const double mS = slow.Mass;
             // A massless planet passes through; so do opposite masses whose
@@ -43,16 +51,21 @@ void CSimulation::ResolveElasticCollisions()
 
 void CSimulation::MergeCollidedPlanets()
 {
+    // The touch test is symmetric, so the first touching pair in the order
+    // i, then j != i always has i < j: pairs with j < i were seen earlier as
+    // (j, i). Scanning j > i only finds the same pair with half the tests.
+    const CTouchTest touching = CurrentTouchTest();
     bool merged = true;
     while (merged) {
         merged = false;
-        const std::size_t count = Planets.GetSize();
-        for (std::size_t i = 0; i < count && !merged; ++i) {
-            for (std::size_t j = 0; j < count && !merged; ++j) {
-                if (j == i || !PlanetsOverlap(Planets[i], Planets[j]))
+        GatherBodies(Bodies);
+        const std::size_t count = Bodies.size();
+        for (std::size_t low = 0; low < count && !merged; ++low) {
+            const CPairBody& a = Bodies[low];
+            for (std::size_t high = low + 1; high < count && !merged; ++high) {
+                const CPairBody& b = Bodies[high];
+                if (!touching(a.TouchRadius, b.TouchRadius, InlineLength(b.Position - a.Position)))
                     continue;
-                const std::size_t low = i < j ? i : j;
-                const std::size_t high = i < j ? j : i;
                 CPlanet combined = MergePlanets(Planets[low], Planets[high]);
                 Planets.RemoveAt(high);
                 Planets.RemoveAt(low);

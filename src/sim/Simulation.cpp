@@ -18,6 +18,15 @@ double CircularSpeed(double g, double r, double mass)
     return std::isfinite(v) ? v : 0.0;
 }
 
+// The acceleration towards a planet of this mass at offset d, given the
+// length of d and the length raised to the distance exponent.
+CVector3 PullTowards(const CVector3& d, double length, double power, double g, double mass)
+{
+    const double inverseLength = 1.0 / length;
+    const CVector3 direction(d.x * inverseLength, d.y * inverseLength, d.z * inverseLength);
+    return (g * mass / power) * direction;
+}
+
 } // namespace
 
 CSimulation::CSimulation(CSimulationSettings& settings, CDrawingSettings& drawingSettings, CPlanetArray& planets)
@@ -37,10 +46,10 @@ void CSimulation::Step(double dt)
 
     // All accelerations come from the positions at the start of the step, so
     // the order of the planets does not influence the motion.
-    const std::vector<CVector3> acc = ComputeAccelerations();
+    RefreshAccelerations();
     std::size_t i = 0;
     for (CPlanet& planet : Planets)
-        AdvancePlanet(planet, acc[i++], dt);
+        AdvancePlanet(planet, Accelerations[i++], dt);
 
     ElapsedTime += dt;
     // Wraps instead of overflowing after 2^31 steps.
@@ -49,29 +58,69 @@ void CSimulation::Step(double dt)
 
 std::vector<CVector3> CSimulation::ComputeAccelerations() const
 {
+    std::vector<CPairBody> bodies;
+    GatherBodies(bodies);
+    std::vector<CPairPartner> partners;
     std::vector<CVector3> result;
-    result.reserve(Planets.GetSize());
-    for (const CPlanet& a : Planets) {
-        CVector3 sum;
-        for (const CPlanet& b : Planets)
-            if (&a != &b)
-                sum += PairAcceleration(a, b);
-        result.push_back(sum);
-    }
+    SumPairAccelerations(bodies, partners, result);
     return result;
+}
+
+void CSimulation::RefreshAccelerations()
+{
+    GatherBodies(Bodies);
+    SumPairAccelerations(Bodies, Partners, Accelerations);
+}
+
+void CSimulation::SumPairAccelerations(const std::vector<CPairBody>& bodies, std::vector<CPairPartner>& partners,
+                                       std::vector<CVector3>& result) const
+{
+    const CTouchTest touching = CurrentTouchTest();
+    const double g = Settings.G;
+    const double exponent = Settings.DistanceExponent;
+    const std::size_t count = bodies.size();
+    result.assign(count, CVector3());
+    partners.reserve(count);
+
+    // The two planets of a pair share its distance, its touch test and its
+    // power, so each unordered pair is visited once, as i < j. Planet j still
+    // receives its terms in ascending order of the other planet: those of
+    // i < j in the rows before its own, then its own row. Terms of touching or
+    // coincident pairs are zero and are left out: a sum that starts at +0 is
+    // never -0, so adding +0 would change nothing.
+    for (std::size_t i = 0; i < count; ++i) {
+        const CPairBody& a = bodies[i];
+        partners.clear();
+        for (std::size_t j = i + 1; j < count; ++j) {
+            const CPairBody& b = bodies[j];
+            const double length = InlineLength(b.Position - a.Position);
+            if (!IsNearZero(length) && !touching(a.TouchRadius, b.TouchRadius, length))
+                partners.push_back(CPairPartner{j, length, 0.0});
+        }
+        // The powers back to back, apart from the sums that need them: the
+        // processor then overlaps one call's work with the next.
+        for (CPairPartner& partner : partners)
+            partner.Power = std::pow(partner.Length, exponent);
+
+        CVector3 sum = result[i];
+        for (const CPairPartner& partner : partners) {
+            const CPairBody& b = bodies[partner.Index];
+            sum += PullTowards(b.Position - a.Position, partner.Length, partner.Power, g, b.Mass);
+            // a - b is the exact negation of b - a (or the same zero), so its
+            // length is the same double; a NaN length is NaN both ways.
+            result[partner.Index] += PullTowards(a.Position - b.Position, partner.Length, partner.Power, g, a.Mass);
+        }
+        result[i] = sum;
+    }
 }
 
 CVector3 CSimulation::PairAcceleration(const CPlanet& a, const CPlanet& b) const
 {
-    if (PlanetsOverlap(a, b))
-        return CVector3();
     const CVector3 d = b.GetPosition() - a.GetPosition();
-    CVector3 u = d;
-    if (!u.Normalize())
+    const double length = d.Length();
+    if (IsNearZero(length) || CurrentTouchTest()(TouchRadius(a.Radius), TouchRadius(b.Radius), length))
         return CVector3();
-    const double r = d.Length();
-    const double f = Settings.G * b.Mass / std::pow(r, Settings.DistanceExponent);
-    return f * u;
+    return PullTowards(d, length, std::pow(length, Settings.DistanceExponent), Settings.G, b.Mass);
 }
 
 void CSimulation::AdvancePlanet(CPlanet& planet, const CVector3& acceleration, double dt)
@@ -88,10 +137,10 @@ void CSimulation::AdvancePlanet(CPlanet& planet, const CVector3& acceleration, d
 
 void CSimulation::UpdateAccelerations()
 {
-    const std::vector<CVector3> acc = ComputeAccelerations();
+    RefreshAccelerations();
     std::size_t i = 0;
     for (CPlanet& planet : Planets)
-        planet.Acceleration = acc[i++];
+        planet.Acceleration = Accelerations[i++];
 }
 
 double CSimulation::EstimateTimestep() const
@@ -139,10 +188,24 @@ CVector3 CSimulation::CircularOrbitVelocity(const CPlanet& central, const CPlane
 
 bool CSimulation::PlanetsOverlap(const CPlanet& a, const CPlanet& b) const
 {
-    const double s = DrawingSettings.GetDistanceScale();
-    const double dist = s * (b.GetPosition() - a.GetPosition()).Length();
-    const double sum = Settings.CollisionsUseTrueRadii
-                           ? s * (a.Radius + b.Radius)
-                           : DrawingSettings.GetDrawnRadius(a.Radius) + DrawingSettings.GetDrawnRadius(b.Radius);
-    return dist < sum;
+    const double distance = (b.GetPosition() - a.GetPosition()).Length();
+    return CurrentTouchTest()(TouchRadius(a.Radius), TouchRadius(b.Radius), distance);
+}
+
+CSimulation::CTouchTest CSimulation::CurrentTouchTest() const
+{
+    return CTouchTest{DrawingSettings.GetDistanceScale(), Settings.CollisionsUseTrueRadii};
+}
+
+// True radii are scaled with their sum, drawn radii come scaled already.
+double CSimulation::TouchRadius(double radius) const
+{
+    return Settings.CollisionsUseTrueRadii ? radius : DrawingSettings.GetDrawnRadius(radius);
+}
+
+void CSimulation::GatherBodies(std::vector<CPairBody>& bodies) const
+{
+    bodies.clear();
+    for (const CPlanet& planet : Planets)
+        bodies.push_back(CPairBody{planet.GetPosition(), planet.Mass, TouchRadius(planet.Radius)});
 }
