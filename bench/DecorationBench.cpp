@@ -14,6 +14,8 @@
 
 #include <GL/gl.h>
 
+#include <malloc.h>
+
 #include <cmath>
 #include <memory>
 #include <random>
@@ -24,9 +26,21 @@ constexpr int FrameWidth = 1024;
 constexpr int FrameHeight = 768;
 const CVector3 Eye(15.0, 15.0, 15.0);
 
+// Mesa's buffers for a draw come from the top of the heap. With glibc's
+// thresholds, which move with what the process freed before, a run may hand
+// that memory back and fault it in again on every draw: several times the
+// cost of the drawing, and different for a part timed first or after others.
+// Fixed thresholds time the drawing alone.
+void FixAllocatorThresholds()
+{
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
+}
+
 CDecorGLContext* SharedContext()
 {
     static std::unique_ptr<CDecorGLContext> context = [] {
+        FixAllocatorThresholds();
         auto made = std::make_unique<CDecorGLContext>(FrameWidth, FrameHeight);
         return made->IsValid() ? std::move(made) : nullptr;
     }();
@@ -93,17 +107,22 @@ BENCHMARK(BM_Trails)
     ->ArgsProduct({{0, 2, 3}, {1, 0}})
     ->Unit(benchmark::kMillisecond);
 
-// Field styles 1 lines, 2 contours, 3 vectors, 4 points on 10 planets.
+// Field styles 1 lines, 2 contours, 3 vectors, 4 points on 10 planets, and
+// the fading field lines (a material change per vertex) of 100.
 void BM_FieldStyle(benchmark::State& state)
 {
     CLiveScene scene;
-    scene.Planets = OrbitingPlanets(10, 1, 4.0);
+    scene.Planets = OrbitingPlanets(static_cast<int>(state.range(1)), 1, 4.0);
     scene.EnvironmentSettings.FieldVisualizationType = static_cast<std::int32_t>(state.range(0));
     TimeFramePart(state, [&] {
         CFieldVisualizer(scene.Planets, scene.DrawingSettings, scene.EnvironmentSettings).Draw();
     });
 }
-BENCHMARK(BM_FieldStyle)->DenseRange(1, 4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FieldStyle)
+    ->ArgNames({"style", "planets"})
+    ->ArgsProduct({{1, 2, 3, 4}, {10}})
+    ->Args({1, 100})
+    ->Unit(benchmark::kMillisecond);
 
 // A warped plane on 10 planets at the page's resolutions; arguments: shape
 // (1 disk, 0 square), spline (1) or quad grid (0), resolution.

@@ -1,6 +1,7 @@
 #include "render/FieldDrawing.h"
 
 #include "render/MaterialGL.h"
+#include "render/PerVertexMaterial.h"
 #include "render/PixelSize.h"
 #include "sim/FieldGeometry.h"
 
@@ -44,16 +45,17 @@ void DrawContourLine(const std::vector<CVector3>& vertices, double scale, float 
 // more transparent, and the alpha after the last is applied as well.
 void DrawFadingFieldLine(const std::vector<CVector3>& vertices, double scale, float lineWidth)
 {
+    CPerVertexMaterial vertexMaterial;
     InLineStrip(lineWidth, [&] {
         CMaterial material = FieldColor;
         EmitVertex(vertices.front(), scale);
         for (std::size_t n = 1; n < vertices.size(); ++n) {
             material.SetAlpha(FieldLineAlpha(n));
-            ApplyMaterial(material);
+            vertexMaterial.Apply(material);
             EmitVertex(vertices[n], scale);
         }
         material.SetAlpha(FieldLineAlpha(vertices.size()));
-        ApplyMaterial(material);
+        vertexMaterial.Apply(material);
     });
 }
 

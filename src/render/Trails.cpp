@@ -2,6 +2,7 @@
 
 #include "render/MaterialGL.h"
 #include "render/NurbsDrawing.h"
+#include "render/PerVertexMaterial.h"
 #include "render/PixelSize.h"
 #include "render/TrailGeometry.h"
 
@@ -11,17 +12,17 @@
 
 namespace {
 
-// Emits one vertex per drawn point in walk order, applying the point's fade
-// alpha to the trail's material first when the trail fades.
+// Emits one vertex per drawn point in walk order, giving the trail's material
+// the point's fade alpha first when the trail fades.
 template <class EmitPoint>
 void ForEachDrawnPoint(const CPlanet& planet, const CDrawingSettings& drawing, CMaterial& material,
-                       EmitPoint emit)
+                       CPerVertexMaterial& vertexMaterial, EmitPoint emit)
 {
     const double scale = drawing.GetDistanceScale();
     for (const CTrailPoint& point : TrailWalk(planet.PositionHistory.GetSize(), drawing)) {
         if (drawing.TrailFade) {
             material.SetAlpha(TrailFadeAlpha(point.Visit, drawing.TrailLength));
-            ApplyMaterial(material);
+            vertexMaterial.Apply(material);
         }
         emit(scale * planet.PositionHistory[point.HistoryIndex]);
     }
@@ -29,19 +30,22 @@ void ForEachDrawnPoint(const CPlanet& planet, const CDrawingSettings& drawing, C
 
 void DrawLineTrail(const CPlanet& planet, const CDrawingSettings& drawing, CMaterial& material)
 {
+    CPerVertexMaterial vertexMaterial; // first, so its attributes are popped last
     glPushAttrib(GL_LINE_BIT);
     glLineWidth(UsablePixelSize(drawing.TrailSize));
     glBegin(GL_LINE_STRIP);
-    ForEachDrawnPoint(planet, drawing, material, [](const CVector3& p) { glVertex3d(p.x, p.y, p.z); });
+    ForEachDrawnPoint(planet, drawing, material, vertexMaterial,
+                      [](const CVector3& p) { glVertex3d(p.x, p.y, p.z); });
     glEnd();
     glPopAttrib();
 }
 
 void DrawDotTrail(const CPlanet& planet, const CDrawingSettings& drawing, CMaterial& material)
 {
+    CPerVertexMaterial vertexMaterial; // first, so its attributes are popped last
     glPushAttrib(GL_POINT_BIT);
     glPointSize(UsablePixelSize(drawing.TrailSize));
-    ForEachDrawnPoint(planet, drawing, material, [](const CVector3& p) {
+    ForEachDrawnPoint(planet, drawing, material, vertexMaterial, [](const CVector3& p) {
         glPushMatrix();
         glTranslated(p.x, p.y, p.z);
         glBegin(GL_POINTS);
