@@ -44,6 +44,18 @@ struct ReaderCase
     std::function<void(const COrbivistaDoc&)> Check;
 };
 
+// Reads each case's text into a fresh document and runs its checks.
+template <std::size_t N>
+void ReadAndCheck(const ReaderCase (&cases)[N])
+{
+    for (const ReaderCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        COrbivistaDoc doc;
+        ASSERT_TRUE(ReadSceneText(doc, c.Text));
+        c.Check(doc);
+    }
+}
+
 const CPlanet& OnlyPlanet(const COrbivistaDoc& doc)
 {
     if (doc.Planets.GetSize() != 1)
@@ -124,12 +136,7 @@ TEST_F(SceneReader, LenientLineRules)
              EXPECT_EQ(d.FunSettings.FieldOfView, 20.0f);
          }},
     };
-    for (const ReaderCase& c : cases) {
-        SCOPED_TRACE(c.What);
-        COrbivistaDoc doc;
-        ASSERT_TRUE(ReadSceneText(doc, c.Text));
-        c.Check(doc);
-    }
+    ReadAndCheck(cases);
 }
 
 TEST_F(SceneReader, ValueForms)
@@ -178,12 +185,7 @@ TEST_F(SceneReader, ValueForms)
              EXPECT_EQ(d.ViewSettings.ViewPosition, CVector3(-Inf, Inf, 0.0));
          }},
     };
-    for (const ReaderCase& c : cases) {
-        SCOPED_TRACE(c.What);
-        COrbivistaDoc doc;
-        ASSERT_TRUE(ReadSceneText(doc, c.Text));
-        c.Check(doc);
-    }
+    ReadAndCheck(cases);
 }
 
 TEST_F(SceneReader, SolarPlaneSections)
@@ -214,12 +216,7 @@ TEST_F(SceneReader, SolarPlaneSections)
              EXPECT_TRUE(d.EnvironmentSettings.SolarPlanes[0].Warp);
          }},
     };
-    for (const ReaderCase& c : cases) {
-        SCOPED_TRACE(c.What);
-        COrbivistaDoc doc;
-        ASSERT_TRUE(ReadSceneText(doc, c.Text));
-        c.Check(doc);
-    }
+    ReadAndCheck(cases);
 }
 
 TEST_F(SceneReader, PlanetSections)
@@ -285,12 +282,7 @@ TEST_F(SceneReader, PlanetSections)
              EXPECT_EQ(OnlyPlanet(d).Acceleration, CVector3());
          }},
     };
-    for (const ReaderCase& c : cases) {
-        SCOPED_TRACE(c.What);
-        COrbivistaDoc doc;
-        ASSERT_TRUE(ReadSceneText(doc, c.Text));
-        c.Check(doc);
-    }
+    ReadAndCheck(cases);
 }
 
 TEST_F(SceneReader, NameLineWithoutValueAbandonsTheRead)

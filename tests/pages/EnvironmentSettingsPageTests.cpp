@@ -45,10 +45,7 @@ protected:
 
     void Open()
     {
-        Page.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&Page));
-        Page.Activate();
-        Owner.Calls.clear();
+        OpenPage(Page, Owner);
     }
 
     QAbstractButton& Button(const QString& caption) { return ByCaption<QAbstractButton>(Page, caption); }

@@ -1,4 +1,5 @@
 #include "ControlByCaption.h"
+#include "PageTestInput.h"
 #include "RecordingOwner.h"
 
 #include "doc/ViewSettings.h"
@@ -28,10 +29,7 @@ protected:
 
     void Open()
     {
-        Page.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&Page));
-        Page.Activate();
-        Owner.Calls.clear();
+        OpenPage(Page, Owner);
     }
 };
 

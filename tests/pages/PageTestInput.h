@@ -1,5 +1,8 @@
 #pragma once
 
+#include "RecordingOwner.h"
+#include "view/OrbivistaPage.h"
+
 #include <QApplication>
 #include <QColorDialog>
 #include <QComboBox>
@@ -33,6 +36,16 @@ T& Control(QWidget& page, const char* name)
     if (!control)
         throw std::runtime_error(std::string("no control named ") + name);
     return *control;
+}
+
+// Shows the page and selects its tab for the first time, as a user opening
+// it; the owner's record of commands starts empty afterwards.
+inline void OpenPage(COrbivistaPage& page, CRecordingOwner& owner)
+{
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    page.Activate();
+    owner.Calls.clear();
 }
 
 // Selects everything in the edit and types the text over it.

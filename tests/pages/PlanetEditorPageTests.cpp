@@ -69,10 +69,7 @@ protected:
     void Open()
     {
         Scene.CommitPlanets();
-        Page.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&Page));
-        Page.Activate();
-        Owner.Calls.clear();
+        OpenPage(Page, Owner);
     }
 
     void OpenWithSolarSystem()

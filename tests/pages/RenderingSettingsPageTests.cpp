@@ -1,4 +1,5 @@
 #include "ControlByCaption.h"
+#include "PageTestInput.h"
 #include "RecordingOwner.h"
 
 #include "doc/DrawingSettings.h"
@@ -38,10 +39,7 @@ protected:
     // The tab is selected for the first time.
     void Open()
     {
-        Page.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&Page));
-        Page.Activate();
-        Owner.Calls.clear();
+        OpenPage(Page, Owner);
     }
 
     void Click(const QString& caption) { ClickIndicator(ByCaption<QAbstractButton>(Page, caption)); }

@@ -1,4 +1,5 @@
 #include "ControlByCaption.h"
+#include "PageTestInput.h"
 #include "RecordingOwner.h"
 
 #include "doc/DrawingSettings.h"
@@ -38,10 +39,7 @@ protected:
 
     void Open()
     {
-        Page.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&Page));
-        Page.Activate();
-        Owner.Calls.clear();
+        OpenPage(Page, Owner);
     }
 
     QSlider& Slider(const char* name) { return ByCaption<QSlider>(Page, name); }

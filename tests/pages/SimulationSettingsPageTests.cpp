@@ -51,10 +51,7 @@ protected:
     // The tab is selected for the first time, as a user opening it.
     void Open()
     {
-        Page.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&Page));
-        Page.Activate();
-        Owner.Calls.clear();
+        OpenPage(Page, Owner);
     }
 
     void Click(QPushButton& button) { QTest::mouseClick(&button, Qt::LeftButton); }

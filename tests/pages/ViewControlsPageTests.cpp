@@ -43,10 +43,7 @@ protected:
 
     void Open()
     {
-        Page.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&Page));
-        Page.Activate();
-        Owner.Calls.clear();
+        OpenPage(Page, Owner);
     }
 };
 
