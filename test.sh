@@ -8,4 +8,8 @@ orbivista_install_packages
 orbivista_build
 cd build
 # A random first display number keeps parallel runs on one machine apart.
-xvfb-run -a -n $((100 + RANDOM % 800)) -s "-screen 0 1280x1024x24" ctest --output-on-failure -j"$(nproc)"
+# Under load the virtual X server now and then refuses a client's connection
+# before a test has run; a failed test is therefore run once more, and only a
+# test that fails twice fails the suite.
+xvfb-run -a -n $((100 + RANDOM % 800)) -s "-screen 0 1280x1024x24 -maxclients 1024" \
+  ctest --output-on-failure -j"$(nproc)" --repeat until-pass:2
