@@ -5,6 +5,7 @@
 const char* const UsageText =
     "usage: orbivista-sim convert IN.ovs OUT.ovs\n"
     "       orbivista-sim run IN.ovs --steps N [--ticks] [--csv FILE] [--every K] [--save OUT.ovs]\n"
+    "                            [--diagnostics FILE]\n"
     "       orbivista-sim --help | --version\n"
     "\n"
     "convert  reads a scene and writes it again, as opening and saving it would\n"
@@ -13,8 +14,9 @@ const char* const UsageText =
     "  --ticks       each unit is an animation tick: ceil(AnimationSpeed) steps, and\n"
     "                the run restarts from the start state after MaxSimulationSteps\n"
     "  --csv FILE    planet states at the start, every K steps (or ticks) and at the end\n"
-    "  --every K     interval of the CSV rows between the first and the last\n"
-    "  --save FILE   the scene as it is after the run, to continue from\n";
+    "  --every K     interval of the CSV and diagnostics rows between the first and the last\n"
+    "  --save FILE   the scene as it is after the run, to continue from\n"
+    "  --diagnostics FILE  energies, their drift and the momenta at the same rows\n";
 
 namespace {
 
@@ -42,12 +44,12 @@ std::optional<CCommandLine> ParseRun(const std::vector<std::string>& args, std::
                 return std::nullopt;
             }
             haveSteps = haveSteps || arg == "--steps";
-        } else if (arg == "--csv" || arg == "--save") {
+        } else if (arg == "--csv" || arg == "--save" || arg == "--diagnostics") {
             if (!hasValue) {
                 error = arg + " needs a file name";
                 return std::nullopt;
             }
-            (arg == "--csv" ? line.CsvPath : line.SavePath) = args[++i];
+            (arg == "--csv" ? line.CsvPath : arg == "--save" ? line.SavePath : line.DiagnosticsPath) = args[++i];
         } else if (arg.starts_with("--")) {
             error = "unknown option " + arg;
             return std::nullopt;

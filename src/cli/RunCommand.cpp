@@ -1,12 +1,14 @@
 #include "cli/RunCommand.h"
 
 #include "cli/CsvWriter.h"
+#include "cli/DiagnosticsWriter.h"
 #include "doc/LiveScene.h"
 #include "doc/OrbivistaDoc.h"
 #include "doc/ValueText.h"
 
 #include <chrono>
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -51,9 +53,10 @@ struct CRunTotals
     double WallSeconds = 0.0;
 };
 
-// Advances the scene by the requested steps or ticks, writing CSV rows at
-// the requested interval (the start and end rows are the caller's).
-CRunTotals Advance(CLiveScene& scene, const CCommandLine& line, CCsvWriter* csv)
+// Advances the scene by the requested steps or ticks, writing CSV and
+// diagnostics rows at the requested interval (the start and end rows are the
+// caller's).
+CRunTotals Advance(CLiveScene& scene, const CCommandLine& line, CCsvWriter* csv, CDiagnosticsWriter* diagnostics)
 {
     CRunTotals totals;
     const auto start = std::chrono::steady_clock::now();
@@ -66,8 +69,12 @@ CRunTotals Advance(CLiveScene& scene, const CCommandLine& line, CCsvWriter* csv)
             scene.Simulation.Step(scene.SimulationSettings.Timestep);
             ++totals.Steps;
         }
-        if (csv && line.Every > 0 && unit % line.Every == 0 && unit != line.Steps)
-            csv->WriteRows(scene.Simulation);
+        if (line.Every > 0 && unit % line.Every == 0 && unit != line.Steps) {
+            if (csv)
+                csv->WriteRows(scene.Simulation);
+            if (diagnostics)
+                diagnostics->WriteRow(scene.Simulation);
+        }
     }
     totals.WallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     return totals;
@@ -103,13 +110,25 @@ int RunSimulation(const CCommandLine& line)
         csv.WriteRows(scene.Simulation);
     }
 
-    const CRunTotals totals = Advance(scene, line, withCsv ? &csv : nullptr);
+    std::optional<CDiagnosticsWriter> diagnostics;
+    if (!line.DiagnosticsPath.empty()) {
+        diagnostics.emplace();
+        diagnostics->WriteRow(scene.Simulation);
+    }
+
+    const CRunTotals totals = Advance(scene, line, withCsv ? &csv : nullptr, diagnostics ? &*diagnostics : nullptr);
 
     if (withCsv) {
         if (line.Steps > 0)
             csv.WriteRows(scene.Simulation);
         if (!csv.Close(error))
             return Fail("write", line.CsvPath, error);
+    }
+    if (diagnostics) {
+        if (line.Steps > 0)
+            diagnostics->WriteRow(scene.Simulation);
+        if (!diagnostics->Save(line.DiagnosticsPath, error))
+            return Fail("write", line.DiagnosticsPath, error);
     }
     if (!line.SavePath.empty()) {
         // The scene as it is now becomes the start state that a save stores.
