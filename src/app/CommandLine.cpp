@@ -11,6 +11,8 @@ bool ParseCommandLine(const QStringList& arguments, CCommandLineInfo& info, QStr
                 error = "--benchmark-frames needs a positive number of frames";
                 return false;
             }
+        } else if (argument == "--diagnostics") {
+            info.ShowDiagnostics = true;
         } else if (argument.startsWith("--")) {
             error = QString("unknown option %1").arg(argument);
             return false;

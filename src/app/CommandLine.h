@@ -3,11 +3,13 @@
 #include <QString>
 #include <QStringList>
 
-// What the program was started with: an optional scene file, and the number
-// of frames to render and time instead of running interactively.
+// What the program was started with: an optional scene file, the number
+// of frames to render and time instead of running interactively, and whether
+// the Diagnostics panel opens at once.
 struct CCommandLineInfo {
     QString FileName;
     int BenchmarkFrames = 0; // 0: run interactively
+    bool ShowDiagnostics = false;
 };
 
 // The arguments after the program name. False, with error set, for an
@@ -15,4 +17,4 @@ struct CCommandLineInfo {
 // number.
 bool ParseCommandLine(const QStringList& arguments, CCommandLineInfo& info, QString& error);
 
-inline constexpr const char* CommandLineUsage = "usage: orbivista [--benchmark-frames N] [scene.ovs]";
+inline constexpr const char* CommandLineUsage = "usage: orbivista [--benchmark-frames N] [--diagnostics] [scene.ovs]";

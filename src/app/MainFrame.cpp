@@ -36,6 +36,7 @@ CMainFrame::CMainFrame() : MainView(new COrbivistaView(Doc, this)), About(new CA
     CreateAboutMenu();
     CreateToolBar();
     CreateStatusBar();
+    CreateDiagnosticsPanel();
     setAcceptDrops(true);
     SetPathName(QString());
 }

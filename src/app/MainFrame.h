@@ -6,6 +6,7 @@
 #include <QString>
 
 class CAboutDlg;
+class CDiagnosticsPanel;
 class COrbivistaView;
 class CRecentFileList;
 class QMenu;
@@ -25,6 +26,7 @@ public:
     CAboutDlg& AboutBox() const { return *About; }
     CRecentFileList& RecentFiles() const { return *Recent; }
     QAction* ControlsCommand() const { return ControlsAction; }
+    CDiagnosticsPanel& DiagnosticsPanel() const { return *Diagnostics; }
     // The open scene file; empty for a new scene.
     const QString& PathName() const { return Path; }
 
@@ -52,6 +54,7 @@ private:
     void CreateAboutMenu();
     void CreateToolBar();
     void CreateStatusBar();
+    void CreateDiagnosticsPanel();
     QAction* AddCommand(QMenu* menu, const QString& text, const QString& prompt);
     void OpenRecentFile(const QString& path);
     void SetPathName(const QString& path);
@@ -68,4 +71,5 @@ private:
     QAction* AboutAction = nullptr;
     QAction* ControlsAction = nullptr;
     QAction* StatusBarAction = nullptr;
+    CDiagnosticsPanel* Diagnostics = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include "app/FrameBenchmark.h"
 #include "app/MainFrame.h"
+#include "view/DiagnosticsPanel.h"
 #include "view/OrbivistaView.h"
 #include "view/ProfileSettings.h"
 
@@ -59,7 +60,18 @@ bool COrbivistaApp::InitInstance()
     // Where no window manager maximises windows, the frame still covers the screen.
     Frame->setGeometry(Frame->screen()->availableGeometry());
     Frame->showMaximized();
+    if (CommandLine.ShowDiagnostics)
+        ShowDiagnosticsPanel();
     return true;
+}
+
+void COrbivistaApp::ShowDiagnosticsPanel()
+{
+    CDiagnosticsPanel& panel = Frame->DiagnosticsPanel();
+    // A benchmark compares frames with the panel open and closed: floating,
+    // it leaves the 3-D view its size.
+    panel.setFloating(CommandLine.BenchmarkFrames > 0);
+    panel.show();
 }
 
 bool COrbivistaApp::OpenStartScene()

@@ -37,6 +37,7 @@ protected:
 
 private:
     bool OpenStartScene();
+    void ShowDiagnosticsPanel();
 
     CCommandLineInfo CommandLine;
     std::unique_ptr<CMainFrame> Frame;

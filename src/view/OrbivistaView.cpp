@@ -76,6 +76,7 @@ void COrbivistaView::AnimationTick()
         ResetSimulation();
     PlanetEditorPage->RefreshLive();
     update();
+    emit Ticked();
 }
 
 void COrbivistaView::OnViewKey(bool keyDown, int key)
@@ -128,6 +129,7 @@ void COrbivistaView::InvalidateStars()
 void COrbivistaView::CommitPlanets()
 {
     Scene.CommitPlanets();
+    emit StartStateChanged();
 }
 
 void COrbivistaView::FitSystemScale()
@@ -155,4 +157,5 @@ void COrbivistaView::ResetSimulation()
     PlanetEditorPage->RefreshLive();
     ViewPage->Refresh();
     RedrawView();
+    emit StartStateChanged();
 }

@@ -97,4 +97,10 @@ private:
     bool AtStart = true;
     bool FirstShowDone = false;
     bool ContextFormatReported = false;
+
+signals:
+    // After every animation tick, once its steps are done.
+    void Ticked();
+    // The start state was committed or restored: a new run begins.
+    void StartStateChanged();
 };
