@@ -13,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QLineSeries>
 #include <QMenuBar>
+#include <QProcess>
 #include <QTest>
 
 namespace {
@@ -116,6 +117,19 @@ TEST_F(DiagnosticsPanelTest, SamplesAFewTimesASecondOnlyWhileShownAndStartsAfres
     EXPECT_EQ(SampleCount(), 0u);
     EXPECT_EQ(Panel().Plot().DriftCurve().count(), 0);
     EXPECT_EQ(Panel().Plot().QuantityCurve().count(), 0);
+}
+
+// What the frame-rate comparison runs: the program with the panel open.
+TEST_F(DiagnosticsPanelTest, ProgramBenchmarksWithThePanelOpen)
+{
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("XDG_CONFIG_HOME", Files.filePath("config"));
+    program.setProcessEnvironment(environment);
+    program.start(ORBIVISTA_EXECUTABLE, {"--diagnostics", "--benchmark-frames", "3", ScenePath("orbit.ovs")});
+    ASSERT_TRUE(program.waitForFinished(60000));
+    EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
+    EXPECT_TRUE(program.readAllStandardOutput().contains("3 frames"));
 }
 
 } // namespace
