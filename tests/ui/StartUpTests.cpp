@@ -64,7 +64,8 @@ TEST_F(StartUpTest, NewDocumentGivesUntitledWindowWithMenusToolbarAndHiddenStatu
     ASSERT_EQ(ActionTexts(menus), (QStringList{"&File", "&View", "&About"}));
     EXPECT_EQ(ActionTexts(menus[0]->menu()->actions()),
               (QStringList{"&New", "&Open...", "&Save", "Save &As...", "-", "Recent File", "-", "E&xit"}));
-    EXPECT_EQ(ActionTexts(menus[1]->menu()->actions()), (QStringList{"&Controls", "&Toolbar", "&Status Bar"}));
+    EXPECT_EQ(ActionTexts(menus[1]->menu()->actions()),
+              (QStringList{"&Controls", "&Toolbar", "&Status Bar", "&Diagnostics"}));
     EXPECT_EQ(ActionTexts(menus[2]->menu()->actions()), (QStringList{"&About Orbivista..."}));
     const QAction* newCommand = menus[0]->menu()->actions()[0];
     EXPECT_EQ(newCommand->shortcut(), QKeySequence("Ctrl+N"));
