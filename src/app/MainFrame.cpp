@@ -79,6 +79,8 @@ void CMainFrame::CreateFileMenu()
 
     QAction* saveAs = AddCommand(file, "Save &As...", "Save the active document with a new name\nSave As");
     connect(saveAs, &QAction::triggered, this, &CMainFrame::OnFileSaveAs);
+    file->addSeparator();
+    CreateImageCommands(file);
 
     file->addSeparator();
     QAction* recentEnd = file->addSeparator();

@@ -3,12 +3,15 @@
 #include "doc/OrbivistaDoc.h"
 
 #include <QMainWindow>
+#include <QSize>
 #include <QString>
 
 class CAboutDlg;
 class CDiagnosticsPanel;
+class CFrameRecorder;
 class COrbivistaView;
 class CRecentFileList;
+class QLabel;
 class QMenu;
 
 // The main window: menus, toolbar and status bar around the one view, the
@@ -44,6 +47,20 @@ public:
 
     void ToggleAboutBox();
 
+    // Picture commands. Export Image asks for a size and a file, Record for a
+    // folder (or stops a recording). The same without dialogs: false with
+    // error set when the picture cannot be drawn or written, or the folder
+    // cannot take a recording.
+    void OnExportImage();
+    void OnRecord();
+    bool ExportImage(const QString& path, QSize size, QString& error);
+    bool StartRecording(const QString& folder, QString& error);
+    void StopRecording();
+    CFrameRecorder& FrameRecorder() const { return *Recorder; }
+    QAction* RecordCommand() const { return RecordAction; }
+    // The 3-D view's size in pixels.
+    QSize ViewPixelSize() const;
+
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -55,6 +72,8 @@ private:
     void CreateToolBar();
     void CreateStatusBar();
     void CreateDiagnosticsPanel();
+    void CreateImageCommands(QMenu* file);
+    void ShowRecordingProgress(int frames);
     QAction* AddCommand(QMenu* menu, const QString& text, const QString& prompt);
     void OpenRecentFile(const QString& path);
     void SetPathName(const QString& path);
@@ -72,4 +91,8 @@ private:
     QAction* ControlsAction = nullptr;
     QAction* StatusBarAction = nullptr;
     CDiagnosticsPanel* Diagnostics = nullptr;
+    CFrameRecorder* Recorder = nullptr;
+    QAction* RecordAction = nullptr;
+    QLabel* RecordingLabel = nullptr;
+    bool StatusBarShownForRecording = false;
 };

@@ -6,6 +6,7 @@
 #include "render/Camera.h"
 #include "render/EnvironmentRenderer.h"
 
+#include <QImage>
 #include <QOpenGLWidget>
 #include <QTimer>
 
@@ -59,6 +60,9 @@ public:
     // Draws a frame into the view's framebuffer at once, without waiting for
     // the window system to ask for it.
     void RenderFrame();
+    // The frame as the view would draw it at this size in pixels; a null
+    // image without a GL context or when the size is beyond what GL can draw.
+    QImage CaptureImage(int width, int height);
     // A key that no text-taking widget claimed: R resets, T shows or hides
     // the controls, A starts or stops the animation on release.
     void OnViewKey(bool keyDown, int key);

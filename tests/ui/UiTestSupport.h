@@ -68,3 +68,7 @@ protected:
 };
 
 bool SameColour(const QColor& a, const QColor& b, int tolerance = 2);
+
+// Where a point lands in the picture of the default camera (eye at
+// (15, 15, 15) looking at the origin, z up, 60 degrees vertical field).
+QPoint ProjectDefaultCamera(const CVector3& point, const QSize& size);

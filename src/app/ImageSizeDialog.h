@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QDialog>
+#include <QSize>
+
+class QSpinBox;
+
+// Asks for the width and height of an exported picture, starting from the
+// 3-D view's own size.
+class CImageSizeDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // Larger pictures would need more memory than GL reliably offers.
+    static constexpr int MaxSide = 8192;
+
+    CImageSizeDialog(QSize viewSize, QWidget* parent = nullptr);
+    QSize ChosenSize() const;
+
+private:
+    QSpinBox* Width;
+    QSpinBox* Height;
+};
