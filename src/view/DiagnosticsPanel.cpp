@@ -98,13 +98,12 @@ CDiagnosticsPanel::CDiagnosticsPanel(COrbivistaView& view, QWidget* parent)
         connect(box, &QComboBox::activated, this, &CDiagnosticsPanel::Sample);
 }
 
-QLabel* CDiagnosticsPanel::AddValue(QFormLayout* form, const QString& caption)
+void CDiagnosticsPanel::AddValue(QFormLayout* form, const QString& caption)
 {
     auto* label = new QLabel("n/a");
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     form->addRow(caption, label);
     Values[caption] = label;
-    return label;
 }
 
 QString CDiagnosticsPanel::ValueText(const QString& caption) const

@@ -45,7 +45,7 @@ private:
     COrbitalElements OrbitOfChosenPlanet() const;
     void ShowSample(const CDiagnosticsSample& sample);
     void ShowOrbit(const COrbitalElements& orbit);
-    QLabel* AddValue(QFormLayout* form, const QString& caption);
+    void AddValue(QFormLayout* form, const QString& caption);
 
     COrbivistaView& View;
     CDiagnosticsPlot* Chart;

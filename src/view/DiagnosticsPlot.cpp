@@ -99,13 +99,17 @@ void CDiagnosticsPlot::SetQuantity(int index)
     Chosen->setName(Quantities()[QuantityIndex].first);
     Chosen->setVisible(shown);
     ChosenAxis->setVisible(shown);
-    ShowSamples(Shown);
+    Redraw();
 }
 
 void CDiagnosticsPlot::ShowSamples(const std::vector<CDiagnosticsSample>& samples)
 {
-    if (&samples != &Shown)
-        Shown = samples;
+    Shown = samples;
+    Redraw();
+}
+
+void CDiagnosticsPlot::Redraw()
+{
     Plot(Drift, DriftAxis, Shown, [](const CDiagnosticsSample& s) { return s.RelativeDrift; });
     const auto& value = Quantities()[QuantityIndex].second;
     if (value)

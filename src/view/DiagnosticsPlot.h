@@ -30,6 +30,8 @@ public:
     const QLineSeries& QuantityCurve() const { return *Chosen; }
 
 private:
+    void Redraw();
+
     QLineSeries* Drift;
     QLineSeries* Chosen;
     QValueAxis* TimeAxis;
