@@ -4,9 +4,9 @@
 #include "pages/PageSliders.h"
 
 #include "doc/ValueText.h"
+#include "pages/ControlsOwner.h"
 #include "sim/Simulation.h"
 #include "sim/SimulationSettings.h"
-#include "view/ControlsOwner.h"
 
 #include <QComboBox>
 #include <QGridLayout>

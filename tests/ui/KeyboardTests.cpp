@@ -4,8 +4,8 @@
 #include "app/KeyRepeatFilter.h"
 
 #include "app/MainFrame.h"
+#include "pages/OrbivistaPage.h"
 #include "view/OrbivistaControls.h"
-#include "view/OrbivistaPage.h"
 #include "view/OrbivistaView.h"
 
 #include <QApplication>
