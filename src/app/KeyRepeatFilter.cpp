@@ -10,14 +10,15 @@ std::vector<CViewKey> CKeyRepeatFilter::Take(const CKeyStroke& stroke)
             due.push_back({false, WaitingRelease->Key});
         WaitingRelease.reset();
     }
-    if (stroke.KeyDown)
+    if (stroke.KeyDown) {
         due.push_back({true, stroke.Key});
-    else if (stroke.MarkedAutoRepeat)
-        ; // its press follows at once
-    else if (stroke.Timestamp == 0)
-        due.push_back({false, stroke.Key}); // cannot be paired, so taken as real
-    else
-        WaitingRelease = stroke;
+    } else if (!stroke.MarkedAutoRepeat) {
+        // Without a timestamp a release cannot be paired, so it is taken as real.
+        if (stroke.Timestamp == 0)
+            due.push_back({false, stroke.Key});
+        else
+            WaitingRelease = stroke;
+    }
     return due;
 }
 

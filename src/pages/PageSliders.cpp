@@ -1,7 +1,7 @@
 #include "pages/PageSliders.h"
 
-#include <QGridLayout>
 #include <QEvent>
+#include <QGridLayout>
 #include <QLabel>
 #include <QSignalBlocker>
 

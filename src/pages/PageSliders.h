@@ -45,9 +45,10 @@ private:
 };
 
 // Any movement of any of the sliders (mouse, keys or wheel) runs apply, which
-// writes them all; so does a press and release of the mouse on one of them
-// that did not move it, which stores what the slider shows in place of a
-// value it cannot show (an ambient level of 0.555 shown at 55 becomes 0.55).
+// writes them all; so does every press and release of the mouse on one of
+// them, also one that did not move it: that stores what the slider shows in
+// place of a value it cannot show (an ambient level of 0.555 shown at 55
+// becomes 0.55).
 template <class Page>
 void ApplyOnMovementOrTouch(std::initializer_list<QSlider*> sliders, Page* page, void (Page::*apply)())
 {
