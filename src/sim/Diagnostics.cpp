@@ -65,8 +65,11 @@ CDiagnostics ComputeDiagnostics(const CSimulation& simulation, const CPlanetArra
         d.CentreOfMass = d.CentreOfMassVelocity = CVector3(NaN, NaN, NaN);
     }
 
-    const CPotentialLaw law{simulation.Settings.G, simulation.Settings.DistanceExponent,
-                            simulation.DrawingSettings.GetDistanceScale(), simulation.Settings.CollisionsUseTrueRadii};
+    // The engine's touch test: true radii are drawn at the distance scale,
+    // drawn radii come scaled already.
+    const double scale = simulation.DrawingSettings.GetDistanceScale();
+    const CPotentialLaw law{simulation.Settings.G, simulation.Settings.DistanceExponent, scale,
+                            simulation.Settings.CollisionsUseTrueRadii ? scale : 1.0};
     d.Potential = PotentialEnergy(CGatheredBodies(simulation, planets).View(), law);
     d.Total = d.Kinetic + d.Potential;
     return d;

@@ -11,7 +11,6 @@ namespace {
 template <typename DistanceTerm>
 double SumPairTerms(const CPotentialBodies& b, const CPotentialLaw& law, DistanceTerm term)
 {
-    const double scale = law.TouchScale;
     double total = 0.0;
     for (std::size_t i = 0; i < b.Count; ++i) {
         double row = 0.0;
@@ -21,8 +20,7 @@ double SumPairTerms(const CPotentialBodies& b, const CPotentialLaw& law, Distanc
             const double dz = b.Z[j] - b.Z[i];
             // The same length, zero test and touch test as the force's.
             const double length = std::sqrt(dx * dx + dy * dy + dz * dz);
-            const double radii = b.TouchRadius[i] + b.TouchRadius[j];
-            const bool touching = scale * length < (law.TrueRadii ? scale * radii : radii);
+            const bool touching = law.DistanceScale * length < law.RadiusSumScale * (b.TouchRadius[i] + b.TouchRadius[j]);
             if (IsNearZero(length) || touching)
                 continue;
             row += b.Mass[j] * term(length);

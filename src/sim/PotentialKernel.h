@@ -2,16 +2,15 @@
 
 #include <cstddef>
 
-// The force law as the potential needs it, with the touch test's settings:
-// planets touch when their distance, drawn at TouchScale, is below the sum of
-// their touch radii (with TrueRadii the physical radii, drawn at TouchScale;
-// otherwise the drawn radii as they are).
+// The force law as the potential needs it, with the engine's touch test:
+// planets touch when DistanceScale x distance < RadiusSumScale x (the sum of
+// their touch radii).
 struct CPotentialLaw
 {
     double G = 1.0;
     double Exponent = 2.0;
-    double TouchScale = 1.0;
-    bool TrueRadii = false;
+    double DistanceScale = 1.0;
+    double RadiusSumScale = 1.0;
 };
 
 // The planets as plain arrays of Count values each.
