@@ -191,4 +191,44 @@ TEST_F(CameraDragTest, ZeroClientExtentCountsAsNoMovementAlongIt)
     }
 }
 
+TEST(CameraMouseWheel, ZoomsAlongTheOffsetAsTheRightButtonDoes)
+{
+    struct Case {
+        std::string Name;
+        CVector3 Offset;
+        int AngleDelta;
+        CVector3 Expected;
+    };
+    const double minimum = 0.019999999552965164;
+    const Case cases[] = {
+        // One notch forward is a drag upwards by a fiftieth of the height.
+        {"a notch forward shortens", {0.0, 3.0, 4.0}, 120, {0.0, 2.7, 3.6}},
+        {"a notch back lengthens by the inverse", {0.0, 2.7, 3.6}, -120, {0.0, 3.0, 4.0}},
+        {"a fast wheel never reverses", {0.0, 3.0, 4.0}, 120 * 30, {0.0, 3.0 * std::pow(0.9, 30), 4.0 * std::pow(0.9, 30)}},
+        {"half a notch of a fine wheel", {8.0, 0.0, 0.0}, 60, {8.0 * std::sqrt(0.9), 0.0, 0.0}},
+        {"never shorter than the drag's minimum", {0.021, 0.0, 0.0}, 120, {minimum, 0.0, 0.0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        CCameraState camera;
+        camera.CameraOffset = c.Offset;
+        EXPECT_TRUE(CameraMouseWheel(camera, CViewSettings(), c.AngleDelta));
+        ExpectNearVector(c.Expected, camera.CameraOffset, 1e-9);
+    }
+}
+
+TEST(CameraMouseWheel, ActsOnlyWhileTheMouseControlsTheEyeOrTheTarget)
+{
+    CCameraState camera;
+    camera.CameraOffset = CVector3(0.0, 3.0, 4.0);
+    CViewSettings view;
+    view.LookAtOption = 0;
+    view.LookFromOption = 2;
+    EXPECT_FALSE(CameraMouseWheel(camera, view, 120));
+    EXPECT_FALSE(CameraMouseWheel(camera, CViewSettings(), 0));
+    EXPECT_EQ(CVector3(0.0, 3.0, 4.0), camera.CameraOffset);
+    view.LookAtOption = 1;
+    EXPECT_TRUE(CameraMouseWheel(camera, view, 120));
+}
+
 } // namespace
