@@ -2,19 +2,15 @@
 
 #include <QGridLayout>
 #include <QLabel>
-#include <QSignalBlocker>
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
-QSlider* MakePageSlider(const QString& accessibleName, int minimum, int maximum)
+CValueSlider* MakePageSlider(const QString& accessibleName, int minimum, int maximum, CValueSlider::ValueAt valueAt,
+                             CValueSlider::Format format)
 {
-    auto* slider = new QSlider(Qt::Horizontal);
-    slider->setTickPosition(QSlider::NoTicks);
-    slider->setRange(minimum, maximum);
-    slider->setAccessibleName(accessibleName);
-    return slider;
+    return new CValueSlider(accessibleName, minimum, maximum, std::move(valueAt), std::move(format));
 }
 
 int TruncatedPosition(double value)
@@ -26,13 +22,7 @@ int TruncatedPosition(double value)
     return static_cast<int>(std::clamp(value, lowest, highest));
 }
 
-void SetSliderPosition(QSlider* slider, int position)
-{
-    const QSignalBlocker quiet(slider);
-    slider->setValue(position);
-}
-
-void AddSliderRow(QGridLayout* grid, int row, const QString& caption, QSlider* slider, const QString& rightCaption)
+void AddSliderRow(QGridLayout* grid, int row, const QString& caption, CValueSlider* slider, const QString& rightCaption)
 {
     auto* label = new QLabel(caption);
     label->setBuddy(slider);
@@ -40,4 +30,5 @@ void AddSliderRow(QGridLayout* grid, int row, const QString& caption, QSlider* s
     grid->addWidget(slider, row, 1);
     if (!rightCaption.isEmpty())
         grid->addWidget(new QLabel(rightCaption), row, 2);
+    grid->addWidget(slider->ValueLabel(), row, 3);
 }
