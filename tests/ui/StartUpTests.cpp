@@ -16,7 +16,6 @@
 #include <QTest>
 #include <QToolBar>
 
-#include <cmath>
 
 namespace {
 
