@@ -10,9 +10,7 @@ void BinaryStar(CLiveScene& scene)
     // Astronomical units, years and solar masses: G = 4 pi squared.
     const double g = 4.0 * Pi * Pi;
     scene.SimulationSettings.G = g;
-    scene.SimulationSettings.Timestep = 0.002;
-    scene.SimulationSettings.AnimationSpeed = 3.0;
-    scene.SimulationSettings.CollisionsUseTrueRadii = true;
+    SetPace(scene, 0.002, 3.0);
 
     // Two stars one AU apart on circular orbits about their barycentre, and a
     // ringed planet on a circular orbit well outside the pair.
@@ -49,8 +47,7 @@ void BinaryStar(CLiveScene& scene)
     drawing.TrailNumPointsToSkip = 2;
     drawing.LightingAmbient = 0.2;
 
-    HideDecorations(scene);
-    scene.EnvironmentSettings.StarsDisplay = true;
+    ShowOnlyStars(scene);
     scene.ViewSettings.ViewPosition = ViewFrom(13.0, -100.0, 40.0);
 }
 
@@ -58,9 +55,7 @@ void FigureEight(CLiveScene& scene)
 {
     // The equal-mass three-body choreography, G = 1 and unit masses. One
     // period is 6.3259 time units, 1265 steps.
-    scene.SimulationSettings.Timestep = 0.005;
-    scene.SimulationSettings.AnimationSpeed = 3.0;
-    scene.SimulationSettings.CollisionsUseTrueRadii = true;
+    SetPace(scene, 0.005, 3.0);
     // Small errors grow on this orbit; it starts again after ten periods.
     scene.SimulationSettings.MaxSimulationSteps = 12650;
 
@@ -90,8 +85,7 @@ void FigureEight(CLiveScene& scene)
     drawing.TrailFade = false;
     drawing.TrailSize = 2.0;
 
-    HideDecorations(scene);
-    scene.EnvironmentSettings.StarsDisplay = true;
+    ShowOnlyStars(scene);
     scene.ViewSettings.ViewPosition = ViewFrom(11.0, -90.0, 55.0);
 }
 
@@ -100,9 +94,7 @@ void CollisionDemo(CLiveScene& scene)
     // Small bodies falling into a heavy core on nearly radial paths; each one
     // merges with it (or with another) within a few hundred steps.
     scene.SimulationSettings.CollisionType = CollisionInelastic;
-    scene.SimulationSettings.CollisionsUseTrueRadii = true;
-    scene.SimulationSettings.Timestep = 0.005;
-    scene.SimulationSettings.AnimationSpeed = 1.0;
+    SetPace(scene, 0.005, 1.0);
     // Long after the last merge: the merged core then rests in the middle.
     scene.SimulationSettings.MaxSimulationSteps = 3000;
 
@@ -122,7 +114,6 @@ void CollisionDemo(CLiveScene& scene)
     scene.FitSystemScale();
 
     scene.DrawingSettings.LightingAmbient = 0.2;
-    HideDecorations(scene);
-    scene.EnvironmentSettings.StarsDisplay = true;
+    ShowOnlyStars(scene);
     scene.ViewSettings.ViewPosition = ViewFrom(13.0, -70.0, 45.0);
 }

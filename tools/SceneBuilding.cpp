@@ -50,13 +50,24 @@ void CancelMomentum(CPlanetArray& planets)
         planet.Velocity = planet.Velocity - drift;
 }
 
-void HideDecorations(CLiveScene& scene)
+void SetPace(CLiveScene& scene, double timestep, double stepsPerTick)
 {
-    CEnvironmentSettings& environment = scene.EnvironmentSettings;
-    environment.StarsDisplay = false;
-    environment.AxesDisplay = false;
-    environment.AxesLabelsDisplay = false;
-    for (CSolarPlane& plane : environment.SolarPlanes)
+    scene.SimulationSettings.Timestep = timestep;
+    scene.SimulationSettings.AnimationSpeed = stepsPerTick;
+    scene.SimulationSettings.CollisionsUseTrueRadii = true;
+}
+
+void HideAxes(CLiveScene& scene)
+{
+    scene.EnvironmentSettings.AxesDisplay = false;
+    scene.EnvironmentSettings.AxesLabelsDisplay = false;
+}
+
+void ShowOnlyStars(CLiveScene& scene)
+{
+    HideAxes(scene);
+    scene.EnvironmentSettings.StarsDisplay = true;
+    for (CSolarPlane& plane : scene.EnvironmentSettings.SolarPlanes)
         plane.Display = false;
 }
 

@@ -35,8 +35,15 @@ COrbitState KeplerOrbit(double mu, double semiMajorAxis, double eccentricity, do
 // relative to each other stay as they were.
 void CancelMomentum(CPlanetArray& planets);
 
-// Every decoration off: stars, axes, their letters and the solar planes.
-void HideDecorations(CLiveScene& scene);
+// The time step and the steps per animation tick. The drawn radii of the
+// samples are far larger than the true ones, so only the true radii decide
+// when bodies touch (touching bodies feel no gravity).
+void SetPace(CLiveScene& scene, double timestep, double stepsPerTick);
+
+// No coordinate axes or letters.
+void HideAxes(CLiveScene& scene);
+// Of the decorations only the stars: no axes, letters or solar planes.
+void ShowOnlyStars(CLiveScene& scene);
 
 // The eye at `distance` from the point looked at, `azimuthDegrees` from +x
 // in the x-y plane and `elevationDegrees` above it (drawing units).

@@ -28,9 +28,7 @@ CPlanet Star(const std::string& name, double mass, double radius, ColorRef color
 
 void GravityWell(CLiveScene& scene)
 {
-    scene.SimulationSettings.Timestep = 0.005;
-    scene.SimulationSettings.AnimationSpeed = 3.0;
-    scene.SimulationSettings.CollisionsUseTrueRadii = true;
+    SetPace(scene, 0.005, 3.0);
 
     const double sunMass = 1.0;
     scene.Planets.Add(Star("Sun", sunMass, 0.12, Rgb(255, 220, 90)));
@@ -57,8 +55,7 @@ void GravityWell(CLiveScene& scene)
     sheet.WarpScaling = 0.3;
     sheet.WarpScalingFactor = 3.5;
     sheet.WarpLocalization = 1.0;
-    scene.EnvironmentSettings.AxesDisplay = false;
-    scene.EnvironmentSettings.AxesLabelsDisplay = false;
+    HideAxes(scene);
     // From high enough that every well opens below its body.
     scene.ViewSettings.ViewPosition = ViewFrom(14.0, -60.0, 45.0);
 }
@@ -67,9 +64,7 @@ void FieldLines(CLiveScene& scene)
 {
     // A pair of stars with a small planet about them. The field picture
     // counts every body alike, whatever its mass.
-    scene.SimulationSettings.Timestep = 0.004;
-    scene.SimulationSettings.AnimationSpeed = 2.0;
-    scene.SimulationSettings.CollisionsUseTrueRadii = true;
+    SetPace(scene, 0.004, 2.0);
 
     CPlanet left = Star("Left Star", 1.0, 0.1, Rgb(255, 200, 80));
     left.SetPosition(CVector3(-1.0, 0.0, 0.0));
@@ -90,9 +85,7 @@ void FieldLines(CLiveScene& scene)
     environment.FieldVisualizationType = 1; // field lines
     // Blue field lines read best on white.
     environment.ReverseBackground = true;
-    environment.AxesDisplay = false;
-    environment.AxesLabelsDisplay = false;
-    environment.SolarPlanes[0].Display = false;
+    ShowOnlyStars(scene);
     scene.ViewSettings.ViewPosition = ViewFrom(15.0, -90.0, 50.0);
 }
 
@@ -100,9 +93,7 @@ void Disk(CLiveScene& scene)
 {
     // A thousand light bodies on nearly circular orbits about a star: the
     // inner ones overtake the outer ones, so the disk shears as it turns.
-    scene.SimulationSettings.Timestep = 0.01;
-    scene.SimulationSettings.AnimationSpeed = 1.0;
-    scene.SimulationSettings.CollisionsUseTrueRadii = true;
+    SetPace(scene, 0.01, 1.0);
 
     const double starMass = 1.0;
     scene.Planets.Add(Star("Star", starMass, 0.15, Rgb(255, 230, 160)));
@@ -134,7 +125,6 @@ void Disk(CLiveScene& scene)
     drawing.TrailLength = 40;
     drawing.LightingAmbient = 0.3;
 
-    HideDecorations(scene);
-    scene.EnvironmentSettings.StarsDisplay = true;
+    ShowOnlyStars(scene);
     scene.ViewSettings.ViewPosition = ViewFrom(11.5, -90.0, 50.0);
 }

@@ -67,14 +67,9 @@ void AddEarthAndMoon(CPlanetArray& planets, double longitude, double moonDegrees
 
 void SiUnits(CLiveScene& scene, double timestep, double speed, int maxSteps)
 {
-    CSimulationSettings& simulation = scene.SimulationSettings;
-    simulation.G = G;
-    simulation.Timestep = timestep;
-    simulation.AnimationSpeed = speed;
-    simulation.MaxSimulationSteps = maxSteps;
-    // The drawn radii are far larger than the true ones; only true radii may
-    // decide when bodies touch (touching bodies feel no gravity).
-    simulation.CollisionsUseTrueRadii = true;
+    scene.SimulationSettings.G = G;
+    scene.SimulationSettings.MaxSimulationSteps = maxSteps;
+    SetPace(scene, timestep, speed);
 }
 
 } // namespace
@@ -115,9 +110,8 @@ void SolarSystem(CLiveScene& scene)
     drawing.TrailNumPointsToSkip = 19;
     drawing.LightingAmbient = 0.25;
 
-    HideDecorations(scene);
     // Fewer stars than usual, so that the far planets stand out among them.
-    scene.EnvironmentSettings.StarsDisplay = true;
+    ShowOnlyStars(scene);
     scene.EnvironmentSettings.StarsNumber = 2500;
     // Close to the inner planets, above the plane: perspective spreads the
     // outer ones towards the horizon.
@@ -143,8 +137,7 @@ void EarthAndMoon(CLiveScene& scene)
     drawing.TrailNumPointsToSkip = 2;
     drawing.LightingAmbient = 0.35;
 
-    HideDecorations(scene);
-    scene.EnvironmentSettings.StarsDisplay = true;
+    ShowOnlyStars(scene);
     // The eye follows the Earth from just beyond it, the Sun in the
     // background: the Earth and the Moon show their lit crescents.
     scene.ViewSettings.LookAtOption = LookAtPlanetOption;

@@ -99,26 +99,20 @@ protected:
     const QRect StatusArea{10, FrameSize - 46, FrameSize - 10, 40};
 };
 
-TEST_F(StatusPixels, TwoWhiteLinesAtTheLowerLeft)
+// White on black, and black on the reversed white background.
+TEST_F(StatusPixels, TwoLinesAtTheLowerLeftThatReadOnEitherBackground)
 {
     Scene.Simulation.StepCount = 1234;
-    const QImage frame = DrawStatusFrame(true);
-    const int lower = CountPixels(frame, QRect(10, FrameSize - 24, FrameSize - 10, 14), IsWhite);
-    const int upper = CountPixels(frame, QRect(10, FrameSize - 44, FrameSize - 10, 14), IsWhite);
-    EXPECT_GT(lower, 50);
-    EXPECT_GT(upper, 50);
-    EXPECT_EQ(CountPixels(frame, WholeFrame, IsLit), CountPixels(frame, StatusArea, IsLit));
-}
-
-TEST_F(StatusPixels, TwoBlackLinesOnTheReversedWhiteBackground)
-{
-    Scene.EnvironmentSettings.ReverseBackground = true;
-    const QImage frame = DrawStatusFrame(true);
-    const int lower = CountPixels(frame, QRect(10, FrameSize - 24, FrameSize - 10, 14), IsDark);
-    const int upper = CountPixels(frame, QRect(10, FrameSize - 44, FrameSize - 10, 14), IsDark);
-    EXPECT_GT(lower, 50);
-    EXPECT_GT(upper, 50);
-    EXPECT_EQ(CountPixels(frame, WholeFrame, IsDark), CountPixels(frame, StatusArea, IsDark));
+    for (const bool white : {false, true}) {
+        SCOPED_TRACE(white ? "white background" : "black background");
+        Scene.EnvironmentSettings.ReverseBackground = white;
+        const auto text = white ? IsDark : IsWhite;
+        const auto drawn = white ? IsDark : IsLit;
+        const QImage frame = DrawStatusFrame(true);
+        EXPECT_GT(CountPixels(frame, QRect(10, FrameSize - 24, FrameSize - 10, 14), text), 50);
+        EXPECT_GT(CountPixels(frame, QRect(10, FrameSize - 44, FrameSize - 10, 14), text), 50);
+        EXPECT_EQ(CountPixels(frame, WholeFrame, drawn), CountPixels(frame, StatusArea, drawn));
+    }
 }
 
 TEST_F(StatusPixels, NoGlyphsNoText)

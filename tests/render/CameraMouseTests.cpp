@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -193,28 +194,23 @@ TEST_F(CameraDragTest, ZeroClientExtentCountsAsNoMovementAlongIt)
 
 TEST(CameraMouseWheel, ZoomsAlongTheOffsetAsTheRightButtonDoes)
 {
-    struct Case {
-        std::string Name;
-        CVector3 Offset;
-        int AngleDelta;
-        CVector3 Expected;
-    };
-    const double minimum = 0.019999999552965164;
-    const Case cases[] = {
-        // One notch forward is a drag upwards by a fiftieth of the height.
-        {"a notch forward shortens", {0.0, 3.0, 4.0}, 120, {0.0, 2.7, 3.6}},
-        {"a notch back lengthens by the inverse", {0.0, 2.7, 3.6}, -120, {0.0, 3.0, 4.0}},
-        {"a fast wheel never reverses", {0.0, 3.0, 4.0}, 120 * 30, {0.0, 3.0 * std::pow(0.9, 30), 4.0 * std::pow(0.9, 30)}},
-        {"half a notch of a fine wheel", {8.0, 0.0, 0.0}, 60, {8.0 * std::sqrt(0.9), 0.0, 0.0}},
-        {"never shorter than the drag's minimum", {0.021, 0.0, 0.0}, 120, {minimum, 0.0, 0.0}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.Name);
+    // One notch forward (120) shortens as a drag upwards by a fiftieth of the
+    // height does; turned back, the wheel undoes it; however fast it turns,
+    // the offset never reverses.
+    const std::pair<int, double> notches[] = {
+        {120, 0.9}, {-120, 1.0 / 0.9}, {120 * 30, std::pow(0.9, 30)}, {60, std::sqrt(0.9)}, {-360, 1.0 / 0.729}};
+    for (const auto& [angleDelta, factor] : notches) {
+        SCOPED_TRACE(angleDelta);
         CCameraState camera;
-        camera.CameraOffset = c.Offset;
-        EXPECT_TRUE(CameraMouseWheel(camera, CViewSettings(), c.AngleDelta));
-        ExpectNearVector(c.Expected, camera.CameraOffset, 1e-9);
+        camera.CameraOffset = CVector3(0.0, 3.0, 4.0);
+        EXPECT_TRUE(CameraMouseWheel(camera, CViewSettings(), angleDelta));
+        ExpectNearVector(factor * CVector3(0.0, 3.0, 4.0), camera.CameraOffset, 1e-9);
     }
+    // The drag's shortest offset holds for the wheel too.
+    CCameraState close;
+    close.CameraOffset = CVector3(0.021, 0.0, 0.0);
+    CameraMouseWheel(close, CViewSettings(), 120);
+    ExpectNearVector(CVector3(0.019999999552965164, 0.0, 0.0), close.CameraOffset, 1e-12);
 }
 
 TEST(CameraMouseWheel, ActsOnlyWhileTheMouseControlsTheEyeOrTheTarget)
