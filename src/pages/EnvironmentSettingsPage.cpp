@@ -2,10 +2,10 @@
 
 #include "doc/EnvironmentSettings.h"
 #include "doc/ValueText.h"
+#include "pages/ControlsOwner.h"
 #include "pages/PageSliders.h"
+#include "pages/SliderMappings.h"
 #include "pages/SliderValueText.h"
-#include "view/ControlsOwner.h"
-#include "view/SliderMappings.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -87,7 +87,7 @@ CEnvironmentSettingsPage::CEnvironmentSettingsPage(CEnvironmentSettings& environ
              ReverseCheck, AxesCheck, LabelsCheck, StarsCheck, DisplayCheck, WarpCheck, WarpOutCheck, SplineCheck, DiskRadio,
              SquareRadio})
         connect(button, &QAbstractButton::clicked, this, &CEnvironmentSettingsPage::ApplyEnvironment);
-    ApplyOnMovement({SizeSlider, ResolutionSlider, WarpBlendSlider, WarpFactorSlider, LocalizationSlider}, this,
+    ApplyOnMovementOrTouch({SizeSlider, ResolutionSlider, WarpBlendSlider, WarpFactorSlider, LocalizationSlider}, this,
                     &CEnvironmentSettingsPage::ApplyEnvironment);
     // User edits only: showing the record's count must not count as typing.
     connect(StarCountEdit, &QLineEdit::textEdited, this, &CEnvironmentSettingsPage::ApplyStarCount);
@@ -135,12 +135,11 @@ void CEnvironmentSettingsPage::ShowPlane()
     WarpOutCheck->setChecked(plane->WarpOutOfPlane);
     SplineCheck->setChecked(plane->Spline);
     (plane->Disk ? DiskRadio : SquareRadio)->setChecked(true);
-    SizeSlider->ShowRecordValue(TruncatedPosition(plane->Size), plane->Size);
-    ResolutionSlider->ShowRecordValue(TruncatedPosition(plane->Resolution), plane->Resolution);
-    WarpBlendSlider->ShowRecordValue(BlendToSlider(plane->WarpScaling), plane->WarpScaling);
-    WarpFactorSlider->ShowRecordValue(PowerToSlider(plane->WarpScalingFactor, WarpFactorScale), plane->WarpScalingFactor);
-    LocalizationSlider->ShowRecordValue(
-        LocalizationReversal - PowerToSlider(plane->WarpLocalization, LocalizationScale), plane->WarpLocalization);
+    SetSliderPosition(SizeSlider, TruncatedPosition(plane->Size));
+    SetSliderPosition(ResolutionSlider, TruncatedPosition(plane->Resolution));
+    SetSliderPosition(WarpBlendSlider, BlendToSlider(plane->WarpScaling));
+    SetSliderPosition(WarpFactorSlider, PowerToSlider(plane->WarpScalingFactor, WarpFactorScale));
+    SetSliderPosition(LocalizationSlider, LocalizationReversal - PowerToSlider(plane->WarpLocalization, LocalizationScale));
     UpdatePlaneEnables();
 }
 

@@ -1,9 +1,9 @@
 #include "pages/FunControlsPage.h"
 
 #include "doc/ViewSettings.h"
+#include "pages/ControlsOwner.h"
 #include "pages/PageSliders.h"
 #include "pages/SliderValueText.h"
-#include "view/ControlsOwner.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -37,14 +37,14 @@ CFunControlsPage::CFunControlsPage(CFunSettings& fun, QWidget* parent)
     layout->addLayout(row);
     layout->addStretch();
 
-    ApplyOnMovement({FieldOfViewSlider}, this, &CFunControlsPage::ApplyFieldOfView);
+    ApplyOnMovementOrTouch({FieldOfViewSlider}, this, &CFunControlsPage::ApplyFieldOfView);
 }
 
 void CFunControlsPage::LoadControls()
 {
     // A value from a scene file outside the range shows at the nearer end and
     // stays in force until the slider moves.
-    FieldOfViewSlider->ShowRecordValue(TruncatedPosition(Fun.FieldOfView - NarrowestFieldOfView), Fun.FieldOfView);
+    SetSliderPosition(FieldOfViewSlider, TruncatedPosition(Fun.FieldOfView - NarrowestFieldOfView));
 }
 
 void CFunControlsPage::ApplyFieldOfView()

@@ -1,11 +1,14 @@
 #include "pages/PageSliders.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
+#include <QSignalBlocker>
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 CValueSlider* MakePageSlider(const QString& accessibleName, int minimum, int maximum, CValueSlider::ValueAt valueAt,
                              CValueSlider::Format format)
@@ -22,6 +25,12 @@ int TruncatedPosition(double value)
     return static_cast<int>(std::clamp(value, lowest, highest));
 }
 
+void SetSliderPosition(QSlider* slider, int position)
+{
+    const QSignalBlocker quiet(slider);
+    slider->setValue(position);
+}
+
 void AddSliderRow(QGridLayout* grid, int row, const QString& caption, CValueSlider* slider, const QString& rightCaption)
 {
     auto* label = new QLabel(caption);
@@ -31,4 +40,17 @@ void AddSliderRow(QGridLayout* grid, int row, const QString& caption, CValueSlid
     if (!rightCaption.isEmpty())
         grid->addWidget(new QLabel(rightCaption), row, 2);
     grid->addWidget(slider->ValueLabel(), row, 3);
+}
+
+CSliderTouchWatcher::CSliderTouchWatcher(QObject* parent, std::function<void()> onTouch)
+    : QObject(parent), OnTouch(std::move(onTouch))
+{
+}
+
+bool CSliderTouchWatcher::eventFilter(QObject* watched, QEvent* event)
+{
+    const auto* slider = qobject_cast<const QSlider*>(watched);
+    if (event->type() == QEvent::MouseButtonRelease && slider && slider->isEnabled())
+        OnTouch();
+    return QObject::eventFilter(watched, event);
 }

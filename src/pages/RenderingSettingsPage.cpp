@@ -1,10 +1,10 @@
 #include "pages/RenderingSettingsPage.h"
 
 #include "doc/DrawingSettings.h"
+#include "pages/ControlsOwner.h"
 #include "pages/PageSliders.h"
+#include "pages/SliderMappings.h"
 #include "pages/SliderValueText.h"
-#include "view/ControlsOwner.h"
-#include "view/SliderMappings.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -88,7 +88,7 @@ CRenderingSettingsPage::CRenderingSettingsPage(CDrawingSettings& drawing, QWidge
              VelocityCheck, AccelerationCheck, WireframeCheck, StationaryRadio, SimulateMotionRadio, FadeCheck})
         connect(button, &QAbstractButton::clicked, this, &CRenderingSettingsPage::ApplySettings);
     connect(TrailTypeGroup, &QButtonGroup::buttonClicked, this, &CRenderingSettingsPage::ApplySettings);
-    ApplyOnMovement({AmbientSlider, TrailLengthSlider, TrailSizeSlider, TrailAccuracySlider}, this,
+    ApplyOnMovementOrTouch({AmbientSlider, TrailLengthSlider, TrailSizeSlider, TrailAccuracySlider}, this,
                     &CRenderingSettingsPage::ApplySliders);
 }
 
@@ -155,13 +155,11 @@ void CRenderingSettingsPage::LoadControls()
     (Drawing.TrailStationary ? StationaryRadio : SimulateMotionRadio)->setChecked(true);
     FadeCheck->setChecked(Drawing.TrailFade);
 
-    AmbientSlider->ShowRecordValue(TruncatedPosition(Drawing.LightingAmbient * 100.0), Drawing.LightingAmbient);
-    TrailLengthSlider->ShowRecordValue(PowerToSlider(Drawing.TrailLength, 1.0), Drawing.TrailLength);
+    SetSliderPosition(AmbientSlider, TruncatedPosition(Drawing.LightingAmbient * 100.0));
+    SetSliderPosition(TrailLengthSlider, PowerToSlider(Drawing.TrailLength, 1.0));
     // Whole pixels only: the slider moves in tenths but stores whole sizes.
-    TrailSizeSlider->ShowRecordValue(TruncatedPosition(std::trunc(Drawing.TrailSize) * 10.0), Drawing.TrailSize);
-    TrailAccuracySlider->ShowRecordValue(
-        TruncatedPosition((MaxPointsToSkip - Drawing.TrailNumPointsToSkip) * PositionsPerPointToSkip),
-        Drawing.TrailNumPointsToSkip);
+    SetSliderPosition(TrailSizeSlider, TruncatedPosition(std::trunc(Drawing.TrailSize) * 10.0));
+    SetSliderPosition(TrailAccuracySlider, TruncatedPosition((MaxPointsToSkip - Drawing.TrailNumPointsToSkip) * PositionsPerPointToSkip));
 }
 
 void CRenderingSettingsPage::ApplySettings()

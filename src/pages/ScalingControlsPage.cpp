@@ -1,10 +1,10 @@
 #include "pages/ScalingControlsPage.h"
 
 #include "doc/DrawingSettings.h"
+#include "pages/ControlsOwner.h"
 #include "pages/PageSliders.h"
+#include "pages/SliderMappings.h"
 #include "pages/SliderValueText.h"
-#include "view/ControlsOwner.h"
-#include "view/SliderMappings.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -88,7 +88,7 @@ CScalingControlsPage::CScalingControlsPage(CDrawingSettings& drawing, QWidget* p
     layout->addWidget(MakeScalingGroup("Acceleration Vector Scaling", Factors[3].Slider, Blends[2].Slider));
     layout->addStretch();
 
-    ApplyOnMovement({Factors[0].Slider, Factors[1].Slider, Factors[2].Slider, Factors[3].Slider, Blends[0].Slider,
+    ApplyOnMovementOrTouch({Factors[0].Slider, Factors[1].Slider, Factors[2].Slider, Factors[3].Slider, Blends[0].Slider,
                      Blends[1].Slider, Blends[2].Slider},
                     this, &CScalingControlsPage::ApplySliders);
 }
@@ -96,9 +96,9 @@ CScalingControlsPage::CScalingControlsPage(CDrawingSettings& drawing, QWidget* p
 void CScalingControlsPage::LoadControls()
 {
     for (const CFactorSlider& factor : Factors)
-        factor.Slider->ShowRecordValue(PowerToSlider(Drawing.*factor.Field, factor.Scale), Drawing.*factor.Field);
+        SetSliderPosition(factor.Slider, PowerToSlider(Drawing.*factor.Field, factor.Scale));
     for (const CBlendSlider& blend : Blends)
-        blend.Slider->ShowRecordValue(BlendToSlider(Drawing.*blend.Field), Drawing.*blend.Field);
+        SetSliderPosition(blend.Slider, BlendToSlider(Drawing.*blend.Field));
 }
 
 void CScalingControlsPage::ApplySliders()

@@ -1,11 +1,12 @@
 #include "pages/SimulationSettingsPage.h"
+
 #include "pages/NamedControls.h"
-#include "pages/ValueSlider.h"
+#include "pages/PageSliders.h"
 
 #include "doc/ValueText.h"
+#include "pages/ControlsOwner.h"
 #include "sim/Simulation.h"
 #include "sim/SimulationSettings.h"
-#include "view/ControlsOwner.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -147,10 +148,8 @@ void CSimulationSettingsPage::ConnectHandlers()
     connect(StartButton, &QPushButton::clicked, this, &CSimulationSettingsPage::OnToggleAnimation);
     connect(StopButton, &QPushButton::clicked, this, &CSimulationSettingsPage::OnToggleAnimation);
     connect(ResetButton, &QPushButton::clicked, this, &CSimulationSettingsPage::OnReset);
-    // Every slider movement applies the whole page, the texts included; a
-    // release applies even when the position did not change.
-    connect(SpeedSlider, &QSlider::valueChanged, this, &CSimulationSettingsPage::ApplySettings);
-    connect(SpeedSlider, &QSlider::sliderReleased, this, &CSimulationSettingsPage::ApplySettings);
+    // Every use of the slider applies the whole page, the texts included.
+    ApplyOnMovementOrTouch({SpeedSlider}, this, &CSimulationSettingsPage::ApplySettings);
 }
 
 void CSimulationSettingsPage::InitializePage()
@@ -179,9 +178,12 @@ void CSimulationSettingsPage::ShowSettings()
     GEdit->setText(NumberText(Settings.G));
     DistanceExponentEdit->setText(NumberText(Settings.DistanceExponent));
     TimestepEdit->setText(NumberText(Settings.Timestep));
-    // Showing the speed must not apply it: a scene's 2.5 stays 2.5 until
-    // the user moves the slider or presses Apply.
-    SpeedSlider->ShowRecordValue(SpeedSliderPosition(Settings.AnimationSpeed), Settings.AnimationSpeed);
+    {
+        // Showing the speed must not apply it: a scene's 2.5 stays 2.5 until
+        // the user moves the slider or presses Apply.
+        QSignalBlocker blocker(SpeedSlider);
+        SpeedSlider->setValue(SpeedSliderPosition(Settings.AnimationSpeed));
+    }
     UpdateEnables();
 }
 

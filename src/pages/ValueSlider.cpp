@@ -1,7 +1,6 @@
 #include "pages/ValueSlider.h"
 
 #include <QLabel>
-#include <QSignalBlocker>
 
 #include <algorithm>
 
@@ -13,22 +12,13 @@ CValueSlider::CValueSlider(const QString& accessibleName, int minimum, int maxim
     setAccessibleName(accessibleName);
     Label->setAccessibleName(accessibleName + " value");
     FitLabelWidth();
-    ShowValue(Value(value()));
+    ShowValue();
 }
 
 void CValueSlider::SetExplanation(const QString& explanation)
 {
     Explanation = explanation;
-    ShowValue(Shown);
-}
-
-void CValueSlider::ShowRecordValue(int position, double value)
-{
-    const QSignalBlocker quiet(this);
-    ShowingRecord = true;
-    setValue(position);
-    ShowingRecord = false;
-    ShowValue(value);
+    ShowValue();
 }
 
 void CValueSlider::sliderChange(SliderChange change)
@@ -36,8 +26,8 @@ void CValueSlider::sliderChange(SliderChange change)
     QSlider::sliderChange(change);
     if (change == SliderRangeChange)
         FitLabelWidth();
-    if (!ShowingRecord && (change == SliderValueChange || change == SliderRangeChange))
-        ShowValue(Value(value()));
+    if (change == SliderValueChange || change == SliderRangeChange)
+        ShowValue();
 }
 
 void CValueSlider::FitLabelWidth()
@@ -48,10 +38,9 @@ void CValueSlider::FitLabelWidth()
     Label->setMinimumWidth(widest);
 }
 
-void CValueSlider::ShowValue(double value)
+void CValueSlider::ShowValue()
 {
-    Shown = value;
-    const QString text = Text(value);
+    const QString text = Text(Value(value()));
     Label->setText(text);
     setToolTip(Explanation.isEmpty() ? text : QString("%1\n%2").arg(text, Explanation));
     Label->setToolTip(toolTip());

@@ -7,11 +7,12 @@
 
 class QLabel;
 
-// A page slider that shows the setting it stands for, in the setting's own
-// units ("x1.00", "60°", "25% uniform"): in a label beside it and as its
-// tooltip. While the user moves it, the text is the value of its position;
-// when the page shows a record, it is the record's value (a position may only
-// come near a value read from a scene file).
+// A page slider that shows the value its position stands for, in the
+// setting's own units ("x1.00", "60°", "25% uniform"): in a label beside it
+// and as its tooltip. That is the value the page stores from it (a value read
+// from a scene file that no position stands for shows as the nearest one the
+// slider has). The text follows every change of the position, also when a
+// page shows a record with the slider's signals blocked.
 class CValueSlider : public QSlider
 {
 public:
@@ -26,21 +27,16 @@ public:
     QLabel* ValueLabel() const { return Label; }
     // What the tooltip adds after the value (what the setting means).
     void SetExplanation(const QString& explanation);
-    // Shows a record's value at the position that stands for it, without it
-    // counting as a movement by the user.
-    void ShowRecordValue(int position, double value);
 
 protected:
     void sliderChange(SliderChange change) override;
 
 private:
     void FitLabelWidth();
-    void ShowValue(double value);
+    void ShowValue();
 
     ValueAt Value;
     Format Text;
     QLabel* Label;
     QString Explanation;
-    double Shown = 0.0;
-    bool ShowingRecord = false;
 };

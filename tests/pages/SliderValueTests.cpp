@@ -1,6 +1,5 @@
-// Every slider of the pages shows the value it stands for, in the setting's
-// units: the record's value when a page shows a scene, the value of the
-// position while the user moves it.
+// Every slider of the pages shows the value its position stands for, in the
+// setting's units, whoever moves it: the page showing a scene or the user.
 #include "ControlByCaption.h"
 #include "PageTestInput.h"
 #include "RecordingOwner.h"
@@ -69,7 +68,7 @@ struct CValueCase {
     const char* Slider;
     PageIndex Page;
     std::function<void(CLiveScene&)> SetRecord;
-    const char* RecordText;
+    const char* LoadedText;
     int Position;
     const char* PositionText;
 };
@@ -82,22 +81,23 @@ TEST_F(SliderValueTest, TextsAreInTheUnitsOfTheSetting)
         {"Radii Scaling True to Uniform", Scaling, [](CLiveScene& s) { s.DrawingSettings.RadiiScaling = 0.0; }, "true",
          50, "50% uniform"},
         {"Velocity Vector Scaling True to Uniform", Scaling,
-         [](CLiveScene& s) { s.DrawingSettings.VelocityScaling = 0.999; }, "99% uniform", 100, "uniform"},
+         [](CLiveScene& s) { s.DrawingSettings.VelocityScaling = 1.0; }, "uniform", 99, "99% uniform"},
         {"Ambient Lighting", Drawing, [](CLiveScene& s) { s.DrawingSettings.LightingAmbient = 0.1; }, "10%", 55, "55%"},
-        // 6400 has no position of its own; the record's value is what the view uses.
-        {"Trail Length", Drawing, [](CLiveScene& s) { s.DrawingSettings.TrailLength = 6400; }, "6400 points", 10,
+        // 6400 has no position of its own: the nearest below it, 33, stands
+        // for 6255, which the page stores once any of its sliders is touched.
+        {"Trail Length", Drawing, [](CLiveScene& s) { s.DrawingSettings.TrailLength = 6400; }, "6255 points", 10,
          "316 points"},
         {"Trail Size", Drawing, [](CLiveScene& s) { s.DrawingSettings.TrailSize = 2.0; }, "2 px", 57, "5 px"},
         {"Trail Accuracy", Drawing, [](CLiveScene& s) { s.DrawingSettings.TrailNumPointsToSkip = 0; }, "every point", 1,
          "1 in 248 points"},
-        {"Localization", Environment, [](CLiveScene& s) { s.EnvironmentSettings.SolarPlanes[0].WarpLocalization = 2.0; },
-         "2 units", 80, "1 unit"},
+        {"Localization", Environment, [](CLiveScene& s) { s.EnvironmentSettings.SolarPlanes[0].WarpLocalization = 1.0; },
+         "1 unit", 0, "15.6 units"},
         {"Warp Scaling Factor", Environment,
          [](CLiveScene& s) { s.EnvironmentSettings.SolarPlanes[0].WarpScalingFactor = 1.0; }, "x1.00", 100, "x32.00"},
         {"Size", Environment, [](CLiveScene& s) { s.EnvironmentSettings.SolarPlanes[0].Size = 10.0; }, "10 units", 37,
          "37 units"},
         {"Field of View", Fun, [](CLiveScene& s) { s.FunSettings.FieldOfView = 60.0f; }, "60°", 100, "130°"},
-        {"Speed", Simulation, [](CLiveScene& s) { s.SimulationSettings.AnimationSpeed = 2.5; }, "3 steps per tick", 1,
+        {"Speed", Simulation, [](CLiveScene& s) { s.SimulationSettings.AnimationSpeed = 3.0; }, "3 steps per tick", 1,
          "1 step per tick"},
     };
     for (const CValueCase& c : cases) {
@@ -106,7 +106,7 @@ TEST_F(SliderValueTest, TextsAreInTheUnitsOfTheSetting)
         auto& slider = dynamic_cast<CValueSlider&>(ByCaption<QSlider>(page, c.Slider));
         c.SetRecord(Scene);
         page.Refresh();
-        EXPECT_EQ(slider.ValueLabel()->text(), QString::fromUtf8(c.RecordText));
+        EXPECT_EQ(slider.ValueLabel()->text(), QString::fromUtf8(c.LoadedText));
         // The user moves it: the text follows the position at once.
         slider.setValue(c.Position);
         EXPECT_EQ(slider.ValueLabel()->text(), QString::fromUtf8(c.PositionText));
