@@ -115,5 +115,5 @@ void CollisionDemo(CLiveScene& scene)
 
     scene.DrawingSettings.LightingAmbient = 0.2;
     ShowOnlyStars(scene);
-    scene.ViewSettings.ViewPosition = ViewFrom(13.0, -70.0, 45.0);
+    scene.ViewSettings.ViewPosition = ViewFrom(10.0, -70.0, 45.0);
 }
