@@ -9,10 +9,12 @@
 class CAboutDlg;
 class CDiagnosticsPanel;
 class CFrameRecorder;
+class CMouseAndKeysDlg;
 class COrbivistaView;
 class CRecentFileList;
 class QLabel;
 class QMenu;
+class QToolBar;
 
 // The main window: menus, toolbar and status bar around the one view, the
 // document with its file commands, and the About box.
@@ -30,6 +32,10 @@ public:
     CRecentFileList& RecentFiles() const { return *Recent; }
     QAction* ControlsCommand() const { return ControlsAction; }
     CDiagnosticsPanel& DiagnosticsPanel() const { return *Diagnostics; }
+    QAction* StartStopCommand() const { return StartStopAction; }
+    QAction* ResetCommand() const { return ResetAction; }
+    QAction* MouseAndKeysCommand() const { return MouseAndKeysAction; }
+    CMouseAndKeysDlg& MouseAndKeysHelp() const { return *MouseAndKeys; }
     // The open scene file; empty for a new scene.
     const QString& PathName() const { return Path; }
 
@@ -74,6 +80,9 @@ private:
     void CreateDiagnosticsPanel();
     void CreateImageCommands(QMenu* file);
     void ShowRecordingProgress(int frames);
+    // Start/Stop and Reset in the View menu and on the toolbar (their own file).
+    void CreateAnimationCommands();
+    void ShowAnimationState(bool running);
     QAction* AddCommand(QMenu* menu, const QString& text, const QString& prompt);
     void OpenRecentFile(const QString& path);
     void SetPathName(const QString& path);
@@ -81,8 +90,10 @@ private:
     COrbivistaDoc Doc;
     COrbivistaView* MainView;
     CAboutDlg* About;
+    CMouseAndKeysDlg* MouseAndKeys;
     CRecentFileList* Recent = nullptr;
     QMenu* ViewMenu = nullptr;
+    QToolBar* ToolBar = nullptr;
     QString Path;
     QAction* NewAction = nullptr;
     QAction* OpenAction = nullptr;
@@ -95,4 +106,7 @@ private:
     QAction* RecordAction = nullptr;
     QLabel* RecordingLabel = nullptr;
     bool StatusBarShownForRecording = false;
+    QAction* StartStopAction = nullptr;
+    QAction* ResetAction = nullptr;
+    QAction* MouseAndKeysAction = nullptr;
 };

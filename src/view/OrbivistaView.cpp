@@ -147,6 +147,7 @@ void COrbivistaView::ToggleAnimation()
     PlanetEditorPage->Refresh();
     SimulationPage->Refresh();
     ViewPage->Refresh();
+    emit AnimationToggled(Animating);
 }
 
 void COrbivistaView::ResetSimulation()

@@ -44,8 +44,9 @@ TEST_F(StartUpTest, NewDocumentGivesUntitledWindowWithMenusToolbarAndHiddenStatu
               (QStringList{"&New", "&Open...", "&Save", "Save &As...", "-", "Export &Image...", "&Record...", "-",
                            "Recent File", "-", "E&xit"}));
     EXPECT_EQ(ActionTexts(menus[1]->menu()->actions()),
-              (QStringList{"&Controls", "&Toolbar", "&Status Bar", "&Diagnostics"}));
-    EXPECT_EQ(ActionTexts(menus[2]->menu()->actions()), (QStringList{"&About Orbivista..."}));
+              (QStringList{"&Controls\tT", "&Toolbar", "&Status Bar", "&Diagnostics", "-", "Start/Stop &Animation\tA",
+                           "&Reset\tR"}));
+    EXPECT_EQ(ActionTexts(menus[2]->menu()->actions()), (QStringList{"&About Orbivista...", "&Mouse and Keys..."}));
     const QAction* newCommand = menus[0]->menu()->actions()[0];
     EXPECT_EQ(newCommand->shortcut(), QKeySequence("Ctrl+N"));
     EXPECT_EQ(newCommand->statusTip(), "Create a new document");
@@ -54,7 +55,8 @@ TEST_F(StartUpTest, NewDocumentGivesUntitledWindowWithMenusToolbarAndHiddenStatu
     const auto* toolbar = Frame().findChild<QToolBar*>();
     ASSERT_NE(toolbar, nullptr);
     EXPECT_EQ(Frame().toolBarArea(const_cast<QToolBar*>(toolbar)), Qt::TopToolBarArea);
-    EXPECT_EQ(ActionTexts(toolbar->actions()), (QStringList{"&New", "&Open...", "&Save", "-", "&About Orbivista..."}));
+    EXPECT_EQ(ActionTexts(toolbar->actions()), (QStringList{"&New", "&Open...", "&Save", "-", "&About Orbivista...", "-",
+                                                            "Start/Stop &Animation\tA", "&Reset\tR"}));
     EXPECT_FALSE(Frame().statusBar()->isVisible());
     menus[1]->menu()->actions()[2]->trigger();
     EXPECT_TRUE(Frame().statusBar()->isVisible());
