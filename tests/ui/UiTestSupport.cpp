@@ -11,6 +11,7 @@
 #include <QSettings>
 #include <QTest>
 
+#include <cmath>
 #include <cstdlib>
 
 CPlanet MakePlanet(const CVector3& position, double radius, const Rgba& colour, const CVector3& velocity)
@@ -111,4 +112,22 @@ bool SameColour(const QColor& a, const QColor& b, int tolerance)
 {
     return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance &&
            std::abs(a.blue() - b.blue()) <= tolerance;
+}
+
+QPoint ProjectDefaultCamera(const CVector3& point, const QSize& size)
+{
+    const CVector3 eye(15.0, 15.0, 15.0);
+    CVector3 forward = -eye;
+    forward.Normalize();
+    CVector3 side = Cross(forward, CVector3(0.0, 0.0, 1.0));
+    side.Normalize();
+    const CVector3 up = Cross(side, forward);
+    const CVector3 d = point - eye;
+    const double depth = Dot(d, forward);
+    const double focal = 1.0 / std::tan(30.0 * M_PI / 180.0);
+    const double aspect = static_cast<double>(size.width()) / size.height();
+    const double ndcX = Dot(d, side) / depth * focal / aspect;
+    const double ndcY = Dot(d, up) / depth * focal;
+    return QPoint(static_cast<int>((ndcX + 1.0) * 0.5 * size.width()),
+                  static_cast<int>((1.0 - ndcY) * 0.5 * size.height()));
 }

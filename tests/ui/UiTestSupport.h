@@ -7,6 +7,8 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPoint>
+#include <QSize>
 #include <QString>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -68,3 +70,8 @@ protected:
 };
 
 bool SameColour(const QColor& a, const QColor& b, int tolerance = 2);
+
+// Where a point lands in a picture of the given size taken by the default
+// camera (eye at (15, 15, 15) looking at the origin, z up, 60 degrees
+// vertical field).
+QPoint ProjectDefaultCamera(const CVector3& point, const QSize& size);
