@@ -62,7 +62,7 @@ quiet_or_fail "icon is no well-formed SVG" xmllint --noout "$icon"
 grep -q "<svg" "$icon" || fail "the icon is no SVG"
 
 quiet_or_fail "scene type is no well-formed XML" xmllint --noout "$mime"
-update-mime-database "$prefix/share/mime" || fail "update-mime-database rejected the scene type"
+output=$(update-mime-database "$prefix/share/mime" 2>&1) || fail "update-mime-database: $output"
 grep -qx "50:text/x-orbivista-scene:\*\.ovs" "$prefix/share/mime/globs2" 2>/dev/null ||
   fail "*.ovs files are not recognised as text/x-orbivista-scene"
 

@@ -1,21 +1,27 @@
 #!/bin/sh
-# Runs a command on a virtual X server of its own (Xvfb with GLX), started for
-# it and stopped after it:  tests/with-own-display.sh COMMAND [ARGS...]
+# Runs a command with an X display: the one in DISPLAY, or else a virtual X
+# server (Xvfb with GLX) of its own, started for it and stopped after it.
+#   tests/with-display.sh COMMAND [ARGS...]
 #
-# ctest runs every GL and widget test process through this. One server shared
-# by the whole suite refused connections now and then: an X server resets
-# when its last client disconnects, and a client still in the middle of its
-# connection set-up at that moment is dropped ("could not connect to
-# display"). Test processes that end and start side by side hit that window.
-# Hence -noreset, and a server per process, which also keeps the keyboard
-# focus of concurrently running widget tests apart. -displayfd lets the server
-# claim a free display number itself, atomically, instead of the racy probe
-# for a free lock file that xvfb-run -a makes.
+# ./test.sh starts one server this way for the whole suite; ctest runs every
+# GL and widget test through this too, so a test run without a display (ctest
+# by hand, a single test binary) gets one per test process.
+#
+# Why the server is started as it is: an X server resets when its last
+# client disconnects, and a client still in its connection set-up at that
+# moment is dropped ("could not connect to display"). Test processes that end
+# and start side by side hit that window now and then, hence -noreset.
+# -displayfd lets the server claim a free display number itself, so suites
+# started side by side (several checkouts on one machine) never pick the
+# same one, as xvfb-run -a, probing lock files first, can.
 set -eu
 
 if [ $# -eq 0 ]; then
   echo "usage: $0 COMMAND [ARGS...]" >&2
   exit 2
+fi
+if [ -n "${DISPLAY:-}" ]; then
+  exec "$@"
 fi
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/orbivista-display.XXXXXX")
