@@ -2,9 +2,9 @@
 
 #include "doc/EnvironmentSettings.h"
 #include "doc/ValueText.h"
+#include "pages/ControlsOwner.h"
 #include "pages/PageSliders.h"
-#include "view/ControlsOwner.h"
-#include "view/SliderMappings.h"
+#include "pages/SliderMappings.h"
 
 #include <QCheckBox>
 #include <QComboBox>

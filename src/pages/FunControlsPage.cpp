@@ -1,8 +1,8 @@
 #include "pages/FunControlsPage.h"
 
 #include "doc/ViewSettings.h"
+#include "pages/ControlsOwner.h"
 #include "pages/PageSliders.h"
-#include "view/ControlsOwner.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

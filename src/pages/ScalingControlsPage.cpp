@@ -1,9 +1,9 @@
 #include "pages/ScalingControlsPage.h"
 
 #include "doc/DrawingSettings.h"
+#include "pages/ControlsOwner.h"
 #include "pages/PageSliders.h"
-#include "view/ControlsOwner.h"
-#include "view/SliderMappings.h"
+#include "pages/SliderMappings.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

@@ -2,9 +2,9 @@
 #include "pages/NamedControls.h"
 
 #include "doc/ValueText.h"
+#include "pages/ControlsOwner.h"
 #include "sim/Simulation.h"
 #include "sim/SimulationSettings.h"
-#include "view/ControlsOwner.h"
 
 #include <QComboBox>
 #include <QGridLayout>

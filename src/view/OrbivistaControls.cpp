@@ -1,6 +1,6 @@
 #include "view/OrbivistaControls.h"
 
-#include "view/OrbivistaPage.h"
+#include "pages/OrbivistaPage.h"
 #include "view/PlacementText.h"
 #include "view/ProfileSettings.h"
 

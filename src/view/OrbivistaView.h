@@ -2,9 +2,9 @@
 
 #include "doc/LiveScene.h"
 #include "doc/OrbivistaDoc.h"
+#include "pages/ControlsOwner.h"
 #include "render/Camera.h"
 #include "render/EnvironmentRenderer.h"
-#include "view/ControlsOwner.h"
 
 #include <QOpenGLWidget>
 #include <QTimer>

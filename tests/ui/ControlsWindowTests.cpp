@@ -4,9 +4,9 @@
 
 #include "app/MainFrame.h"
 #include "pages/FunControlsPage.h"
+#include "pages/OrbivistaPage.h"
 #include "pages/PlanetEditorPage.h"
 #include "view/OrbivistaControls.h"
-#include "view/OrbivistaPage.h"
 #include "view/OrbivistaView.h"
 #include "view/ProfileSettings.h"
 

@@ -2,8 +2,8 @@
 #include "UiTestSupport.h"
 
 #include "app/MainFrame.h"
+#include "pages/OrbivistaPage.h"
 #include "view/OrbivistaControls.h"
-#include "view/OrbivistaPage.h"
 #include "view/OrbivistaView.h"
 
 #include <QApplication>
