@@ -61,10 +61,13 @@ grep -q "<release version=\"$version\"" "$metainfo" || fail "the AppStream relea
 quiet_or_fail "icon is no well-formed SVG" xmllint --noout "$icon"
 grep -q "<svg" "$icon" || fail "the icon is no SVG"
 
+# The install refreshes the caches through which a file manager finds the
+# type of a .ovs file and the program that opens it.
 quiet_or_fail "scene type is no well-formed XML" xmllint --noout "$mime"
-output=$(update-mime-database "$prefix/share/mime" 2>&1) || fail "update-mime-database: $output"
 grep -qx "50:text/x-orbivista-scene:\*\.ovs" "$prefix/share/mime/globs2" 2>/dev/null ||
   fail "*.ovs files are not recognised as text/x-orbivista-scene"
+grep -qx "text/x-orbivista-scene=$id.desktop;" "$prefix/share/applications/mimeinfo.cache" 2>/dev/null ||
+  fail "the menu entry is not registered for opening scenes"
 
 # The manual page: clean roff, and every option of --help in it.
 quiet_or_fail "the manual page has roff warnings" groff -man -ww -z "$man"
