@@ -23,6 +23,11 @@ fi
 if [ -n "${DISPLAY:-}" ]; then
   exec "$@"
 fi
+# Listing the tests needs no display; building them must not need Xvfb.
+if ! command -v Xvfb >/dev/null 2>&1; then
+  echo "$0: no DISPLAY and no Xvfb (Debian package xvfb): running without a display" >&2
+  exec "$@"
+fi
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/orbivista-display.XXXXXX")
 server=
