@@ -41,8 +41,9 @@ done
 for scene in "$source"/scenes/*.ovs; do
   cmp -s "$scene" "$prefix/share/orbivista/scenes/${scene##*/}" || fail "scene ${scene##*/} is not installed"
 done
-"$prefix/bin/orbivista-sim" run "$prefix/share/orbivista/scenes/inner-solar-system.ovs" --steps 1 >/dev/null ||
-  fail "the installed orbivista-sim cannot run an installed scene"
+for scene in "$prefix"/share/orbivista/scenes/*.ovs; do
+  "$prefix/bin/orbivista-sim" run "$scene" --steps 1 >/dev/null || fail "the installed orbivista-sim cannot run ${scene##*/}"
+done
 
 quiet_or_fail "desktop-file-validate" desktop-file-validate "$desktop"
 grep -qx "Exec=orbivista %f" "$desktop" || fail "the menu entry does not start bin/orbivista with the file"

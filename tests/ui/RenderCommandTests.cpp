@@ -40,6 +40,13 @@ protected:
     QTemporaryDir Files;
 };
 
+// Where a point lands in a frame of the default camera (eye at (15, 15, 15)
+// looking at the origin, 60 degrees vertical field).
+QPoint DefaultCameraPixel(const CVector3& point, const QSize& size)
+{
+    return ProjectPoint(CVector3(15.0, 15.0, 15.0), CVector3(), 60.0, size, point).Pixel.toPoint();
+}
+
 QImage ReadFrame(const QString& folder, const QString& name)
 {
     QImage image(QDir(folder).filePath(name));
@@ -81,10 +88,10 @@ TEST_F(RenderCommandTest, WritesNumberedFramesOfTheRequestedSizeEveryKTicks)
     // The first frame is the start state; then the blue planet is 4 units on
     // (two ticks) per frame.
     const QSize size(640, 400);
-    const QPoint centre = ProjectDefaultCamera(CVector3(), size);
-    const QPoint start = ProjectDefaultCamera(CVector3(4.0, -8.0, 0.0), size);
-    const QPoint second = ProjectDefaultCamera(CVector3(4.0, -4.0, 0.0), size);
-    const QPoint third = ProjectDefaultCamera(CVector3(4.0, 0.0, 0.0), size);
+    const QPoint centre = DefaultCameraPixel(CVector3(), size);
+    const QPoint start = DefaultCameraPixel(CVector3(4.0, -8.0, 0.0), size);
+    const QPoint second = DefaultCameraPixel(CVector3(4.0, -4.0, 0.0), size);
+    const QPoint third = DefaultCameraPixel(CVector3(4.0, 0.0, 0.0), size);
     const QImage frames[] = {ReadFrame(output, "frame-000000.png"), ReadFrame(output, "frame-000001.png"),
                              ReadFrame(output, "frame-000002.png")};
     for (const QImage& frame : frames) {
@@ -105,7 +112,7 @@ TEST_F(RenderCommandTest, DefaultsToOneTickBetweenFramesAt1280x720)
     ASSERT_EQ(run.ExitCode, 0) << run.Err.toStdString();
     const QImage second = ReadFrame(Path("out"), "frame-000001.png");
     ASSERT_EQ(second.size(), QSize(1280, 720));
-    EXPECT_TRUE(ShowsColour(second, ProjectDefaultCamera(CVector3(4.0, -6.0, 0.0), second.size()), Qt::blue));
+    EXPECT_TRUE(ShowsColour(second, DefaultCameraPixel(CVector3(4.0, -6.0, 0.0), second.size()), Qt::blue));
 }
 
 struct CRenderError {

@@ -16,7 +16,15 @@
 #include <QTest>
 #include <QToolBar>
 
+
 namespace {
+
+// Where a point lands in the picture of the default camera (eye at
+// (15, 15, 15) looking at the origin, z up, 60 degrees vertical field).
+QPoint ProjectDefaultCamera(const CVector3& point, const QSize& size)
+{
+    return ProjectPoint(CVector3(15.0, 15.0, 15.0), CVector3(), 60.0, size, point).Pixel.toPoint();
+}
 
 QStringList ActionTexts(const QList<QAction*>& actions)
 {
@@ -42,8 +50,9 @@ TEST_F(StartUpTest, NewDocumentGivesUntitledWindowWithMenusToolbarAndHiddenStatu
     ASSERT_EQ(ActionTexts(menus), (QStringList{"&File", "&View", "&About"}));
     EXPECT_EQ(ActionTexts(menus[0]->menu()->actions()),
               (QStringList{"&New", "&Open...", "&Save", "Save &As...", "-", "Recent File", "-", "E&xit"}));
-    EXPECT_EQ(ActionTexts(menus[1]->menu()->actions()), (QStringList{"&Controls", "&Toolbar", "&Status Bar"}));
-    EXPECT_EQ(ActionTexts(menus[2]->menu()->actions()), (QStringList{"&About Orbivista..."}));
+    EXPECT_EQ(ActionTexts(menus[1]->menu()->actions()),
+              (QStringList{"&Controls\tT", "&Toolbar", "&Status Bar", "-", "Start/Stop &Animation\tA", "&Reset\tR"}));
+    EXPECT_EQ(ActionTexts(menus[2]->menu()->actions()), (QStringList{"&About Orbivista...", "&Mouse and Keys..."}));
     const QAction* newCommand = menus[0]->menu()->actions()[0];
     EXPECT_EQ(newCommand->shortcut(), QKeySequence("Ctrl+N"));
     EXPECT_EQ(newCommand->statusTip(), "Create a new document");
@@ -52,7 +61,8 @@ TEST_F(StartUpTest, NewDocumentGivesUntitledWindowWithMenusToolbarAndHiddenStatu
     const auto* toolbar = Frame().findChild<QToolBar*>();
     ASSERT_NE(toolbar, nullptr);
     EXPECT_EQ(Frame().toolBarArea(const_cast<QToolBar*>(toolbar)), Qt::TopToolBarArea);
-    EXPECT_EQ(ActionTexts(toolbar->actions()), (QStringList{"&New", "&Open...", "&Save", "-", "&About Orbivista..."}));
+    EXPECT_EQ(ActionTexts(toolbar->actions()), (QStringList{"&New", "&Open...", "&Save", "-", "&About Orbivista...", "-",
+                                                            "Start/Stop &Animation\tA", "&Reset\tR"}));
     EXPECT_FALSE(Frame().statusBar()->isVisible());
     menus[1]->menu()->actions()[2]->trigger();
     EXPECT_TRUE(Frame().statusBar()->isVisible());

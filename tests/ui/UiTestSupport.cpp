@@ -114,20 +114,18 @@ bool SameColour(const QColor& a, const QColor& b, int tolerance)
            std::abs(a.blue() - b.blue()) <= tolerance;
 }
 
-QPoint ProjectDefaultCamera(const CVector3& point, const QSize& size)
+CProjectedPoint ProjectPoint(const CVector3& eye, const CVector3& target, double fieldOfViewY, const QSize& size,
+                             const CVector3& point)
 {
-    const CVector3 eye(15.0, 15.0, 15.0);
-    CVector3 forward = -eye;
+    CVector3 forward = target - eye;
     forward.Normalize();
     CVector3 side = Cross(forward, CVector3(0.0, 0.0, 1.0));
     side.Normalize();
     const CVector3 up = Cross(side, forward);
     const CVector3 d = point - eye;
     const double depth = Dot(d, forward);
-    const double focal = 1.0 / std::tan(30.0 * M_PI / 180.0);
-    const double aspect = static_cast<double>(size.width()) / size.height();
-    const double ndcX = Dot(d, side) / depth * focal / aspect;
-    const double ndcY = Dot(d, up) / depth * focal;
-    return QPoint(static_cast<int>((ndcX + 1.0) * 0.5 * size.width()),
-                  static_cast<int>((1.0 - ndcY) * 0.5 * size.height()));
+    const double halfHeight = 0.5 * size.height();
+    const double focal = halfHeight / std::tan(fieldOfViewY * M_PI / 360.0); // pixels at depth 1
+    return {QPointF(0.5 * size.width() + Dot(d, side) / depth * focal, halfHeight - Dot(d, up) / depth * focal),
+            depth, focal / depth};
 }

@@ -7,8 +7,6 @@
 
 #include <QColor>
 #include <QImage>
-#include <QPoint>
-#include <QSize>
 #include <QString>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -71,7 +69,14 @@ protected:
 
 bool SameColour(const QColor& a, const QColor& b, int tolerance = 2);
 
-// Where a point lands in a picture of the given size taken by the default
-// camera (eye at (15, 15, 15) looking at the origin, z up, 60 degrees
-// vertical field).
-QPoint ProjectDefaultCamera(const CVector3& point, const QSize& size);
+// Where a point of a frame lands in a picture of `size` pixels (y down), for
+// an eye at `eye` looking at `target` with z up and a vertical field of view
+// in degrees; `depth` is its distance along the line of sight.
+struct CProjectedPoint {
+    QPointF Pixel;
+    double Depth;
+    // Pixels per drawing unit at that depth.
+    double Scale;
+};
+CProjectedPoint ProjectPoint(const CVector3& eye, const CVector3& target, double fieldOfViewY, const QSize& size,
+                             const CVector3& point);
