@@ -1,5 +1,7 @@
 #include "app/ImageSizeDialog.h"
 
+#include "app/CommandLine.h"
+
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QPushButton>
@@ -10,7 +12,7 @@ namespace {
 QSpinBox* SideBox(int value)
 {
     auto* box = new QSpinBox;
-    box->setRange(1, CImageSizeDialog::MaxSide);
+    box->setRange(1, MaxRenderSide);
     box->setSuffix(" px");
     box->setValue(value);
     return box;

@@ -12,9 +12,6 @@ class CImageSizeDialog : public QDialog
     Q_OBJECT
 
 public:
-    // Larger pictures would need more memory than GL reliably offers.
-    static constexpr int MaxSide = 8192;
-
     CImageSizeDialog(QSize viewSize, QWidget* parent = nullptr);
     QSize ChosenSize() const;
 
