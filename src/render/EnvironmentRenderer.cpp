@@ -4,6 +4,7 @@
 #include "render/FieldDrawing.h"
 #include "render/MaterialGL.h"
 #include "render/SolarPlanes.h"
+#include "render/StarDrawing.h"
 #include "render/StatusText.h"
 
 #include <GL/gl.h>
@@ -22,14 +23,6 @@ const CMaterial AxisMaterial(Rgba{0.8f, 0.8f, 0.8f, 1.0f}, Rgba{0.8f, 0.8f, 0.8f
 const CMaterial WhiteStarMaterial(Rgba{1.0f, 1.0f, 1.0f, 1.0f}, Rgba{1.0f, 1.0f, 1.0f, 1.0f});
 const CMaterial BlackStarMaterial(Rgba{0.0f, 0.0f, 0.0f, 1.0f}, Rgba{0.0f, 0.0f, 0.0f, 1.0f});
 const CMaterial StatusMaterial; // white, also on the white background
-
-void DrawStar(const CStar& star)
-{
-    glPointSize(star.Size);
-    glBegin(GL_POINTS);
-    glVertex3i(star.X, star.Y, star.Z);
-    glEnd();
-}
 
 } // namespace
 
@@ -133,10 +126,7 @@ void CEnvironmentRenderer::BuildStarList()
     const std::vector<CStar> stars =
         PlaceStars(UsableStarCount(EnvironmentSettings.StarsNumber), StarFilter, random);
     glNewList(static_cast<GLuint>(StarList), GL_COMPILE_AND_EXECUTE);
-    glPushAttrib(GL_POINT_BIT);
-    for (const CStar& star : stars)
-        DrawStar(star);
-    glPopAttrib();
+    DrawStarPoints(stars);
     StarsDirty = false;
     glEndList();
 }

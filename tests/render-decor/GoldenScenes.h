@@ -1,0 +1,27 @@
+#pragma once
+
+#include "doc/LiveScene.h"
+#include "render/Camera.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+// A reference frame: a scene with its camera, drawn whole by the frame
+// pipeline; or, for the star field, which the program seeds with the clock,
+// a sky of a fixed seed drawn on its own.
+struct CGoldenSetup {
+    CLiveScene Scene;
+    CCameraState Camera;
+    std::optional<std::int32_t> SeededStars; // the star distribution to draw
+    bool WithText = false; // the status text and the axis letters need glyphs
+};
+
+struct CGoldenScene {
+    std::string Name;
+    void (*Build)(CGoldenSetup& setup);
+};
+
+// Every decoration starts off; each scene turns on what it shows.
+std::vector<CGoldenScene> GoldenScenes();
