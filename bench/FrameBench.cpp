@@ -5,6 +5,7 @@
 #include "doc/LiveScene.h"
 #include "render/EnvironmentRenderer.h"
 #include "render/FrameRenderer.h"
+#include "render/PlanetPass.h"
 #include "view/QtGlyphRasterizer.h"
 
 #include <memory>
@@ -25,18 +26,21 @@ public:
     }
     ~CDefaultScene()
     {
-        if (SharedBenchContext())
+        if (SharedBenchContext()) {
             Environment.ReleaseContextObjects();
+            Cache.Release();
+        }
     }
 
     void DrawFrame()
     {
-        CFrameInputs frame{Scene, Camera, BenchFrameWidth, BenchFrameHeight, &Environment};
+        CFrameInputs frame{Scene, Camera, Cache, BenchFrameWidth, BenchFrameHeight, &Environment};
         RenderScene(frame);
     }
 
     CLiveScene Scene;
     CCameraState Camera;
+    CRenderCache Cache;
     CEnvironmentRenderer Environment{Scene.EnvironmentSettings, Scene.DrawingSettings, Scene.SimulationSettings,
                                      Scene.Planets, Scene.Simulation, std::make_unique<CQtGlyphRasterizer>()};
 };
@@ -59,5 +63,22 @@ BENCHMARK(BM_DefaultFrame)
     ->Args({100, 500})
     ->Args({10, 1})
     ->Unit(benchmark::kMillisecond);
+
+// The planet pass alone (spheres, no trails) of `planets` planets, a tenth of
+// them ringed; argument 2 selects the wireframe style.
+void BM_PlanetPass(benchmark::State& state)
+{
+    CPlanetArray planets = OrbitingPlanets(static_cast<int>(state.range(0)), 1);
+    for (std::size_t i = 0; i < planets.GetSize(); i += 10)
+        planets[i].HasRings = true;
+    CDrawingSettings drawing;
+    drawing.TrailType = TrailNone;
+    drawing.WireframeMode = state.range(1) != 0;
+    CRenderCache cache;
+    TimeFramePart(state, [&] { DrawPlanets(planets, drawing, CViewSettings(), BenchEye, cache); });
+    if (SharedBenchContext())
+        cache.Release();
+}
+BENCHMARK(BM_PlanetPass)->ArgNames({"planets", "wireframe"})->Args({1000, 0})->Args({1000, 1})->Unit(benchmark::kMillisecond);
 
 } // namespace

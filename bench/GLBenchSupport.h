@@ -21,7 +21,8 @@ CDecorGLContext* SharedBenchContext();
 CPlanetArray OrbitingPlanets(int count, int historyLength, double spread = 10.0, double radius = 0.2);
 
 // Times `draw` inside a cleared frame seen from BenchEye, up to glFinish;
-// skipped when there is no display.
+// skipped when there is no display. A first frame, not timed, compiles the
+// GL's shaders and fills what the drawing keeps between frames.
 template <class Draw>
 void TimeFramePart(benchmark::State& state, Draw draw)
 {
@@ -30,9 +31,12 @@ void TimeFramePart(benchmark::State& state, Draw draw)
         state.SkipWithError("no GL context; run under xvfb-run");
         return;
     }
-    for (auto _ : state) {
+    const auto frame = [&] {
         context->BeginFrame(BenchEye, CVector3());
         draw();
         glFinish();
-    }
+    };
+    frame();
+    for (auto _ : state)
+        frame();
 }

@@ -85,13 +85,14 @@ void RenderScene(CFrameInputs& frame)
         frame.Environment->DrawEnvironment();
     }
 
-    DrawPlanets(scene.Planets, scene.DrawingSettings, scene.ViewSettings, camera.EyePoint);
+    DrawPlanets(scene.Planets, scene.DrawingSettings, scene.ViewSettings, camera.EyePoint, frame.Cache);
 
     SetupOverlayProjection(frame.Width, frame.Height);
     if (frame.Environment)
         frame.Environment->DrawStatus(frame.Width, frame.Height);
 
     glFinish();
+    frame.Cache.EndFrame();
 }
 
 void ReportContextFormat(int depthBits, bool softwareRenderer)

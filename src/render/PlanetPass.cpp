@@ -7,17 +7,14 @@
 #include "render/Trails.h"
 
 #include <GL/gl.h>
-#include <GL/glu.h>
+
+#include <array>
 
 namespace {
 
 constexpr GLfloat PlanetLightColor[] = {0.8f, 0.8f, 0.8f, 1.0f};
 constexpr GLfloat EyeLightDiffuse[] = {0.5f, 0.5f, 0.5f, 1.0f};
 constexpr GLfloat NoAmbientLight[] = {0.0f, 0.0f, 0.0f, 1.0f};
-constexpr GLint SphereSlices = 25;
-constexpr GLint SphereStacks = 25;
-constexpr GLint RingSlices = 35;
-constexpr GLint RingLoops = 10;
 
 void SetPositionalLight(GLenum light, const CVector3& position)
 {
@@ -26,9 +23,21 @@ void SetPositionalLight(GLenum light, const CVector3& position)
     glLightfv(light, GL_POSITION, homogeneous);
 }
 
+void DrawScaled(const CPlanetMeshes::CChoice& choice)
+{
+    if (choice.Scale == 1.0) {
+        choice.Mesh.Draw();
+        return;
+    }
+    glPushMatrix();
+    glScaled(choice.Scale, choice.Scale, choice.Scale);
+    choice.Mesh.Draw();
+    glPopMatrix();
+}
+
 // Rings lie in the plane perpendicular to the planet's orientation and are
 // lit on both faces.
-void DrawRings(GLUquadric* quadric, const CVector3& orientation, double sphereRadius)
+void DrawRings(const CPlanetMeshes::CChoice& rings, const CVector3& orientation)
 {
     glPushAttrib(GL_LIGHTING_BIT);
     glPushMatrix();
@@ -36,21 +45,33 @@ void DrawRings(GLUquadric* quadric, const CVector3& orientation, double sphereRa
     CVector3 axis = orientation;
     axis.Normalize();
     AlignZToVector(axis);
-    for (const CRingBand& band : RingBands(sphereRadius))
-        gluDisk(quadric, band.Inner, band.Outer, RingSlices, RingLoops);
+    DrawScaled(rings);
     glPopMatrix();
     glPopAttrib();
+}
+
+CScreenScale CurrentScreenScale()
+{
+    std::array<double, 16> modelView{};
+    std::array<double, 16> projection{};
+    GLint viewport[4] = {};
+    glGetDoublev(GL_MODELVIEW_MATRIX, modelView.data());
+    glGetDoublev(GL_PROJECTION_MATRIX, projection.data());
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    return CScreenScale(modelView, projection, viewport[3]);
 }
 
 // Draws, in array order, the planets that pass the filter, except the one the
 // eye sits in.
 template <class Filter>
 void DrawPlanetsWhere(const CPlanetArray& planets, const CDrawingSettings& drawing, const CViewSettings& view,
-                      Filter filter)
+                      CPlanetMeshes& meshes, Filter filter)
 {
+    const CScreenScale screen = CurrentScreenScale();
+    const CMeshDrawing meshDrawing;
     for (std::size_t i = 0; i < planets.GetSize(); ++i)
         if (!IsEyePlanet(view, i) && filter(planets[i]))
-            DrawPlanet(planets[i], drawing, IsSelectedPlanet(drawing, i));
+            DrawPlanet(planets[i], drawing, IsSelectedPlanet(drawing, i), meshes, screen);
 }
 
 } // namespace
@@ -69,15 +90,12 @@ int SetupPlanetLights(const CPlanetArray& planets, const CDrawingSettings& drawi
     return static_cast<int>(lights.size());
 }
 
-void DrawPlanet(const CPlanet& planet, const CDrawingSettings& drawing, bool selected)
+void DrawPlanet(const CPlanet& planet, const CDrawingSettings& drawing, bool selected, CPlanetMeshes& meshes,
+                const CScreenScale& screen)
 {
     const std::optional<double> radius = PlanetDrawnRadius(drawing, planet.Radius, selected);
     if (!radius)
         return;
-    GLUquadric* quadric = gluNewQuadric();
-    if (!quadric)
-        return;
-
     glPushAttrib(GL_ENABLE_BIT);
     glEnable(GL_NORMALIZE);
     glPushMatrix();
@@ -85,17 +103,20 @@ void DrawPlanet(const CPlanet& planet, const CDrawingSettings& drawing, bool sel
     glTranslatef(static_cast<GLfloat>(position.x), static_cast<GLfloat>(position.y),
                  static_cast<GLfloat>(position.z));
     ApplyMaterial(PlanetMaterial(planet));
-    gluQuadricDrawStyle(quadric, drawing.WireframeMode ? GLU_LINE : GLU_FILL);
-    gluSphere(quadric, *radius, SphereSlices, SphereStacks);
-    if (planet.HasRings)
-        DrawRings(quadric, planet.Orientation, *radius);
-    gluDeleteQuadric(quadric);
+    const bool wireframe = drawing.WireframeMode;
+    const int sphereLevel = DetailLevelFor(screen.PixelDiameter(position, *radius));
+    DrawScaled(meshes.Choose(CPlanetMeshes::CKind::Sphere, *radius, wireframe, sphereLevel));
+    if (planet.HasRings) {
+        const double ringsRadius = RingBands(*radius).back().Outer;
+        const int ringsLevel = DetailLevelFor(screen.PixelDiameter(position, ringsRadius));
+        DrawRings(meshes.Choose(CPlanetMeshes::CKind::Rings, *radius, wireframe, ringsLevel), planet.Orientation);
+    }
     glPopMatrix();
     glPopAttrib();
 }
 
 void DrawPlanets(const CPlanetArray& planets, const CDrawingSettings& drawing, const CViewSettings& view,
-                 const CVector3& eyePoint)
+                 const CVector3& eyePoint, CRenderCache& cache)
 {
     // Ordinary planets: lit by the light-source planets and the ambient level.
     glPushAttrib(GL_LIGHTING_BIT);
@@ -103,7 +124,8 @@ void DrawPlanets(const CPlanetArray& planets, const CDrawingSettings& drawing, c
     const GLfloat ambient = static_cast<GLfloat>(drawing.LightingAmbient);
     const GLfloat ambientLight[] = {ambient, ambient, ambient, 1.0f};
     glLightModelfv(GL_LIGHT_MODEL_AMBIENT, ambientLight);
-    DrawPlanetsWhere(planets, drawing, view, [](const CPlanet& planet) { return !planet.LightSource; });
+    DrawPlanetsWhere(planets, drawing, view, cache.PlanetMeshes,
+                     [](const CPlanet& planet) { return !planet.LightSource; });
     glPopAttrib();
 
     // Light-source planets: lit only by a grey light at the eye, no ambient.
@@ -112,7 +134,8 @@ void DrawPlanets(const CPlanetArray& planets, const CDrawingSettings& drawing, c
     glLightfv(GL_LIGHT5, GL_DIFFUSE, EyeLightDiffuse);
     SetPositionalLight(GL_LIGHT5, eyePoint);
     glEnable(GL_LIGHT5);
-    DrawPlanetsWhere(planets, drawing, view, [](const CPlanet& planet) { return planet.LightSource; });
+    DrawPlanetsWhere(planets, drawing, view, cache.PlanetMeshes,
+                     [](const CPlanet& planet) { return planet.LightSource; });
     // Motion vectors of every unlocked planet but the eye's, under the eye light.
     for (std::size_t i = 0; i < planets.GetSize(); ++i)
         if (!planets[i].Locked && !IsEyePlanet(view, i))

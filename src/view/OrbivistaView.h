@@ -4,6 +4,7 @@
 #include "doc/OrbivistaDoc.h"
 #include "render/Camera.h"
 #include "render/EnvironmentRenderer.h"
+#include "render/RenderCache.h"
 #include "view/ControlsOwner.h"
 
 #include <QOpenGLWidget>
@@ -39,6 +40,8 @@ public:
     CCameraState Camera;
     // Planes, field, axes, stars and the status overlay of every frame.
     CEnvironmentRenderer EnvironmentRenderer;
+    // Meshes and arrays the frames keep in the GL context.
+    CRenderCache RenderCache;
 
     COrbivistaControls& Controls() const { return *ControlsWindow; }
 

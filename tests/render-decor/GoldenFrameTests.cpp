@@ -2,18 +2,28 @@
 // pictures committed in golden/. Set ORBIVISTA_UPDATE_GOLDEN=1 to write the
 // pictures of the present code instead (only when a change of the picture is
 // meant; say why in the commit).
+//
+// The pictures must be identical, but for one thing: spheres and rings less
+// than FullDetailPixels across are tessellated more coarsely than GLU's
+// 25 x 25 spheres and 35 x 10 ring disks, so within their footprint on the
+// screen (widened by two pixels for the outline and its smoothing) any
+// difference is accepted.
 
 #include "DecorGLHarness.h"
 #include "GoldenScenes.h"
 #include "render/EnvironmentRenderer.h"
 #include "render/FrameRenderer.h"
 #include "render/MaterialGL.h"
+#include "render/PlanetGeometry.h"
+#include "render/Projection.h"
 #include "render/StarDrawing.h"
 #include "view/QtGlyphRasterizer.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
+
+#include <GL/glu.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -36,12 +46,27 @@ bool UpdatingGoldens()
     return update && std::string(update) == "1";
 }
 
+struct CDisc {
+    QPointF Centre;
+    double Radius;
+    bool Contains(int x, int y) const
+    {
+        const double dx = x - Centre.x(), dy = y - Centre.y();
+        return dx * dx + dy * dy <= Radius * Radius;
+    }
+};
+constexpr double OutlineMargin = 2.0; // pixels
+// A sphere off the axis of view looks wider than on it, by up to this much
+// within the field of view of these scenes.
+constexpr double OffAxisWidening = 1.2;
+
 struct CImageDifference {
-    int Pixels = 0;     // pixels that differ at all
-    int MaxChannel = 0; // largest difference of one colour channel
+    int Pixels = 0;        // pixels that differ at all
+    int Unaccepted = 0;    // of them, outside the coarsely tessellated footprints
+    int MaxChannel = 0;    // largest difference of one colour channel
 };
 
-CImageDifference Compare(const QImage& expected, const QImage& actual)
+CImageDifference Compare(const QImage& expected, const QImage& actual, const std::vector<CDisc>& accepted)
 {
     CImageDifference difference;
     for (int y = 0; y < expected.height(); ++y)
@@ -50,8 +75,13 @@ CImageDifference Compare(const QImage& expected, const QImage& actual)
             const QColor b = actual.pixelColor(x, y);
             const int channel = std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
                                           std::abs(a.blue() - b.blue())});
-            difference.Pixels += channel > 0;
+            if (channel == 0)
+                continue;
+            ++difference.Pixels;
             difference.MaxChannel = std::max(difference.MaxChannel, channel);
+            const bool inFootprint =
+                std::any_of(accepted.begin(), accepted.end(), [&](const CDisc& disc) { return disc.Contains(x, y); });
+            difference.Unaccepted += !inFootprint;
         }
     return difference;
 }
@@ -86,11 +116,52 @@ protected:
             glyphs = std::make_unique<CQtGlyphRasterizer>();
         CEnvironmentRenderer renderer(environment, setup.Scene.DrawingSettings, setup.Scene.SimulationSettings,
                                       setup.Scene.Planets, setup.Scene.Simulation, std::move(glyphs));
-        CFrameInputs frame{setup.Scene, setup.Camera, FrameWidth, FrameHeight, &renderer};
+        CRenderCache cache;
+        CFrameInputs frame{setup.Scene, setup.Camera, cache, FrameWidth, FrameHeight, &renderer};
         RenderScene(frame);
         QImage image = GL->ReadFrame();
         renderer.ReleaseContextObjects();
+        cache.Release();
+        CoarseFootprints = FootprintsBelowFullDetail(setup);
         return image;
+    }
+
+    // Where each planet drawn at less than full detail covers the frame.
+    std::vector<CDisc> FootprintsBelowFullDetail(CGoldenSetup& setup)
+    {
+        const CLiveScene& scene = setup.Scene;
+        const std::optional<CProjection> projection =
+            ComputeProjection(FrameWidth, FrameHeight, scene.FunSettings.FieldOfView, setup.Camera.CameraOffset);
+        glMatrixMode(GL_PROJECTION);
+        glLoadIdentity();
+        gluPerspective(projection->FieldOfViewY, projection->Aspect, projection->NearPlane, projection->FarPlane);
+        glMatrixMode(GL_MODELVIEW);
+        glLoadIdentity();
+        const CVector3 eye = setup.Camera.EyePoint, target = setup.Camera.LookAtPoint;
+        gluLookAt(eye.x, eye.y, eye.z, target.x, target.y, target.z, 0.0, 0.0, 1.0);
+        std::array<double, 16> modelView{}, perspective{};
+        glGetDoublev(GL_MODELVIEW_MATRIX, modelView.data());
+        glGetDoublev(GL_PROJECTION_MATRIX, perspective.data());
+        const CScreenScale screen(modelView, perspective, FrameHeight);
+
+        std::vector<CDisc> footprints;
+        const CDrawingSettings& drawing = scene.DrawingSettings;
+        for (std::size_t i = 0; i < scene.Planets.GetSize(); ++i) {
+            const CPlanet& planet = scene.Planets[i];
+            const std::optional<double> sphere = PlanetDrawnRadius(drawing, planet.Radius, IsSelectedPlanet(drawing, i));
+            if (!sphere)
+                continue;
+            const CVector3 centre = drawing.GetDistanceScale() * planet.GetPosition();
+            std::vector<double> reaches{*sphere};
+            if (planet.HasRings)
+                reaches.push_back(RingBands(*sphere).back().Outer);
+            for (const double reach : reaches) {
+                const double diameter = screen.PixelDiameter(centre, reach);
+                if (DetailLevelFor(diameter) > 0)
+                    footprints.push_back({QPointF(GL->Project(centre)), OffAxisWidening * diameter / 2 + OutlineMargin});
+            }
+        }
+        return footprints;
     }
 
     QImage DrawSeededStars(std::int32_t distribution)
@@ -103,6 +174,7 @@ protected:
     }
 
     std::unique_ptr<CDecorGLContext> GL;
+    std::vector<CDisc> CoarseFootprints;
 };
 
 TEST_P(GoldenFrame, MatchesTheReferencePicture)
@@ -116,10 +188,11 @@ TEST_P(GoldenFrame, MatchesTheReferencePicture)
     const QImage expected(GoldenPath(golden.Name));
     ASSERT_FALSE(expected.isNull()) << "no reference picture " << GoldenPath(golden.Name).toStdString();
     ASSERT_EQ(expected.size(), actual.size());
-    const CImageDifference difference = Compare(expected, actual);
+    const CImageDifference difference = Compare(expected, actual, CoarseFootprints);
     if (difference.Pixels > 0)
         actual.save(QDir::tempPath() + "/orbivista-golden-" + QString::fromStdString(golden.Name) + ".png");
-    EXPECT_EQ(0, difference.Pixels) << "largest channel difference " << difference.MaxChannel;
+    EXPECT_EQ(0, difference.Unaccepted) << difference.Pixels << " pixels differ, by up to "
+                                        << difference.MaxChannel;
 }
 
 INSTANTIATE_TEST_SUITE_P(ReferenceScenes, GoldenFrame, ::testing::ValuesIn(GoldenScenes()),

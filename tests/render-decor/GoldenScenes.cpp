@@ -273,6 +273,11 @@ void Stars(CGoldenSetup& setup)
 
 } // namespace
 
+void PrintTo(const CGoldenScene& scene, std::ostream* out)
+{
+    *out << scene.Name;
+}
+
 std::vector<CGoldenScene> GoldenScenes()
 {
     return {

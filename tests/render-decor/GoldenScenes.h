@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,8 @@ struct CGoldenScene {
     std::string Name;
     void (*Build)(CGoldenSetup& setup);
 };
+
+void PrintTo(const CGoldenScene& scene, std::ostream* out);
 
 // Every decoration starts off; each scene turns on what it shows.
 std::vector<CGoldenScene> GoldenScenes();

@@ -77,6 +77,8 @@ protected:
 
     void TearDown() override
     {
+        if (Context.isValid())
+            Cache.Release();
         Framebuffer.reset();
         if (Context.isValid())
             Context.doneCurrent();
@@ -84,7 +86,7 @@ protected:
 
     QImage Render(int width = FrameSize, int height = FrameSize)
     {
-        CFrameInputs frame{Scene, Camera, width, height};
+        CFrameInputs frame{Scene, Camera, Cache, width, height};
         RenderScene(frame);
         return Framebuffer->toImage();
     }
@@ -103,6 +105,7 @@ protected:
     std::unique_ptr<QOpenGLFramebufferObject> Framebuffer;
     CLiveScene Scene;
     CCameraState Camera;
+    CRenderCache Cache;
 };
 
 TEST_F(FramePixelTest, BackgroundIsBlackOrReversedWhite)
@@ -230,7 +233,7 @@ TEST_F(FramePixelTest, EnvironmentPassDrawsPlanesAxesAndStarsIntoTheFrame)
 
     CEnvironmentRenderer environment(Scene.EnvironmentSettings, Scene.DrawingSettings, Scene.SimulationSettings,
                                      Scene.Planets, Scene.Simulation, nullptr);
-    CFrameInputs frame{Scene, Camera, FrameSize, FrameSize, &environment};
+    CFrameInputs frame{Scene, Camera, Cache, FrameSize, FrameSize, &environment};
     RenderScene(frame);
     const int withEverything = LitPixels(Framebuffer->toImage());
     EXPECT_GT(withEverything, FrameSize * FrameSize / 20);

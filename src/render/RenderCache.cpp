@@ -1,0 +1,11 @@
+#include "render/RenderCache.h"
+
+void CRenderCache::EndFrame()
+{
+    PlanetMeshes.EndFrame();
+}
+
+void CRenderCache::Release()
+{
+    PlanetMeshes.Release();
+}
