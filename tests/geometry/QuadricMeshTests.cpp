@@ -3,6 +3,7 @@
 // context is involved) and compares them with the meshes bit for bit.
 
 #include "render/QuadricMesh.h"
+#include "sim/Vector3.h"
 
 #include <GL/gl.h>
 #include <GL/glu.h>
@@ -171,6 +172,39 @@ TEST(QuadricMesh, CylindersAndConesAreGlusCylinders)
                 gluCylinder(quadric, c.Base, c.Top, c.Height, c.Slices, c.Stacks);
             });
         }
+}
+
+// Each triangle of the list, seen from the side its normals point to, runs
+// counter-clockwise, as GLU's fans and quads do (two-sided lighting of the
+// rings tells the faces apart by that).
+void ExpectTrianglesFaceTheirNormals(const CTriangleMesh& triangles)
+{
+    const auto point = [&](std::uint32_t i) {
+        return CVector3(triangles.Positions[3 * i], triangles.Positions[3 * i + 1], triangles.Positions[3 * i + 2]);
+    };
+    const auto normal = [&](std::uint32_t i) {
+        return CVector3(triangles.Normals[3 * i], triangles.Normals[3 * i + 1], triangles.Normals[3 * i + 2]);
+    };
+    for (std::size_t t = 0; t < triangles.Indices.size(); t += 3) {
+        const std::uint32_t a = triangles.Indices[t], b = triangles.Indices[t + 1], c = triangles.Indices[t + 2];
+        const CVector3 facing = Cross(point(b) - point(a), point(c) - point(a));
+        EXPECT_GT(Dot(facing, normal(a) + normal(b) + normal(c)), 0.0) << "triangle " << t / 3;
+    }
+}
+
+TEST(TriangleList, SharesEqualVerticesAndKeepsTheFacing)
+{
+    const CTriangleMesh sphere = TriangleList(SphereMesh(1.0, 6, 3, CQuadricStyle::Fill));
+    EXPECT_EQ(3u * (2 + 2 * 6), sphere.Positions.size()) << "two poles and two rings of six";
+    EXPECT_EQ(3u * (6 + 6 + 2 * 6), sphere.Indices.size()) << "two caps of six, one band of six quads";
+    ExpectTrianglesFaceTheirNormals(sphere);
+
+    const CTriangleMesh disk = TriangleList(DiskMesh(0.5, 2.0, 8, 2, CQuadricStyle::Fill));
+    EXPECT_EQ(3u * 8 * 3, disk.Positions.size());
+    EXPECT_EQ(3u * 2 * 8 * 2, disk.Indices.size());
+    ExpectTrianglesFaceTheirNormals(disk);
+
+    EXPECT_TRUE(TriangleList(SphereMesh(1.0, 6, 3, CQuadricStyle::Line)).Indices.empty()) << "lines have no triangles";
 }
 
 TEST(QuadricMesh, ArgumentsGluRefusesGiveNoMesh)
