@@ -36,14 +36,14 @@ CEnvironmentRenderer::CEnvironmentRenderer(const CEnvironmentSettings& environme
 {
 }
 
-void CEnvironmentRenderer::DrawEnvironment()
+void CEnvironmentRenderer::DrawEnvironment(CRenderCache& cache)
 {
     const double scale = DrawingSettings.GetDistanceScale();
     for (const CSolarPlane& plane : EnvironmentSettings.SolarPlanes)
         DrawSolarPlane(plane, Planets, scale);
     CFieldVisualizer(Planets, DrawingSettings, EnvironmentSettings).Draw();
     if (EnvironmentSettings.AxesDisplay)
-        DrawAxes();
+        DrawAxes(cache.Arrows);
     if (EnvironmentSettings.AxesLabelsDisplay)
         DrawAxisLabels();
     if (EnvironmentSettings.StarsDisplay)
@@ -63,7 +63,7 @@ void CEnvironmentRenderer::DrawStatus(int width, int height)
 }
 
 // Solid grey arrows along +x, +y and +z, lit from the eye over the scene's ambient level.
-void CEnvironmentRenderer::DrawAxes()
+void CEnvironmentRenderer::DrawAxes(CArrowMeshes& arrows)
 {
     glPushAttrib(GL_ENABLE_BIT | GL_LIGHTING_BIT);
     glPushMatrix();
@@ -78,11 +78,12 @@ void CEnvironmentRenderer::DrawAxes()
     glEnable(GL_LIGHT5);
     ApplyMaterial(AxisMaterial);
     glScaled(AxisLength, AxisLength, AxisLength);
-    DrawArrow(false);
+    const CMeshDrawing meshDrawing;
+    DrawArrow(arrows, false);
     glRotated(-90.0, 1.0, 0.0, 0.0);
-    DrawArrow(false);
+    DrawArrow(arrows, false);
     glRotated(90.0, 0.0, 1.0, 0.0);
-    DrawArrow(false);
+    DrawArrow(arrows, false);
     glPopMatrix();
     glPopAttrib();
 }

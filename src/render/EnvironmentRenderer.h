@@ -4,6 +4,7 @@
 #include "doc/EnvironmentSettings.h"
 #include "render/BitmapFont.h"
 #include "render/GlyphRasterizer.h"
+#include "render/RenderCache.h"
 #include "render/StarField.h"
 #include "sim/Planet.h"
 #include "sim/Simulation.h"
@@ -28,16 +29,17 @@ public:
     CEnvironmentRenderer(const CEnvironmentRenderer&) = delete;
     CEnvironmentRenderer& operator=(const CEnvironmentRenderer&) = delete;
 
-    // Solar planes, field, axes, axis labels, stars, in that order. The
-    // frame sets EyePosition first; the axes are lit from there.
-    void DrawEnvironment();
+    // Solar planes, field, axes, axis labels, stars, in that order, with the
+    // meshes and geometry kept in `cache`. The frame sets EyePosition first;
+    // the axes are lit from there.
+    void DrawEnvironment(CRenderCache& cache);
 
     // "Current Time" and "Steps Calculated" at the lower left corner, in the
     // frame's overlay projection (window pixels) for a client area of
     // width x height; nothing for an empty area, which has no such projection.
     void DrawStatus(int width, int height);
 
-    void DrawAxes();
+    void DrawAxes(CArrowMeshes& arrows);
     void DrawAxisLabels();
     // Replays the star list; builds a new random field first when the list
     // does not exist yet or StarsDirty is set.

@@ -82,7 +82,7 @@ void RenderScene(CFrameInputs& frame)
 
     if (frame.Environment) {
         frame.Environment->EyePosition = camera.EyePoint;
-        frame.Environment->DrawEnvironment();
+        frame.Environment->DrawEnvironment(frame.Cache);
     }
 
     DrawPlanets(scene.Planets, scene.DrawingSettings, scene.ViewSettings, camera.EyePoint, frame.Cache);

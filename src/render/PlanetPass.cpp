@@ -61,19 +61,6 @@ CScreenScale CurrentScreenScale()
     return CScreenScale(modelView, projection, viewport[3]);
 }
 
-// Draws, in array order, the planets that pass the filter, except the one the
-// eye sits in.
-template <class Filter>
-void DrawPlanetsWhere(const CPlanetArray& planets, const CDrawingSettings& drawing, const CViewSettings& view,
-                      CPlanetMeshes& meshes, Filter filter)
-{
-    const CScreenScale screen = CurrentScreenScale();
-    const CMeshDrawing meshDrawing;
-    for (std::size_t i = 0; i < planets.GetSize(); ++i)
-        if (!IsEyePlanet(view, i) && filter(planets[i]))
-            DrawPlanet(planets[i], drawing, IsSelectedPlanet(drawing, i), meshes, screen);
-}
-
 } // namespace
 
 int SetupPlanetLights(const CPlanetArray& planets, const CDrawingSettings& drawing)
@@ -124,22 +111,34 @@ void DrawPlanets(const CPlanetArray& planets, const CDrawingSettings& drawing, c
     const GLfloat ambient = static_cast<GLfloat>(drawing.LightingAmbient);
     const GLfloat ambientLight[] = {ambient, ambient, ambient, 1.0f};
     glLightModelfv(GL_LIGHT_MODEL_AMBIENT, ambientLight);
-    DrawPlanetsWhere(planets, drawing, view, cache.PlanetMeshes,
-                     [](const CPlanet& planet) { return !planet.LightSource; });
+    const CScreenScale screen = CurrentScreenScale();
+    {
+        const CMeshDrawing meshDrawing;
+        for (std::size_t i = 0; i < planets.GetSize(); ++i)
+            if (!IsEyePlanet(view, i) && !planets[i].LightSource)
+                DrawPlanet(planets[i], drawing, IsSelectedPlanet(drawing, i), cache.PlanetMeshes, screen);
+    }
     glPopAttrib();
 
-    // Light-source planets: lit only by a grey light at the eye, no ambient.
+    // Light-source planets and the arrows of all unlocked planets, lit only by
+    // a grey light at the eye, no ambient; each planet's arrows right after
+    // it, whether it glows or not.
     glPushAttrib(GL_LIGHTING_BIT);
     glLightModelfv(GL_LIGHT_MODEL_AMBIENT, NoAmbientLight);
     glLightfv(GL_LIGHT5, GL_DIFFUSE, EyeLightDiffuse);
     SetPositionalLight(GL_LIGHT5, eyePoint);
     glEnable(GL_LIGHT5);
-    DrawPlanetsWhere(planets, drawing, view, cache.PlanetMeshes,
-                     [](const CPlanet& planet) { return planet.LightSource; });
-    // Motion vectors of every unlocked planet but the eye's, under the eye light.
-    for (std::size_t i = 0; i < planets.GetSize(); ++i)
-        if (!planets[i].Locked && !IsEyePlanet(view, i))
-            DrawMotionVectors(planets[i], drawing);
+    {
+        const CMeshDrawing meshDrawing;
+        for (std::size_t i = 0; i < planets.GetSize(); ++i) {
+            if (IsEyePlanet(view, i))
+                continue;
+            if (planets[i].LightSource)
+                DrawPlanet(planets[i], drawing, IsSelectedPlanet(drawing, i), cache.PlanetMeshes, screen);
+            if (!planets[i].Locked)
+                DrawMotionVectors(planets[i], drawing, cache.Arrows);
+        }
+    }
     glPopAttrib();
 
     // Trails of all unlocked planets, with the frame's full ambient light.

@@ -8,4 +8,5 @@ void CRenderCache::EndFrame()
 void CRenderCache::Release()
 {
     PlanetMeshes.Release();
+    Arrows.Release();
 }

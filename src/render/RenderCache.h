@@ -1,5 +1,6 @@
 #pragma once
 
+#include "render/Arrow.h"
 #include "render/PlanetMeshes.h"
 
 // What the renderers keep from frame to frame in the GL context: meshes,
@@ -14,6 +15,7 @@ public:
     CRenderCache& operator=(const CRenderCache&) = delete;
 
     CPlanetMeshes PlanetMeshes;
+    CArrowMeshes Arrows;
 
     // After each frame: lets go of what recent frames have not used.
     void EndFrame();

@@ -32,9 +32,9 @@ protected:
         GL->BeginFrame(DefaultEye, CVector3());
         CEnvironmentRenderer& environment = Environment();
         environment.EyePosition = DefaultEye;
-        environment.DrawEnvironment();
+        environment.DrawEnvironment(Cache);
         for (const CPlanet& planet : Scene.Planets) {
-            DrawMotionVectors(planet, Scene.DrawingSettings);
+            DrawMotionVectors(planet, Scene.DrawingSettings, Cache.Arrows);
             DrawTrail(planet, Scene.DrawingSettings);
         }
         GL->BeginOverlay();
