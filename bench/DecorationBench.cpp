@@ -20,9 +20,10 @@ void BM_Trails(benchmark::State& state)
     CDrawingSettings drawing;
     drawing.TrailType = static_cast<std::int32_t>(state.range(0));
     drawing.TrailFade = state.range(1) != 0;
+    CTrailVertices vertices;
     TimeFramePart(state, [&] {
         for (const CPlanet& planet : planets)
-            DrawTrail(planet, drawing);
+            DrawTrail(planet, drawing, vertices);
     });
 }
 BENCHMARK(BM_Trails)

@@ -1,8 +1,11 @@
 #include "render/NurbsDrawing.h"
 
 #include "render/KnotVector.h"
+#include "render/VertexArrays.h"
 
+#define GL_GLEXT_PROTOTYPES
 #include <GL/gl.h>
+#include <GL/glext.h>
 #include <GL/glu.h>
 
 namespace {
@@ -33,6 +36,53 @@ std::vector<GLfloat> SinglePrecisionColors(const CColorArray& colors)
     return components;
 }
 
+// The line strips of a curve as GLU samples and evaluates it, collected
+// instead of drawn one evaluator call at a time (each of which costs the GL a
+// draw of its own).
+struct CTessellatedCurve {
+    std::vector<GLfloat> Positions; // x, y, z of each vertex
+    std::vector<GLfloat> Colors;    // r, g, b, a of each vertex, with a colour curve
+    std::vector<GLint> Firsts;
+    std::vector<GLsizei> Counts;
+
+    static CTessellatedCurve& Of(void* data) { return *static_cast<CTessellatedCurve*>(data); }
+};
+
+// Curves come back as line strips only.
+void GLAPIENTRY BeginStrip(GLenum, void* data)
+{
+    CTessellatedCurve& curve = CTessellatedCurve::Of(data);
+    curve.Firsts.push_back(static_cast<GLint>(curve.Positions.size() / 3));
+    curve.Counts.push_back(0);
+}
+
+void GLAPIENTRY AddVertex(GLfloat* vertex, void* data)
+{
+    CTessellatedCurve& curve = CTessellatedCurve::Of(data);
+    curve.Positions.insert(curve.Positions.end(), vertex, vertex + 3);
+    ++curve.Counts.back();
+}
+
+void GLAPIENTRY AddColor(GLfloat* color, void* data)
+{
+    CTessellatedCurve& curve = CTessellatedCurve::Of(data);
+    curve.Colors.insert(curve.Colors.end(), color, color + 4);
+}
+
+using GluCallback = void(GLAPIENTRY*)();
+
+// The strips with the colour curve's colours as the current colour of each
+// vertex, as the GL's evaluators would set it.
+void DrawStrips(const CTessellatedCurve& curve)
+{
+    if (curve.Firsts.empty())
+        return;
+    const bool colored = curve.Colors.size() / 4 == curve.Positions.size() / 3;
+    const CClientArrays arrays(curve.Positions.data(), colored ? curve.Colors.data() : nullptr);
+    glMultiDrawArrays(GL_LINE_STRIP, curve.Firsts.data(), curve.Counts.data(),
+                      static_cast<GLsizei>(curve.Firsts.size()));
+}
+
 } // namespace
 
 void DrawNurbsCurve(const std::vector<CVector3>& points, const CColorArray& colors, bool useColors)
@@ -50,6 +100,12 @@ void DrawNurbsCurve(const std::vector<CVector3>& points, const CColorArray& colo
     if (GLUnurbs* nurbs = gluNewNurbsRenderer()) {
         gluNurbsProperty(nurbs, GLU_SAMPLING_METHOD, GLU_PATH_LENGTH);
         gluNurbsProperty(nurbs, GLU_SAMPLING_TOLERANCE, CurveSamplingTolerance);
+        CTessellatedCurve curve;
+        gluNurbsProperty(nurbs, GLU_NURBS_MODE, GLU_NURBS_TESSELLATOR);
+        gluNurbsCallbackData(nurbs, &curve);
+        gluNurbsCallback(nurbs, GLU_NURBS_BEGIN_DATA, reinterpret_cast<GluCallback>(BeginStrip));
+        gluNurbsCallback(nurbs, GLU_NURBS_VERTEX_DATA, reinterpret_cast<GluCallback>(AddVertex));
+        gluNurbsCallback(nurbs, GLU_NURBS_COLOR_DATA, reinterpret_cast<GluCallback>(AddColor));
         gluBeginCurve(nurbs);
         gluNurbsCurve(nurbs, static_cast<GLint>(knotCount), pointKnots.data(), 3, controlPoints.data(), CubicOrder,
                       GL_MAP1_VERTEX_3);
@@ -58,6 +114,7 @@ void DrawNurbsCurve(const std::vector<CVector3>& points, const CColorArray& colo
                           CubicOrder, GL_MAP1_COLOR_4);
         gluEndCurve(nurbs);
         gluDeleteNurbsRenderer(nurbs);
+        DrawStrips(curve);
     }
     glPopAttrib();
 }

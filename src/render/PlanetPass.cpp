@@ -144,5 +144,5 @@ void DrawPlanets(const CPlanetArray& planets, const CDrawingSettings& drawing, c
     // Trails of all unlocked planets, with the frame's full ambient light.
     for (const CPlanet& planet : planets)
         if (!planet.Locked)
-            DrawTrail(planet, drawing);
+            DrawTrail(planet, drawing, cache.TrailVertices);
 }

@@ -2,6 +2,7 @@
 
 #include "render/Arrow.h"
 #include "render/PlanetMeshes.h"
+#include "render/TrailGeometry.h"
 
 // What the renderers keep from frame to frame in the GL context: meshes,
 // vertex arrays and geometry that has not changed since it was built. The
@@ -16,6 +17,7 @@ public:
 
     CPlanetMeshes PlanetMeshes;
     CArrowMeshes Arrows;
+    CTrailVertices TrailVertices; // reused by every trail
 
     // After each frame: lets go of what recent frames have not used.
     void EndFrame();

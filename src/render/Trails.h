@@ -1,9 +1,11 @@
 #pragma once
 
 #include "doc/DrawingSettings.h"
+#include "render/TrailGeometry.h"
 #include "sim/Planet.h"
 
 // The trail of one planet from its position history, in the style of
 // TrailType, optionally fading toward its far end. Runs after the planet
-// pass's lit blocks, with no light but the frame's full ambient.
-void DrawTrail(const CPlanet& planet, const CDrawingSettings& drawing);
+// pass's lit blocks, with no light but the frame's full ambient. `scratch`
+// holds the trail's vertices on their way to the GL (its capacity is reused).
+void DrawTrail(const CPlanet& planet, const CDrawingSettings& drawing, CTrailVertices& scratch);

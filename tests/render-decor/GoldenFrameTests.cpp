@@ -3,11 +3,17 @@
 // pictures of the present code instead (only when a change of the picture is
 // meant; say why in the commit).
 //
-// The pictures must be identical, but for one thing: spheres and rings less
+// The pictures must be identical, but for two things. Spheres and rings less
 // than FullDetailPixels across are tessellated more coarsely than GLU's
 // 25 x 25 spheres and 35 x 10 ring disks, so within their footprint on the
 // screen (widened by two pixels for the outline and its smoothing) any
-// difference is accepted.
+// difference is accepted. And the vertices of dot and spline trails agree
+// with the reference's only to single-precision rounding (the dots are no
+// longer each moved into place by a matrix, GLU evaluates the splines rather
+// than the GL): a smoothed one-pixel dot or line edge then lands a pixel
+// over here and there. So in those scenes a differing pixel may also lie
+// next to (within a pixel of) the reference's trail, as long as such pixels
+// stay few: RoundingShare of the reference's lit pixels at most.
 
 #include "DecorGLHarness.h"
 #include "GoldenScenes.h"
@@ -28,6 +34,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <sstream>
 
 namespace {
 
@@ -56,21 +63,39 @@ struct CDisc {
     }
 };
 constexpr double OutlineMargin = 2.0; // pixels
+constexpr double RoundingShare = 0.03;
 // A sphere off the axis of view looks wider than on it, by up to this much
 // within the field of view of these scenes.
 constexpr double OffAxisWidening = 1.2;
 
 struct CImageDifference {
-    int Pixels = 0;        // pixels that differ at all
-    int Unaccepted = 0;    // of them, outside the coarsely tessellated footprints
-    int MaxChannel = 0;    // largest difference of one colour channel
+    int Pixels = 0;      // pixels that differ at all
+    int Unaccepted = 0;  // of them, outside the coarsely tessellated footprints
+    int NextToLit = 0;   // of those, next to a lit pixel of the reference
+    int MaxChannel = 0;  // largest difference of one colour channel
+    int LitReference = 0; // pixels of the reference that are not background
 };
+
+bool IsBackground(const QImage& image, int x, int y)
+{
+    return image.pixel(x, y) == image.pixel(0, 0);
+}
+
+bool NextToLit(const QImage& image, int x, int y)
+{
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            if (image.valid(x + dx, y + dy) && !IsBackground(image, x + dx, y + dy))
+                return true;
+    return false;
+}
 
 CImageDifference Compare(const QImage& expected, const QImage& actual, const std::vector<CDisc>& accepted)
 {
     CImageDifference difference;
     for (int y = 0; y < expected.height(); ++y)
         for (int x = 0; x < expected.width(); ++x) {
+            difference.LitReference += !IsBackground(expected, x, y);
             const QColor a = expected.pixelColor(x, y);
             const QColor b = actual.pixelColor(x, y);
             const int channel = std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
@@ -81,7 +106,10 @@ CImageDifference Compare(const QImage& expected, const QImage& actual, const std
             difference.MaxChannel = std::max(difference.MaxChannel, channel);
             const bool inFootprint =
                 std::any_of(accepted.begin(), accepted.end(), [&](const CDisc& disc) { return disc.Contains(x, y); });
-            difference.Unaccepted += !inFootprint;
+            if (inFootprint)
+                continue;
+            ++difference.Unaccepted;
+            difference.NextToLit += NextToLit(expected, x, y);
         }
     return difference;
 }
@@ -191,8 +219,16 @@ TEST_P(GoldenFrame, MatchesTheReferencePicture)
     const CImageDifference difference = Compare(expected, actual, CoarseFootprints);
     if (difference.Pixels > 0)
         actual.save(QDir::tempPath() + "/orbivista-golden-" + QString::fromStdString(golden.Name) + ".png");
-    EXPECT_EQ(0, difference.Unaccepted) << difference.Pixels << " pixels differ, by up to "
-                                        << difference.MaxChannel;
+    std::ostringstream details;
+    details << difference.Pixels << " pixels differ, by up to " << difference.MaxChannel << "; "
+            << difference.NextToLit << " of them next to the reference's " << difference.LitReference
+            << " lit pixels";
+    if (golden.Tolerance == CGoldenTolerance::Exact) {
+        EXPECT_EQ(0, difference.Unaccepted) << details.str();
+        return;
+    }
+    EXPECT_EQ(difference.NextToLit, difference.Unaccepted) << details.str();
+    EXPECT_LE(difference.NextToLit, RoundingShare * difference.LitReference) << details.str();
 }
 
 INSTANTIATE_TEST_SUITE_P(ReferenceScenes, GoldenFrame, ::testing::ValuesIn(GoldenScenes()),

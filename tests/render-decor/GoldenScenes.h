@@ -19,9 +19,21 @@ struct CGoldenSetup {
     bool WithText = false; // the status text and the axis letters need glyphs
 };
 
+// What a frame may differ by from its reference picture.
+enum class CGoldenTolerance {
+    // Nothing, but within the footprint of spheres and rings drawn at less
+    // than full detail.
+    Exact,
+    // Besides, trails of one-pixel dots and spline trails: their vertices
+    // agree with the reference's only to single-precision rounding, which can
+    // move a smoothed one-pixel dot or line edge by a pixel.
+    VertexRounding,
+};
+
 struct CGoldenScene {
     std::string Name;
     void (*Build)(CGoldenSetup& setup);
+    CGoldenTolerance Tolerance = CGoldenTolerance::Exact;
 };
 
 void PrintTo(const CGoldenScene& scene, std::ostream* out);
