@@ -1,15 +1,16 @@
 #include "render/StarDrawing.h"
 
+#include "render/VertexArrays.h"
+
 #include <GL/gl.h>
 
 void DrawStarPoints(const std::vector<CStar>& stars)
 {
     glPushAttrib(GL_POINT_BIT);
-    for (const CStar& star : stars) {
-        glPointSize(star.Size);
-        glBegin(GL_POINTS);
-        glVertex3i(star.X, star.Y, star.Z);
-        glEnd();
+    for (const CStarGroup& group : GroupStarsBySize(stars)) {
+        glPointSize(group.Size);
+        const CClientArrays arrays(group.Positions.data());
+        glDrawArrays(GL_POINTS, 0, static_cast<GLsizei>(group.Positions.size() / 3));
     }
     glPopAttrib();
 }

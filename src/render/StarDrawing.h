@@ -4,5 +4,7 @@
 
 #include <vector>
 
-// Each star as one point of its own size, in the material in force.
+// The stars as points of their sizes, in the material in force: one draw per
+// size, so a star may come out over or under another of a different size
+// than in the order they were placed.
 void DrawStarPoints(const std::vector<CStar>& stars);
