@@ -38,8 +38,10 @@ void BM_FieldStyle(benchmark::State& state)
     CLiveScene scene;
     scene.Planets = OrbitingPlanets(static_cast<int>(state.range(1)), 1, 4.0);
     scene.EnvironmentSettings.FieldVisualizationType = static_cast<std::int32_t>(state.range(0));
+    CFieldPictureCache cache;
     TimeFramePart(state, [&] {
-        CFieldVisualizer(scene.Planets, scene.DrawingSettings, scene.EnvironmentSettings).Draw();
+        cache = CFieldPictureCache(); // the planets move in every frame
+        CFieldVisualizer(scene.Planets, scene.DrawingSettings, scene.EnvironmentSettings, cache).Draw();
     });
 }
 BENCHMARK(BM_FieldStyle)
@@ -47,6 +49,19 @@ BENCHMARK(BM_FieldStyle)
     ->ArgsProduct({{1, 2, 3, 4}, {10}})
     ->Args({1, 100})
     ->Unit(benchmark::kMillisecond);
+
+// Contours on 10 planets that stand still: drawn from the kept geometry.
+void BM_FieldContoursStill(benchmark::State& state)
+{
+    CLiveScene scene;
+    scene.Planets = OrbitingPlanets(10, 1, 4.0);
+    scene.EnvironmentSettings.FieldVisualizationType = 2;
+    CFieldPictureCache cache;
+    TimeFramePart(state, [&] {
+        CFieldVisualizer(scene.Planets, scene.DrawingSettings, scene.EnvironmentSettings, cache).Draw();
+    });
+}
+BENCHMARK(BM_FieldContoursStill)->Unit(benchmark::kMillisecond);
 
 // A warped plane on 10 planets at the page's resolutions; arguments: shape
 // (1 disk, 0 square), spline (1) or quad grid (0), resolution.

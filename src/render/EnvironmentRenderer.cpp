@@ -41,7 +41,7 @@ void CEnvironmentRenderer::DrawEnvironment(CRenderCache& cache)
     const double scale = DrawingSettings.GetDistanceScale();
     for (const CSolarPlane& plane : EnvironmentSettings.SolarPlanes)
         DrawSolarPlane(plane, Planets, scale);
-    CFieldVisualizer(Planets, DrawingSettings, EnvironmentSettings).Draw();
+    CFieldVisualizer(Planets, DrawingSettings, EnvironmentSettings, cache.FieldPicture).Draw();
     if (EnvironmentSettings.AxesDisplay)
         DrawAxes(cache.Arrows);
     if (EnvironmentSettings.AxesLabelsDisplay)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "render/Arrow.h"
+#include "render/FieldPicture.h"
 #include "render/PlanetMeshes.h"
 #include "render/TrailGeometry.h"
 
@@ -18,6 +19,7 @@ public:
     CPlanetMeshes PlanetMeshes;
     CArrowMeshes Arrows;
     CTrailVertices TrailVertices; // reused by every trail
+    CFieldPictureCache FieldPicture;
 
     // After each frame: lets go of what recent frames have not used.
     void EndFrame();
