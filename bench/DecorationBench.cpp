@@ -64,7 +64,9 @@ void BM_FieldContoursStill(benchmark::State& state)
 BENCHMARK(BM_FieldContoursStill)->Unit(benchmark::kMillisecond);
 
 // A warped plane on 10 planets at the page's resolutions; arguments: shape
-// (1 disk, 0 square), spline (1) or quad grid (0), resolution.
+// (1 disk, 0 square), spline (1) or quad grid (0), resolution, and whether
+// the planets stand still (1: the plane is drawn from its kept buffer) or
+// move in every frame (0: it is built again).
 void BM_WarpedPlane(benchmark::State& state)
 {
     const CPlanetArray planets = OrbitingPlanets(10, 1, 8.0);
@@ -74,15 +76,25 @@ void BM_WarpedPlane(benchmark::State& state)
     plane.Disk = state.range(0) != 0;
     plane.Spline = state.range(1) != 0;
     plane.Resolution = static_cast<double>(state.range(2));
-    TimeFramePart(state, [&] { DrawSolarPlane(plane, planets, 1.0); });
+    const bool still = state.range(3) != 0;
+    CSolarPlaneBuffer buffer;
+    TimeFramePart(state, [&] {
+        if (!still)
+            buffer.Release();
+        DrawSolarPlane(plane, planets, 1.0, buffer);
+    });
+    if (SharedBenchContext())
+        buffer.Release();
 }
 BENCHMARK(BM_WarpedPlane)
-    ->ArgNames({"disk", "spline", "resolution"})
-    ->Args({1, 1, 48})
-    ->Args({1, 0, 48})
-    ->Args({0, 1, 100})
-    ->Args({1, 1, 100})
-    ->Args({0, 0, 100})
+    ->ArgNames({"disk", "spline", "resolution", "still"})
+    ->Args({1, 1, 48, 0})
+    ->Args({1, 0, 48, 0})
+    ->Args({0, 1, 100, 0})
+    ->Args({1, 1, 100, 0})
+    ->Args({0, 0, 100, 0})
+    ->Args({1, 1, 48, 1})
+    ->Args({0, 0, 100, 1})
     ->Unit(benchmark::kMillisecond);
 
 // The default sky: 6000 galaxy stars replayed from their list, and rebuilt.

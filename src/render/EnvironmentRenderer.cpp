@@ -9,6 +9,7 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <ctime>
 #include <vector>
 
@@ -39,8 +40,10 @@ CEnvironmentRenderer::CEnvironmentRenderer(const CEnvironmentSettings& environme
 void CEnvironmentRenderer::DrawEnvironment(CRenderCache& cache)
 {
     const double scale = DrawingSettings.GetDistanceScale();
-    for (const CSolarPlane& plane : EnvironmentSettings.SolarPlanes)
-        DrawSolarPlane(plane, Planets, scale);
+    const std::vector<CSolarPlane>& planes = EnvironmentSettings.SolarPlanes;
+    cache.SolarPlanes.resize(std::max(cache.SolarPlanes.size(), planes.size()));
+    for (std::size_t i = 0; i < planes.size(); ++i)
+        DrawSolarPlane(planes[i], Planets, scale, cache.SolarPlanes[i]);
     CFieldVisualizer(Planets, DrawingSettings, EnvironmentSettings, cache.FieldPicture).Draw();
     if (EnvironmentSettings.AxesDisplay)
         DrawAxes(cache.Arrows);

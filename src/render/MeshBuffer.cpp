@@ -54,17 +54,21 @@ CMeshBuffer::CMeshBuffer(const CTriangleMesh& mesh)
 void CMeshBuffer::Upload(const std::vector<float>& positions, const std::vector<float>& normals)
 {
     const std::size_t bytes = positions.size() * sizeof(float);
+    HasNormals = !normals.empty();
     NormalOffset = bytes;
     glGenBuffers(1, &Buffer);
     glBindBuffer(GL_ARRAY_BUFFER, Buffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(2 * bytes), nullptr, GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(HasNormals ? 2 * bytes : bytes), nullptr, GL_STATIC_DRAW);
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), positions.data());
-    glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(bytes), static_cast<GLsizeiptr>(bytes), normals.data());
+    if (HasNormals)
+        glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(bytes), static_cast<GLsizeiptr>(bytes),
+                        normals.data());
     glBindBuffer(GL_ARRAY_BUFFER, 0);
 }
 
 CMeshBuffer::CMeshBuffer(CMeshBuffer&& other) noexcept
-    : Buffer(std::exchange(other.Buffer, 0)), NormalOffset(other.NormalOffset), Batches(std::move(other.Batches)),
+    : Buffer(std::exchange(other.Buffer, 0)), NormalOffset(other.NormalOffset), HasNormals(other.HasNormals),
+      Batches(std::move(other.Batches)),
       IndexBuffer(std::exchange(other.IndexBuffer, 0)), IndexCount(other.IndexCount)
 {
 }
@@ -73,6 +77,7 @@ CMeshBuffer& CMeshBuffer::operator=(CMeshBuffer&& other) noexcept
 {
     std::swap(Buffer, other.Buffer);
     std::swap(NormalOffset, other.NormalOffset);
+    std::swap(HasNormals, other.HasNormals);
     std::swap(Batches, other.Batches);
     std::swap(IndexBuffer, other.IndexBuffer);
     std::swap(IndexCount, other.IndexCount);
@@ -85,7 +90,12 @@ void CMeshBuffer::Draw() const
         return;
     glBindBuffer(GL_ARRAY_BUFFER, Buffer);
     glVertexPointer(3, GL_FLOAT, 0, nullptr);
-    glNormalPointer(GL_FLOAT, 0, reinterpret_cast<const void*>(NormalOffset));
+    if (HasNormals) {
+        glEnableClientState(GL_NORMAL_ARRAY);
+        glNormalPointer(GL_FLOAT, 0, reinterpret_cast<const void*>(NormalOffset));
+    } else {
+        glDisableClientState(GL_NORMAL_ARRAY); // the current normal serves
+    }
     for (const CBatch& batch : Batches)
         glMultiDrawArrays(batch.Mode, batch.Firsts.data(), batch.Counts.data(),
                           static_cast<GLsizei>(batch.Firsts.size()));

@@ -18,7 +18,8 @@ public:
     CMeshBuffer(const CMeshBuffer&) = delete;
     CMeshBuffer& operator=(const CMeshBuffer&) = delete;
 
-    // Inside a CMeshDrawing: the mesh with its normals, in the mesh's order.
+    // Inside a CMeshDrawing: the mesh with its normals (a mesh without any
+    // takes the current normal), in the mesh's order.
     void Draw() const;
     void Release();
 
@@ -31,13 +32,15 @@ private:
 
     unsigned Buffer = 0;
     std::size_t NormalOffset = 0; // bytes
+    bool HasNormals = false;
     std::vector<CBatch> Batches;
     unsigned IndexBuffer = 0; // triangles, when drawn by index
     int IndexCount = 0;
 };
 
-// While it lives, vertex and normal arrays are on, for drawing mesh buffers;
-// the client state of before comes back afterwards.
+// While it lives, the GL draws from vertex arrays (and normal arrays, for
+// meshes that have normals), for drawing mesh buffers; the client state of
+// before comes back afterwards.
 class CMeshDrawing
 {
 public:

@@ -19,5 +19,6 @@ using CColorArray = std::vector<std::array<double, 4>>;
 void DrawNurbsCurve(const std::vector<CVector3>& points, const CColorArray& colors, bool useColors);
 
 // A cubic NURBS surface over a grid of rows of `rowLength` points, drawn as
-// patch outlines; nothing with fewer than 4 rows or 4 points a row.
+// patch outlines through the GL's evaluators; nothing with fewer than 4 rows
+// or 4 points a row.
 void DrawNurbsSurface(const std::vector<CVector3>& grid, std::size_t rowLength);

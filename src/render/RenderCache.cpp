@@ -9,4 +9,7 @@ void CRenderCache::Release()
 {
     PlanetMeshes.Release();
     Arrows.Release();
+    for (CSolarPlaneBuffer& plane : SolarPlanes)
+        plane.Release();
+    SolarPlanes.clear();
 }

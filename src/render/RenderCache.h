@@ -3,6 +3,7 @@
 #include "render/Arrow.h"
 #include "render/FieldPicture.h"
 #include "render/PlanetMeshes.h"
+#include "render/SolarPlanes.h"
 #include "render/TrailGeometry.h"
 
 // What the renderers keep from frame to frame in the GL context: meshes,
@@ -20,6 +21,7 @@ public:
     CArrowMeshes Arrows;
     CTrailVertices TrailVertices; // reused by every trail
     CFieldPictureCache FieldPicture;
+    std::vector<CSolarPlaneBuffer> SolarPlanes; // one for each plane of the settings
 
     // After each frame: lets go of what recent frames have not used.
     void EndFrame();
