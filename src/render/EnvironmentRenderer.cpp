@@ -59,10 +59,11 @@ void CEnvironmentRenderer::DrawStatus(int width, int height)
         return;
     ApplyMaterial(StatusMaterial);
     CreateFonts();
+    StatusLines.Update(Simulation.ElapsedTime, Simulation.StepCount, SimulationSettings.MaxSimulationSteps);
     glRasterPos2i(10, 30);
-    SmallFont.DrawText(CurrentTimeText(Simulation.ElapsedTime));
+    SmallFont.DrawText(StatusLines.CurrentTime());
     glRasterPos2i(10, 10);
-    SmallFont.DrawText(StepsCalculatedText(Simulation.StepCount, SimulationSettings.MaxSimulationSteps));
+    SmallFont.DrawText(StatusLines.StepsCalculated());
 }
 
 // Solid grey arrows along +x, +y and +z, lit from the eye over the scene's ambient level.

@@ -6,6 +6,7 @@
 #include "render/GlyphRasterizer.h"
 #include "render/RenderCache.h"
 #include "render/StarField.h"
+#include "render/StatusText.h"
 #include "sim/Planet.h"
 #include "sim/Simulation.h"
 #include "sim/SimulationSettings.h"
@@ -65,6 +66,7 @@ private:
     CBitmapFont SmallFont;
     CBitmapFont LabelFont;
     bool FontsCreated = false;
+    CStatusLines StatusLines;
     std::unique_ptr<IGlyphRasterizer> Glyphs;
 
     void BuildStarList();
