@@ -83,10 +83,13 @@ void DrawPlanet(const CPlanet& planet, const CDrawingSettings& drawing, bool sel
     const std::optional<double> radius = PlanetDrawnRadius(drawing, planet.Radius, selected);
     if (!radius)
         return;
+    const CVector3 position = drawing.GetDistanceScale() * planet.GetPosition();
+    const double reach = planet.HasRings ? RingBands(*radius).back().Outer : *radius;
+    if (!screen.MayBeSeen(position, reach))
+        return;
     glPushAttrib(GL_ENABLE_BIT);
     glEnable(GL_NORMALIZE);
     glPushMatrix();
-    const CVector3 position = drawing.GetDistanceScale() * planet.GetPosition();
     glTranslatef(static_cast<GLfloat>(position.x), static_cast<GLfloat>(position.y),
                  static_cast<GLfloat>(position.z));
     ApplyMaterial(PlanetMaterial(planet));
@@ -94,8 +97,7 @@ void DrawPlanet(const CPlanet& planet, const CDrawingSettings& drawing, bool sel
     const int sphereLevel = DetailLevelFor(screen.PixelDiameter(position, *radius));
     DrawScaled(meshes.Choose(CPlanetMeshes::CKind::Sphere, *radius, wireframe, sphereLevel));
     if (planet.HasRings) {
-        const double ringsRadius = RingBands(*radius).back().Outer;
-        const int ringsLevel = DetailLevelFor(screen.PixelDiameter(position, ringsRadius));
+        const int ringsLevel = DetailLevelFor(screen.PixelDiameter(position, reach));
         DrawRings(meshes.Choose(CPlanetMeshes::CKind::Rings, *radius, wireframe, ringsLevel), planet.Orientation);
     }
     glPopMatrix();

@@ -15,6 +15,7 @@ void DrawPlanets(const CPlanetArray& planets, const CDrawingSettings& drawing, c
 int SetupPlanetLights(const CPlanetArray& planets, const CDrawingSettings& drawing);
 
 // Sphere and rings of one planet with its material, as finely tessellated as
-// their size on the screen asks for. Inside a CMeshDrawing.
+// their size on the screen asks for; nothing when they are wholly out of
+// view. Inside a CMeshDrawing.
 void DrawPlanet(const CPlanet& planet, const CDrawingSettings& drawing, bool selected, CPlanetMeshes& meshes,
                 const CScreenScale& screen);

@@ -40,8 +40,35 @@ CTessellation RingTessellation(int level)
 
 CScreenScale::CScreenScale(const std::array<double, 16>& modelView, const std::array<double, 16>& projection,
                            int viewportHeight)
-    : ModelView(modelView), PixelsPerUnitAtUnitDepth(std::fabs(projection[5]) * 0.5 * viewportHeight)
+    : ModelView(modelView), PixelsPerUnitAtUnitDepth(std::fabs(projection[5]) * 0.5 * viewportHeight), Planes{}
 {
+    // The rows of projection x modelview: the clip volume is -w <= x, y, z <= w.
+    std::array<std::array<double, 4>, 4> rows{};
+    for (int row = 0; row < 4; ++row)
+        for (int column = 0; column < 4; ++column)
+            for (int k = 0; k < 4; ++k)
+                rows[row][column] += projection[4 * k + row] * modelView[4 * column + k];
+    for (int axis = 0; axis < 3; ++axis)
+        for (int side = 0; side < 2; ++side) {
+            std::array<double, 4>& plane = Planes[2 * axis + side];
+            const double sign = side == 0 ? 1.0 : -1.0;
+            for (int i = 0; i < 4; ++i)
+                plane[i] = rows[3][i] + sign * rows[axis][i];
+            const double length = std::sqrt(plane[0] * plane[0] + plane[1] * plane[1] + plane[2] * plane[2]);
+            if (length > 0.0)
+                for (double& coefficient : plane)
+                    coefficient /= length;
+        }
+}
+
+bool CScreenScale::MayBeSeen(const CVector3& centre, double radius) const
+{
+    for (const std::array<double, 4>& plane : Planes) {
+        const double distance = plane[0] * centre.x + plane[1] * centre.y + plane[2] * centre.z + plane[3];
+        if (distance < -radius)
+            return false;
+    }
+    return true;
 }
 
 double CScreenScale::PixelDiameter(const CVector3& centre, double radius) const

@@ -24,7 +24,7 @@ CTessellation SphereTessellation(int level);
 CTessellation RingTessellation(int level);
 
 // The viewing transform and projection of a frame, enough to tell how large
-// a sphere appears.
+// a sphere appears and whether it can appear at all.
 class CScreenScale
 {
 public:
@@ -37,7 +37,14 @@ public:
     // eye plane counts as very large, one wholly behind the eye as tiny.
     double PixelDiameter(const CVector3& centre, double radius) const;
 
+    // False when the sphere lies wholly outside the view volume: nothing of
+    // it can reach the frame.
+    bool MayBeSeen(const CVector3& centre, double radius) const;
+
 private:
     std::array<double, 16> ModelView;
     double PixelsPerUnitAtUnitDepth;
+    // The six planes bounding the view volume, (a, b, c, d) with the inside
+    // where a x + b y + c z + d >= 0, (a, b, c) of unit length.
+    std::array<std::array<double, 4>, 6> Planes;
 };

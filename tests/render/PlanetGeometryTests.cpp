@@ -119,6 +119,30 @@ TEST(SphereDetail, DiameterOnScreenFromTheNearestPointOfTheSphere)
     EXPECT_EQ(0.0, screen.PixelDiameter({0.0, 0.0, 2.0}, 1.0)) << "behind the eye";
 }
 
+TEST(SphereDetail, SpheresWhollyOutsideTheViewVolumeCannotBeSeen)
+{
+    // The eye at the origin looking down -z: 90 degrees across, depths 1 .. 100.
+    std::array<double, 16> identity{};
+    identity[0] = identity[5] = identity[10] = identity[15] = 1.0;
+    std::array<double, 16> perspective{};
+    perspective[0] = perspective[5] = 1.0;
+    perspective[10] = -101.0 / 99.0;
+    perspective[11] = -1.0;
+    perspective[14] = -200.0 / 99.0;
+    const CScreenScale screen(identity, perspective, 100);
+    const struct {
+        CVector3 Centre;
+        bool Seen;
+    } cases[] = {
+        {{0.0, 0.0, -10.0}, true},  {{0.0, 0.0, 10.0}, false},   {{0.0, 0.0, -0.5}, true},
+        {{0.0, 0.0, -200.0}, false}, {{0.0, 0.0, -100.5}, true}, {{11.0, 0.0, -10.0}, true},
+        {{12.0, 0.0, -10.0}, false}, {{0.0, -12.0, -10.0}, false}, {{NaN, 0.0, -10.0}, true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.Seen, screen.MayBeSeen(c.Centre, 1.0))
+            << c.Centre.x << ", " << c.Centre.y << ", " << c.Centre.z;
+}
+
 TEST(PlanetMaterials, LightSourceGlowsInItsDiffuseColour)
 {
     CPlanet planet;
