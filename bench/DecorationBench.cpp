@@ -23,7 +23,7 @@ void BM_Trails(benchmark::State& state)
     CTrailVertices vertices;
     TimeFramePart(state, [&] {
         for (const CPlanet& planet : planets)
-            DrawTrail(planet, drawing, vertices);
+            DrawTrail(planet, drawing, 1.0, vertices);
     });
 }
 BENCHMARK(BM_Trails)
@@ -41,7 +41,7 @@ void BM_FieldStyle(benchmark::State& state)
     CFieldPictureCache cache;
     TimeFramePart(state, [&] {
         cache = CFieldPictureCache(); // the planets move in every frame
-        CFieldVisualizer(scene.Planets, scene.DrawingSettings, scene.EnvironmentSettings, cache).Draw();
+        CFieldVisualizer(scene.Planets, scene.DrawingSettings, scene.EnvironmentSettings, 1.0, cache).Draw();
     });
 }
 BENCHMARK(BM_FieldStyle)
@@ -58,7 +58,7 @@ void BM_FieldContoursStill(benchmark::State& state)
     scene.EnvironmentSettings.FieldVisualizationType = 2;
     CFieldPictureCache cache;
     TimeFramePart(state, [&] {
-        CFieldVisualizer(scene.Planets, scene.DrawingSettings, scene.EnvironmentSettings, cache).Draw();
+        CFieldVisualizer(scene.Planets, scene.DrawingSettings, scene.EnvironmentSettings, 1.0, cache).Draw();
     });
 }
 BENCHMARK(BM_FieldContoursStill)->Unit(benchmark::kMillisecond);

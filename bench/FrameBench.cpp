@@ -75,7 +75,7 @@ void BM_PlanetPass(benchmark::State& state)
     drawing.TrailType = TrailNone;
     drawing.WireframeMode = state.range(1) != 0;
     CRenderCache cache;
-    TimeFramePart(state, [&] { DrawPlanets(planets, drawing, CViewSettings(), BenchEye, cache); });
+    TimeFramePart(state, [&] { DrawPlanets(planets, drawing, CViewSettings(), BenchEye, cache, 1.0); });
     if (SharedBenchContext())
         cache.Release();
 }

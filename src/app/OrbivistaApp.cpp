@@ -2,6 +2,7 @@
 
 #include "app/FrameBenchmark.h"
 #include "app/MainFrame.h"
+#include "app/RenderCommand.h"
 #include "view/OrbivistaView.h"
 #include "view/ProfileSettings.h"
 
@@ -41,17 +42,20 @@ COrbivistaApp::COrbivistaApp(int& argc, char** argv) : QApplication(argc, argv)
     setOrganizationName(ProfileOrganization);
     setApplicationName(ProfileApplication);
     installEventFilter(this);
+    // The press of an auto-repeat pair is sent together with its release and
+    // follows at once; the wait only delays a real release, and only a little.
+    KeyRepeatWait.setSingleShot(true);
+    KeyRepeatWait.setInterval(100);
+    connect(&KeyRepeatWait, &QTimer::timeout, this, &COrbivistaApp::EndKeyRepeatWait);
 }
 
 COrbivistaApp::~COrbivistaApp() = default;
 
-bool COrbivistaApp::InitInstance()
+bool COrbivistaApp::InitInstance(const CCommandLineInfo& commandLine)
 {
-    QString error;
-    if (!ParseCommandLine(arguments().mid(1), CommandLine, error)) {
-        std::fprintf(stderr, "orbivista: %s\n%s\n", qPrintable(error), CommandLineUsage);
-        return false;
-    }
+    CommandLine = commandLine;
+    if (CommandLine.Render)
+        return true;
     Frame = std::make_unique<CMainFrame>();
     MainView = Frame->View();
     if (!OpenStartScene())
@@ -80,6 +84,8 @@ bool COrbivistaApp::OpenStartScene()
 
 int COrbivistaApp::Run()
 {
+    if (CommandLine.Render)
+        return RunRenderCommand(*CommandLine.Render);
     if (CommandLine.BenchmarkFrames > 0)
         return RunFrameBenchmark(*Frame->View(), CommandLine.BenchmarkFrames);
     return exec();
@@ -97,9 +103,23 @@ bool COrbivistaApp::eventFilter(QObject* watched, QEvent* event)
     const auto* key = static_cast<QKeyEvent*>(event);
     if (activeModalWidget() || activePopupWidget() || TakesText(focusWidget()) || IsMenuKey(key))
         return QApplication::eventFilter(watched, event);
-    // Auto-repeat sends a release before every repeated press; only the
-    // real release counts as one.
-    if (press || !key->isAutoRepeat())
-        MainView->OnViewKey(press, key->key());
+    DeliverViewKeys({press, key->key(), key->timestamp(), key->isAutoRepeat()});
     return true;
+}
+
+// Auto-repeat sends a release before every repeated press; only the real
+// release reaches the view.
+void COrbivistaApp::DeliverViewKeys(const CKeyStroke& stroke)
+{
+    for (const CViewKey& key : KeyRepeat.Take(stroke))
+        MainView->OnViewKey(key.KeyDown, key.Key);
+    if (KeyRepeat.IsWaiting())
+        KeyRepeatWait.start();
+}
+
+void COrbivistaApp::EndKeyRepeatWait()
+{
+    const std::optional<CViewKey> release = KeyRepeat.EndWait();
+    if (release && MainView)
+        MainView->OnViewKey(release->KeyDown, release->Key);
 }

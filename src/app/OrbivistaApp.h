@@ -1,9 +1,11 @@
 #pragma once
 
 #include "app/CommandLine.h"
+#include "app/KeyRepeatFilter.h"
 
 #include <QApplication>
 #include <QPointer>
+#include <QTimer>
 
 #include <memory>
 
@@ -24,10 +26,11 @@ public:
     // The view that gets the keys; null while there is none.
     QPointer<COrbivistaView> MainView;
 
-    // Parses the command line, creates the frame with a new document or the
-    // named scene and shows it maximised. False ends the program.
-    bool InitInstance();
-    // The message loop, or the frame benchmark when one was asked for.
+    // Creates the frame with a new document or the named scene and shows it
+    // maximised; a headless render needs no frame. False ends the program.
+    bool InitInstance(const CCommandLineInfo& commandLine);
+    // The message loop, the frame benchmark or the headless render, as the
+    // command line asked.
     int Run();
 
     CMainFrame* MainFrame() const { return Frame.get(); }
@@ -37,7 +40,11 @@ protected:
 
 private:
     bool OpenStartScene();
+    void DeliverViewKeys(const CKeyStroke& stroke);
+    void EndKeyRepeatWait();
 
     CCommandLineInfo CommandLine;
     std::unique_ptr<CMainFrame> Frame;
+    CKeyRepeatFilter KeyRepeat;
+    QTimer KeyRepeatWait; // how long a release waits for its auto-repeat press
 };

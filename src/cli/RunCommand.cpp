@@ -1,43 +1,14 @@
 #include "cli/RunCommand.h"
 
 #include "cli/CsvWriter.h"
+#include "doc/HeadlessView.h"
 #include "doc/LiveScene.h"
-#include "doc/OrbivistaDoc.h"
 #include "doc/ValueText.h"
 
 #include <chrono>
 #include <cstdio>
 
 namespace {
-
-// Plays the desktop view's part in the document exchange: a loaded scene
-// becomes the start state at step 0; a save takes the start state.
-class CHeadlessView : public IDocumentObserver
-{
-public:
-    explicit CHeadlessView(CLiveScene& scene) : Scene(scene) { Document.SetObserver(this); }
-    CHeadlessView(const CHeadlessView&) = delete;
-    CHeadlessView& operator=(const CHeadlessView&) = delete;
-
-    bool Open(const std::string& path, std::string& error) { return Document.OpenDocument(path, error); }
-
-    void OnUpdate(int hint) override
-    {
-        if (hint == HintLoadIntoView) {
-            Scene.CopyFromDocument(Doc());
-            Scene.CommitPlanets();
-            Scene.RestoreStartState();
-        } else {
-            Scene.StoreToDocument(Doc());
-        }
-    }
-
-    COrbivistaDoc& Doc() { return Document; }
-
-private:
-    CLiveScene& Scene;
-    COrbivistaDoc Document;
-};
 
 int Fail(const char* verb, const std::string& path, const std::string& reason)
 {
@@ -59,9 +30,7 @@ CRunTotals Advance(CLiveScene& scene, const CCommandLine& line, CCsvWriter* csv)
     const auto start = std::chrono::steady_clock::now();
     for (std::int64_t unit = 1; unit <= line.Steps; ++unit) {
         if (line.Ticks) {
-            totals.Steps += scene.RunTickSteps();
-            if (scene.StepLimitExceeded())
-                scene.RestoreStartState();
+            totals.Steps += scene.RunTick();
         } else {
             scene.Simulation.Step(scene.SimulationSettings.Timestep);
             ++totals.Steps;

@@ -50,6 +50,14 @@ bool CLiveScene::StepLimitExceeded() const
     return Simulation.StepCount > SimulationSettings.MaxSimulationSteps;
 }
 
+int CLiveScene::RunTick()
+{
+    const int steps = RunTickSteps();
+    if (StepLimitExceeded())
+        RestoreStartState();
+    return steps;
+}
+
 void CLiveScene::FitSystemScale()
 {
     double farthest = 0.0;

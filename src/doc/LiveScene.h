@@ -47,6 +47,10 @@ public:
     int RunTickSteps();
     // After a tick: the run has passed MaxSimulationSteps and must restart.
     bool StepLimitExceeded() const;
+    // One whole tick as the animation runs it unattended: the tick's steps,
+    // then back to the start state once past the step limit. Returns the
+    // number of steps performed.
+    int RunTick();
     // Scale so that the farthest planet is drawn 5 units from the origin.
     void FitSystemScale();
 };

@@ -3,13 +3,14 @@
 #include "render/Arrow.h"
 #include "render/FieldDrawing.h"
 #include "render/MaterialGL.h"
+#include "render/PixelSize.h"
 #include "render/SolarPlanes.h"
 #include "render/StarDrawing.h"
-#include "render/StatusText.h"
 
 #include <GL/gl.h>
 
 #include <algorithm>
+#include <cmath>
 #include <ctime>
 #include <vector>
 
@@ -23,7 +24,15 @@ constexpr GLfloat AxisLightDiffuse[] = {0.8f, 0.8f, 0.8f, 1.0f};
 const CMaterial AxisMaterial(Rgba{0.8f, 0.8f, 0.8f, 1.0f}, Rgba{0.8f, 0.8f, 0.8f, 1.0f});
 const CMaterial WhiteStarMaterial(Rgba{1.0f, 1.0f, 1.0f, 1.0f}, Rgba{1.0f, 1.0f, 1.0f, 1.0f});
 const CMaterial BlackStarMaterial(Rgba{0.0f, 0.0f, 0.0f, 1.0f}, Rgba{0.0f, 0.0f, 0.0f, 1.0f});
-const CMaterial StatusMaterial; // white, also on the white background
+// Text takes the colours of the stars' background: light grey letters and
+// white status lines on black; on the reversed, white background, where they
+// would not show, dark grey letters and black lines.
+const CMaterial DarkLabelMaterial(Rgba{0.25f, 0.25f, 0.25f, 1.0f}, Rgba{0.25f, 0.25f, 0.25f, 1.0f});
+const CMaterial& StatusMaterial(bool reverseBackground)
+{
+    static const CMaterial white;
+    return reverseBackground ? BlackStarMaterial : white;
+}
 
 } // namespace
 
@@ -44,7 +53,7 @@ void CEnvironmentRenderer::DrawEnvironment(CRenderCache& cache)
     cache.SolarPlanes.resize(std::max(cache.SolarPlanes.size(), planes.size()));
     for (std::size_t i = 0; i < planes.size(); ++i)
         DrawSolarPlane(planes[i], Planets, scale, cache.SolarPlanes[i]);
-    CFieldVisualizer(Planets, DrawingSettings, EnvironmentSettings, cache.FieldPicture).Draw();
+    CFieldVisualizer(Planets, DrawingSettings, EnvironmentSettings, PixelRatio, cache.FieldPicture).Draw();
     if (EnvironmentSettings.AxesDisplay)
         DrawAxes(cache.Arrows);
     if (EnvironmentSettings.AxesLabelsDisplay)
@@ -57,12 +66,12 @@ void CEnvironmentRenderer::DrawStatus(int width, int height)
 {
     if (width <= 0 || height <= 0)
         return;
-    ApplyMaterial(StatusMaterial);
+    ApplyMaterial(StatusMaterial(EnvironmentSettings.ReverseBackground));
     CreateFonts();
     StatusLines.Update(Simulation.ElapsedTime, Simulation.StepCount, SimulationSettings.MaxSimulationSteps);
-    glRasterPos2i(10, 30);
+    glRasterPos2i(DevicePixels(10), DevicePixels(30));
     SmallFont.DrawText(StatusLines.CurrentTime());
-    glRasterPos2i(10, 10);
+    glRasterPos2i(DevicePixels(10), DevicePixels(10));
     SmallFont.DrawText(StatusLines.StepsCalculated());
 }
 
@@ -95,7 +104,7 @@ void CEnvironmentRenderer::DrawAxes(CArrowMeshes& arrows)
 void CEnvironmentRenderer::DrawAxisLabels()
 {
     glPushAttrib(GL_POLYGON_BIT);
-    ApplyMaterial(AxisMaterial);
+    ApplyMaterial(EnvironmentSettings.ReverseBackground ? DarkLabelMaterial : AxisMaterial);
     CreateFonts();
     glRasterPos3d(AxisLength, 0.0, 0.0);
     LabelFont.DrawText("X");
@@ -109,7 +118,7 @@ void CEnvironmentRenderer::DrawAxisLabels()
 void CEnvironmentRenderer::DrawStars()
 {
     ApplyMaterial(EnvironmentSettings.ReverseBackground ? BlackStarMaterial : WhiteStarMaterial);
-    if (StarList != -1 && !StarsDirty) {
+    if (StarList != -1 && !StarsDirty && StarListPixelRatio == PixelRatio) {
         glCallList(static_cast<GLuint>(StarList));
         glGetError(); // read and discarded: replaying the list reports nothing
         return;
@@ -117,7 +126,8 @@ void CEnvironmentRenderer::DrawStars()
     BuildStarList();
 }
 
-// A new random sky (seeded by the time), compiled and drawn at once.
+// A new random sky (seeded by the time) when a star setting changed, the same
+// one at another pixel ratio; compiled and drawn at once.
 void CEnvironmentRenderer::BuildStarList()
 {
     if (StarList == -1) {
@@ -126,21 +136,38 @@ void CEnvironmentRenderer::BuildStarList()
             return;
         StarList = static_cast<std::int32_t>(list);
     }
-    StarFilter = StarFilterFor(EnvironmentSettings.StarDistribution);
-    CStarRandom random(static_cast<std::uint32_t>(std::time(nullptr)));
-    const std::vector<CStar> stars =
-        PlaceStars(UsableStarCount(EnvironmentSettings.StarsNumber), StarFilter, random);
+    if (StarsDirty) {
+        StarFilter = StarFilterFor(EnvironmentSettings.StarDistribution);
+        CStarRandom random(static_cast<std::uint32_t>(std::time(nullptr)));
+        Stars = PlaceStars(UsableStarCount(EnvironmentSettings.StarsNumber), StarFilter, random);
+    }
     glNewList(static_cast<GLuint>(StarList), GL_COMPILE_AND_EXECUTE);
-    DrawStarPoints(stars);
+    DrawStarPoints(Stars, PixelRatio);
     StarsDirty = false;
+    StarListPixelRatio = PixelRatio;
     glEndList();
 }
 
+// Built anew when the pixel ratio changed (the window moved to another screen).
 void CEnvironmentRenderer::CreateFonts()
 {
-    if (FontsCreated || !Glyphs)
+    if ((FontsCreated && FontPixelRatio == PixelRatio) || !Glyphs)
         return;
-    FontsCreated = SmallFont.Create(*Glyphs, SmallFontHeight) && LabelFont.Create(*Glyphs, LabelFontHeight);
+    SmallFont.Release();
+    LabelFont.Release();
+    FontsCreated = SmallFont.Create(*Glyphs, DevicePixels(SmallFontHeight)) &&
+                   LabelFont.Create(*Glyphs, DevicePixels(LabelFontHeight));
+    FontPixelRatio = PixelRatio;
+}
+
+void CEnvironmentRenderer::SetPixelRatio(double ratio)
+{
+    PixelRatio = UsablePixelRatio(ratio);
+}
+
+int CEnvironmentRenderer::DevicePixels(int screenPixels) const
+{
+    return static_cast<int>(std::lround(screenPixels * PixelRatio));
 }
 
 void CEnvironmentRenderer::ReleaseContextObjects()

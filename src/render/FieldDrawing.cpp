@@ -10,6 +10,7 @@
 #include <GL/gl.h>
 #include <GL/glext.h>
 
+#include <optional>
 #include <vector>
 
 namespace {
@@ -25,8 +26,10 @@ void DrawLineStrip(const std::vector<float>& vertices)
 } // namespace
 
 CFieldVisualizer::CFieldVisualizer(const CPlanetArray& planets, const CDrawingSettings& drawingSettings,
-                                   const CEnvironmentSettings& environmentSettings, CFieldPictureCache& cache)
-    : Planets(planets), DrawingSettings(drawingSettings), EnvironmentSettings(environmentSettings), Cache(cache)
+                                   const CEnvironmentSettings& environmentSettings, double pixelRatio,
+                                   CFieldPictureCache& cache)
+    : Planets(planets), DrawingSettings(drawingSettings), EnvironmentSettings(environmentSettings),
+      PixelRatio(pixelRatio), Cache(cache)
 {
 }
 
@@ -38,7 +41,7 @@ void CFieldVisualizer::Draw()
     const CFieldPicture& picture =
         Cache.PictureFor(style, FieldSources(Planets), DrawingSettings.GetDistanceScale());
     glPushAttrib(GL_LINE_BIT);
-    glLineWidth(UsablePixelSize(DrawingSettings.TrailSize));
+    glLineWidth(UsablePixelSize(DrawingSettings.TrailSize, PixelRatio));
     switch (style) {
     case FieldLines:
         DrawFieldLines(picture);
@@ -123,7 +126,10 @@ void CFieldVisualizer::DrawFieldPoints(const CFieldPicture& picture) const
     glPushAttrib(GL_POINT_BIT);
     const CClientArrays arrays(picture.Points.data());
     for (std::size_t i = 0; i < picture.PointSizes.size(); ++i) {
-        glPointSize(picture.PointSizes[i]);
+        const std::optional<float> size = DrawablePixelSize(picture.PointSizes[i], PixelRatio);
+        if (!size)
+            continue; // where the field vanishes, a point has no size
+        glPointSize(*size);
         glDrawArrays(GL_POINTS, static_cast<GLint>(i), 1);
     }
     glPopAttrib();

@@ -8,12 +8,13 @@
 // Draws the gravitational field around the planets in the style of
 // FieldVisualizationType (any other value draws nothing). Made for one frame;
 // the geometry comes from a cache that recomputes it only when the planets,
-// the style or the distance scale have changed.
+// the style or the distance scale have changed. Line widths and point sizes
+// are in pixels of the screen, each pixelRatio device pixels.
 class CFieldVisualizer
 {
 public:
     CFieldVisualizer(const CPlanetArray& planets, const CDrawingSettings& drawingSettings,
-                     const CEnvironmentSettings& environmentSettings, CFieldPictureCache& cache);
+                     const CEnvironmentSettings& environmentSettings, double pixelRatio, CFieldPictureCache& cache);
 
     void Draw();
 
@@ -31,5 +32,6 @@ private:
     const CPlanetArray& Planets;
     const CDrawingSettings& DrawingSettings;
     const CEnvironmentSettings& EnvironmentSettings;
+    double PixelRatio;
     CFieldPictureCache& Cache;
 };

@@ -1,6 +1,5 @@
 #include "render/FieldPicture.h"
 
-#include "render/PixelSize.h"
 #include "sim/FieldGeometry.h"
 
 #include <cstring>
@@ -64,14 +63,12 @@ void AddSegments(CFieldPicture& picture, const std::vector<CVector3>& sources, d
     }
 }
 
-// A point where the field vanishes has no size and is not drawn.
 void AddPoints(CFieldPicture& picture, const std::vector<CVector3>& sources, double scale)
 {
-    for (const CFieldPoint& point : FieldStrengthPoints(sources))
-        if (const std::optional<float> size = DrawablePixelSize(point.Size)) {
-            AppendScaled(picture.Points, point.Point, scale);
-            picture.PointSizes.push_back(*size);
-        }
+    for (const CFieldPoint& point : FieldStrengthPoints(sources)) {
+        AppendScaled(picture.Points, point.Point, scale);
+        picture.PointSizes.push_back(point.Size);
+    }
 }
 
 bool SameBits(double a, double b)

@@ -42,8 +42,8 @@ struct CFieldPicture {
     CFieldLines Lines;
     std::vector<std::vector<CFieldContour>> PlaneContours; // each plane's, in drawing order
     std::vector<float> Segments;                           // vectors style: two vertices each
-    std::vector<float> Points;                             // points style: x, y, z of each drawn point
-    std::vector<float> PointSizes;                         // and its size in pixels
+    std::vector<float> Points;                             // points style: x, y, z of each grid point
+    std::vector<double> PointSizes;                        // and its size in pixels of the screen
 };
 
 // The colour of the field picture: opaque blue.

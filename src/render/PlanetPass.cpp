@@ -105,7 +105,7 @@ void DrawPlanet(const CPlanet& planet, const CDrawingSettings& drawing, bool sel
 }
 
 void DrawPlanets(const CPlanetArray& planets, const CDrawingSettings& drawing, const CViewSettings& view,
-                 const CVector3& eyePoint, CRenderCache& cache)
+                 const CVector3& eyePoint, CRenderCache& cache, double pixelRatio)
 {
     // Ordinary planets: lit by the light-source planets and the ambient level.
     glPushAttrib(GL_LIGHTING_BIT);
@@ -146,5 +146,5 @@ void DrawPlanets(const CPlanetArray& planets, const CDrawingSettings& drawing, c
     // Trails of all unlocked planets, with the frame's full ambient light.
     for (const CPlanet& planet : planets)
         if (!planet.Locked)
-            DrawTrail(planet, drawing, cache.TrailVertices);
+            DrawTrail(planet, drawing, pixelRatio, cache.TrailVertices);
 }

@@ -34,26 +34,26 @@ void DrawTrailVertices(GLenum mode, const CTrailVertices& vertices, CMaterial& m
     glDrawArrays(mode, 0, count);
 }
 
-void DrawLineTrail(const CTrailVertices& vertices, const CDrawingSettings& drawing, CMaterial& material)
+void DrawLineTrail(const CTrailVertices& vertices, CMaterial& material, float width)
 {
     glPushAttrib(GL_LINE_BIT);
-    glLineWidth(UsablePixelSize(drawing.TrailSize));
+    glLineWidth(width);
     DrawTrailVertices(GL_LINE_STRIP, vertices, material);
     glPopAttrib();
 }
 
-void DrawDotTrail(const CTrailVertices& vertices, const CDrawingSettings& drawing, CMaterial& material)
+void DrawDotTrail(const CTrailVertices& vertices, CMaterial& material, float size)
 {
     glPushAttrib(GL_POINT_BIT);
-    glPointSize(UsablePixelSize(drawing.TrailSize));
+    glPointSize(size);
     DrawTrailVertices(GL_POINTS, vertices, material);
     glPopAttrib();
 }
 
-void DrawSplineTrail(const CPlanet& planet, const CDrawingSettings& drawing)
+void DrawSplineTrail(const CPlanet& planet, const CDrawingSettings& drawing, float width)
 {
     glPushAttrib(GL_LINE_BIT);
-    glLineWidth(UsablePixelSize(drawing.TrailSize));
+    glLineWidth(width);
     const double scale = drawing.GetDistanceScale();
     std::vector<CVector3> points;
     CColorArray colors;
@@ -68,23 +68,24 @@ void DrawSplineTrail(const CPlanet& planet, const CDrawingSettings& drawing)
 
 } // namespace
 
-void DrawTrail(const CPlanet& planet, const CDrawingSettings& drawing, CTrailVertices& scratch)
+void DrawTrail(const CPlanet& planet, const CDrawingSettings& drawing, double pixelRatio, CTrailVertices& scratch)
 {
     if (planet.PositionHistory.IsEmpty())
         return;
+    const float size = UsablePixelSize(drawing.TrailSize, pixelRatio);
     CMaterial material = planet.Color;
     ApplyMaterial(material);
     switch (TrailStyleOf(drawing.TrailType)) {
     case CTrailStyle::Line:
         CollectTrailVertices(planet, drawing, scratch);
-        DrawLineTrail(scratch, drawing, material);
+        DrawLineTrail(scratch, material, size);
         break;
     case CTrailStyle::Dots:
         CollectTrailVertices(planet, drawing, scratch);
-        DrawDotTrail(scratch, drawing, material);
+        DrawDotTrail(scratch, material, size);
         break;
     case CTrailStyle::Spline:
-        DrawSplineTrail(planet, drawing);
+        DrawSplineTrail(planet, drawing, size);
         break;
     case CTrailStyle::None:
         break;

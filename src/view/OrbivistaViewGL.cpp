@@ -82,7 +82,7 @@ void COrbivistaView::paintGL()
     if (!ContextFormatReported)
         ReportContextFormatOnce();
     const qreal ratio = devicePixelRatioF();
-    CFrameInputs frame{Scene, Camera, RenderCache, qRound(width() * ratio), qRound(height() * ratio),
-                       &EnvironmentRenderer};
+    CFrameInputs frame{Scene,        Camera, RenderCache, qRound(width() * ratio), qRound(height() * ratio),
+                       &EnvironmentRenderer, ratio};
     RenderScene(frame);
 }

@@ -35,7 +35,7 @@ protected:
         environment.DrawEnvironment(Cache);
         for (const CPlanet& planet : Scene.Planets) {
             DrawMotionVectors(planet, Scene.DrawingSettings, Cache.Arrows);
-            DrawTrail(planet, Scene.DrawingSettings, Cache.TrailVertices);
+            DrawTrail(planet, Scene.DrawingSettings, 1.0, Cache.TrailVertices);
         }
         GL->BeginOverlay();
         environment.DrawStatus(FrameSize, FrameSize);

@@ -197,7 +197,7 @@ protected:
         GL->BeginFrame(CVector3(0.0, -15.0, 3.0), CVector3());
         ApplyMaterial(CMaterial(Rgba{1.0f, 1.0f, 1.0f, 1.0f}, Rgba{1.0f, 1.0f, 1.0f, 1.0f}));
         CStarRandom random(StarSeed);
-        DrawStarPoints(PlaceStars(6000, StarFilterFor(distribution), random));
+        DrawStarPoints(PlaceStars(6000, StarFilterFor(distribution), random), 1.0);
         return GL->ReadFrame();
     }
 
