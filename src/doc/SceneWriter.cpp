@@ -33,13 +33,13 @@ void WritePlanet(std::string& out, const CPlanet& planet)
 {
     WriteLine(out, "Planet");
     WriteKeyLine(out, "Name", "\"" + planet.Name + "\"");
-    WriteKeyLine(out, "Radius", FormatDouble(planet.Radius));
-    WriteKeyLine(out, "Mass", FormatDouble(planet.Mass));
-    WriteKeyLine(out, "Position", FormatVector(planet.GetPosition()));
-    WriteKeyLine(out, "Velocity", FormatVector(planet.Velocity));
+    WriteKeyLine(out, "Radius", FormatExactDouble(planet.Radius));
+    WriteKeyLine(out, "Mass", FormatExactDouble(planet.Mass));
+    WriteKeyLine(out, "Position", FormatExactVector(planet.GetPosition()));
+    WriteKeyLine(out, "Velocity", FormatExactVector(planet.Velocity));
     WriteKeyLine(out, "Locked", FormatFlag(planet.Locked));
     WriteKeyLine(out, "HasRings", FormatFlag(planet.HasRings));
-    WriteKeyLine(out, "Orientation", FormatVector(planet.Orientation));
+    WriteKeyLine(out, "Orientation", FormatExactVector(planet.Orientation));
     WriteKeyLine(out, "Color", FormatColor(planet.Color));
     WriteKeyLine(out, "LightSource", FormatFlag(planet.LightSource));
     WriteLine(out, "");

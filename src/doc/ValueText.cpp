@@ -1,8 +1,10 @@
 #include "doc/ValueText.h"
 
+#include <bit>
 #include <charconv>
 #include <cinttypes>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <limits>
 #include <locale.h>
@@ -38,6 +40,29 @@ std::string_view StripBrackets(std::string_view text)
     return text;
 }
 
+// The shortest text in FormatDouble's form, from six significant digits up
+// to `most`, that `readsBack` accepts. Infinities and NaN have one form.
+template <class ReadsBack>
+std::string FormatShortestExact(double value, int most, ReadsBack readsBack)
+{
+    constexpr int Fewest = 6;
+    if (!std::isfinite(value))
+        return FormatDouble(value);
+    for (int precision = Fewest; precision < most; ++precision) {
+        std::string text = FormatDouble(value, precision);
+        double back = 0.0;
+        if (ParseDouble(text, back) && readsBack(back))
+            return text;
+    }
+    return FormatDouble(value, most);
+}
+
+template <class FormatComponent>
+std::string JoinVector(const CVector3& v, FormatComponent format)
+{
+    return format(v.x) + "," + format(v.y) + "," + format(v.z);
+}
+
 bool ParseThreeDoubles(std::string_view text, double (&values)[3])
 {
     std::vector<std::string> fields;
@@ -67,6 +92,21 @@ std::string FormatDouble(double value, int precision)
     return text;
 }
 
+std::string FormatExactDouble(double value)
+{
+    // Bit for bit, so that -0 stays negative.
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    return FormatShortestExact(value, std::numeric_limits<double>::max_digits10,
+                               [bits](double back) { return std::bit_cast<std::uint64_t>(back) == bits; });
+}
+
+std::string FormatExactFloat(float value)
+{
+    const auto bits = std::bit_cast<std::uint32_t>(value);
+    return FormatShortestExact(static_cast<double>(value), std::numeric_limits<double>::max_digits10,
+                               [bits](double back) { return std::bit_cast<std::uint32_t>(NarrowToFloat(back)) == bits; });
+}
+
 std::string FormatInteger(std::int32_t value)
 {
     return std::to_string(value);
@@ -79,7 +119,12 @@ std::string FormatFlag(bool value)
 
 std::string FormatVector(const CVector3& v)
 {
-    return FormatDouble(v.x) + "," + FormatDouble(v.y) + "," + FormatDouble(v.z);
+    return JoinVector(v, [](double x) { return FormatDouble(x); });
+}
+
+std::string FormatExactVector(const CVector3& v)
+{
+    return JoinVector(v, FormatExactDouble);
 }
 
 std::string FormatColor(const CMaterial& m)
