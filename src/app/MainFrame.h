@@ -28,7 +28,8 @@ public:
     // The open scene file; empty for a new scene.
     const QString& PathName() const { return Path; }
 
-    // Document commands. A failure shows "Failed to open document." or
+    // Document commands. A failure shows "Failed to open document." (or, for
+    // a file that is not a scene, "NAME is not an Orbivista scene.") or
     // "Failed to save document." with the reason; the view keeps its scene
     // and an old file on disk stays as it was.
     void OnFileNew();
@@ -36,8 +37,9 @@ public:
     void OnFileSave();
     void OnFileSaveAs();
     bool OpenDocumentFile(const QString& path);
-    // The same without a message; error says why it failed.
-    bool TryOpenDocumentFile(const QString& path, QString& error);
+    // The same without a message; error says why it failed, and `why`
+    // whether the file is not a scene at all.
+    bool TryOpenDocumentFile(const QString& path, QString& error, EOpenFailure* why = nullptr);
     bool SaveDocumentFile(const QString& path);
 
     void ToggleAboutBox();

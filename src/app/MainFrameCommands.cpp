@@ -48,10 +48,10 @@ void CMainFrame::OnFileNew()
     SetPathName(QString());
 }
 
-bool CMainFrame::TryOpenDocumentFile(const QString& path, QString& error)
+bool CMainFrame::TryOpenDocumentFile(const QString& path, QString& error, EOpenFailure* why)
 {
     std::string reason;
-    if (!Doc.OpenDocument(LocalPath(path), reason)) {
+    if (!Doc.OpenDocument(LocalPath(path), reason, why)) {
         error = FileFailure(path, reason);
         return false;
     }
@@ -63,9 +63,14 @@ bool CMainFrame::TryOpenDocumentFile(const QString& path, QString& error)
 bool CMainFrame::OpenDocumentFile(const QString& path)
 {
     QString error;
-    if (TryOpenDocumentFile(path, error))
+    EOpenFailure why = EOpenFailure::None;
+    if (TryOpenDocumentFile(path, error, &why))
         return true;
-    ShowFileError(this, "Failed to open document.", error);
+    if (why == EOpenFailure::NotAScene)
+        ShowFileError(this, QString("%1 is not an Orbivista scene.").arg(QFileInfo(path).fileName()),
+                      QDir::toNativeSeparators(path));
+    else
+        ShowFileError(this, "Failed to open document.", error);
     return false;
 }
 

@@ -19,7 +19,10 @@ public:
     CHeadlessView(const CHeadlessView&) = delete;
     CHeadlessView& operator=(const CHeadlessView&) = delete;
 
-    bool Open(const std::string& path, std::string& error) { return Document.OpenDocument(path, error); }
+    bool Open(const std::string& path, std::string& error, EOpenFailure& why)
+    {
+        return Document.OpenDocument(path, error, &why);
+    }
 
     void OnUpdate(int hint) override
     {
@@ -42,6 +45,14 @@ private:
 int Fail(const char* verb, const std::string& path, const std::string& reason)
 {
     std::fprintf(stderr, "orbivista-sim: cannot %s '%s': %s\n", verb, path.c_str(), reason.c_str());
+    return 1;
+}
+
+int FailToOpen(const std::string& path, const std::string& reason, EOpenFailure why)
+{
+    if (why != EOpenFailure::NotAScene)
+        return Fail("read", path, reason);
+    std::fprintf(stderr, "orbivista-sim: %s is not an Orbivista scene.\n", path.c_str());
     return 1;
 }
 
@@ -80,8 +91,9 @@ int RunConvert(const CCommandLine& line)
     CLiveScene scene;
     CHeadlessView view(scene);
     std::string error;
-    if (!view.Open(line.Input, error))
-        return Fail("read", line.Input, error);
+    EOpenFailure why = EOpenFailure::None;
+    if (!view.Open(line.Input, error, why))
+        return FailToOpen(line.Input, error, why);
     if (!view.Doc().SaveDocument(line.Output, error))
         return Fail("write", line.Output, error);
     return 0;
@@ -92,8 +104,9 @@ int RunSimulation(const CCommandLine& line)
     CLiveScene scene;
     CHeadlessView view(scene);
     std::string error;
-    if (!view.Open(line.Input, error))
-        return Fail("read", line.Input, error);
+    EOpenFailure why = EOpenFailure::None;
+    if (!view.Open(line.Input, error, why))
+        return FailToOpen(line.Input, error, why);
 
     CCsvWriter csv;
     const bool withCsv = !line.CsvPath.empty();

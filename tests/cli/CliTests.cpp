@@ -152,15 +152,17 @@ TEST_F(CliTest, SaveStoresTheStateReachedSoARunCanBeContinued)
     EXPECT_EQ(continued.Scene.Planets[0].Name, "Heavy One");
 }
 
-TEST_F(CliTest, UnreadableOrAbandonedInputFailsWithoutWritingAnything)
+TEST_F(CliTest, UnreadableAbandonedOrNonSceneInputFailsWithoutWritingAnything)
 {
     WriteFileBytes(Dir.File("malformed.ovs"), "Planet\n\tName\n");
     WriteFileBytes(Dir.File("keep.ovs"), "what the user had");
+    WriteFileBytes(Dir.File("notes.ovs"), "'only a comment\nand some text\n");
     struct Case { std::string Input; std::string Reason; };
     const Case cases[] = {
         {Dir.File("missing.ovs"), "No such file or directory"},
         {Dir.Path(), "Is a directory"},
         {Dir.File("malformed.ovs"), "name line has no value"},
+        {Dir.File("notes.ovs"), Dir.File("notes.ovs") + " is not an Orbivista scene.\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Input);

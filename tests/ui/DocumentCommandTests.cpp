@@ -99,6 +99,30 @@ INSTANTIATE_TEST_SUITE_P(Files, UnreadableSceneTest,
                                            CUnreadableCase{"missing.ovs", nullptr}),
                          [](const auto& info) { return std::string(info.param.Content ? "Damaged" : "Missing"); });
 
+TEST_F(DocumentCommandTest, FileThatIsNotASceneIsRefusedAndTheSceneStays)
+{
+    const QString path = WriteSceneFile(ScenePath("good.ovs"), OneMovingPlanet);
+    StartFrame(path);
+    View().AnimationTick();
+    const QString photo = ScenePath("photo.ovs");
+    QFile file(photo);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16));
+    file.close();
+
+    CMessageBoxCatcher message;
+    EXPECT_FALSE(Frame().OpenDocumentFile(photo));
+    EXPECT_EQ(message.Text, "photo.ovs is not an Orbivista scene.");
+    EXPECT_EQ(Frame().windowTitle(), "good.ovs - Orbivista");
+    EXPECT_EQ(Frame().RecentFiles().Files(), QStringList{path});
+    // Not reloaded: the run goes on where it was.
+    EXPECT_EQ(Scene().Simulation.StepCount, 1);
+    EXPECT_EQ(Scene().Planets.GetSize(), 2u);
+    // The next save goes to the scene's own file; the image stays as it was.
+    ASSERT_TRUE(Frame().SaveDocumentFile(Frame().PathName()));
+    EXPECT_EQ(file.size(), 16);
+}
+
 TEST_F(DocumentCommandTest, FailedSaveShowsMessageAndKeepsName)
 {
     const QString path = WriteSceneFile(ScenePath("kept.ovs"), OneMovingPlanet);
