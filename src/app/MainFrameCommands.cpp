@@ -1,8 +1,10 @@
 // The document commands of the main frame: New, Open, Save, Save As, the
-// window title and the messages of failed file operations.
+// question whether to save changes, the window title and the messages of
+// failed file operations.
 #include "app/MainFrame.h"
 
 #include "app/RecentFileList.h"
+#include "view/OrbivistaView.h"
 
 #include <QDir>
 #include <QFile>
@@ -38,14 +40,39 @@ void ShowFileError(QWidget* parent, const QString& message, const QString& detai
 void CMainFrame::SetPathName(const QString& path)
 {
     Path = path;
-    const QString title = path.isEmpty() ? UntitledName : QFileInfo(path).fileName();
-    setWindowTitle(QString("%1 - Orbivista").arg(title));
+    // "[*]" shows as "*" while the scene has unsaved changes.
+    setWindowTitle(QString("%1[*] - Orbivista").arg(DocumentName()));
+}
+
+QString CMainFrame::DocumentName() const
+{
+    return Path.isEmpty() ? UntitledName : QFileInfo(Path).fileName();
+}
+
+bool CMainFrame::SaveModified()
+{
+    if (!MainView->IsModified())
+        return true;
+    QMessageBox box(QMessageBox::Warning, "Orbivista", QString("Save changes to %1?").arg(DocumentName()),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+    box.setDefaultButton(QMessageBox::Save);
+    switch (box.exec()) {
+    case QMessageBox::Save:
+        return OnFileSave();
+    case QMessageBox::Discard:
+        return true;
+    default:
+        return false;
+    }
 }
 
 void CMainFrame::OnFileNew()
 {
+    if (!SaveModified())
+        return;
     Doc.NewDocument();
     SetPathName(QString());
+    UpdateRecoveryCopy();
 }
 
 bool CMainFrame::TryOpenDocumentFile(const QString& path, QString& error, EOpenFailure* why)
@@ -57,10 +84,16 @@ bool CMainFrame::TryOpenDocumentFile(const QString& path, QString& error, EOpenF
     }
     SetPathName(QFileInfo(path).absoluteFilePath());
     Recent->Add(path);
+    UpdateRecoveryCopy();
     return true;
 }
 
 bool CMainFrame::OpenDocumentFile(const QString& path)
+{
+    return SaveModified() && OpenShowingFailure(path);
+}
+
+bool CMainFrame::OpenShowingFailure(const QString& path)
 {
     QString error;
     EOpenFailure why = EOpenFailure::None;
@@ -76,8 +109,23 @@ bool CMainFrame::OpenDocumentFile(const QString& path)
 
 void CMainFrame::OpenRecentFile(const QString& path)
 {
-    if (!OpenDocumentFile(path))
+    // A cancelled question keeps the entry; a file that fails to open goes.
+    if (SaveModified() && !OpenShowingFailure(path))
         Recent->Remove(path);
+}
+
+bool CMainFrame::RestoreCopy(const QString& copyPath, const QString& scenePath)
+{
+    std::string reason;
+    if (!Doc.OpenDocument(LocalPath(copyPath), reason)) {
+        ShowFileError(this, "Failed to open document.", FileFailure(copyPath, reason));
+        return false;
+    }
+    // The scene goes on under its own name, and it is not saved there yet.
+    SetPathName(scenePath);
+    MainView->MarkUnsaved();
+    UpdateRecoveryCopy();
+    return true;
 }
 
 void CMainFrame::OnFileOpen()
@@ -98,26 +146,25 @@ bool CMainFrame::SaveDocumentFile(const QString& path)
         ShowFileError(this, "Failed to save document.", FileFailure(path, reason));
         return false;
     }
+    MainView->MarkSaved();
     SetPathName(QFileInfo(path).absoluteFilePath());
     Recent->Add(path);
+    UpdateRecoveryCopy();
     return true;
 }
 
-void CMainFrame::OnFileSave()
+bool CMainFrame::OnFileSave()
 {
-    if (Path.isEmpty())
-        OnFileSaveAs();
-    else
-        SaveDocumentFile(Path);
+    return Path.isEmpty() ? OnFileSaveAs() : SaveDocumentFile(Path);
 }
 
-void CMainFrame::OnFileSaveAs()
+bool CMainFrame::OnFileSaveAs()
 {
     QFileDialog dialog(this, "Save As");
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilter(SceneFileFilter);
     dialog.setDefaultSuffix(SceneFileSuffix);
     dialog.selectFile(Path.isEmpty() ? QString("%1.%2").arg(UntitledName, SceneFileSuffix) : Path);
-    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
-        SaveDocumentFile(dialog.selectedFiles().first());
+    return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty() &&
+           SaveDocumentFile(dialog.selectedFiles().first());
 }

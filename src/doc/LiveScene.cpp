@@ -16,6 +16,23 @@ void CLiveScene::StoreToDocument(COrbivistaDoc& doc) const
     doc.SetSettings(SimulationSettings, DrawingSettings, EnvironmentSettings, ViewSettings, FunSettings);
 }
 
+CSceneState CLiveScene::CaptureState() const
+{
+    return {SimulationSettings, DrawingSettings, EnvironmentSettings, ViewSettings, FunSettings, StartPlanets};
+}
+
+void CLiveScene::RestoreState(const CSceneState& state)
+{
+    SimulationSettings = state.SimulationSettings;
+    DrawingSettings = state.DrawingSettings;
+    EnvironmentSettings = state.EnvironmentSettings;
+    const CVector3 camera = ViewSettings.ViewPosition;
+    ViewSettings = state.ViewSettings;
+    ViewSettings.ViewPosition = camera;
+    FunSettings = state.FunSettings;
+    StartPlanets = state.Planets;
+}
+
 void CLiveScene::CommitPlanets()
 {
     Planets.UpdateMaxAbsMass();

@@ -2,6 +2,7 @@
 
 #include "doc/DrawingSettings.h"
 #include "doc/EnvironmentSettings.h"
+#include "doc/SceneState.h"
 #include "doc/ViewSettings.h"
 #include "sim/Planet.h"
 #include "sim/Simulation.h"
@@ -32,6 +33,12 @@ public:
     void CopyFromDocument(const COrbivistaDoc& doc);
     // The start state and the live records to the document (hint 1).
     void StoreToDocument(COrbivistaDoc& doc) const;
+
+    // The records and the start-state planets as values.
+    CSceneState CaptureState() const;
+    // Puts records and start-state planets back, as CaptureState took them;
+    // the camera stays where it is. The working planets are left to the caller.
+    void RestoreState(const CSceneState& state);
 
     // The working planets become the start state; accelerations refreshed.
     void CommitPlanets();

@@ -1,5 +1,6 @@
 #include "doc/ValueText.h"
 
+#include <algorithm>
 #include <bit>
 #include <charconv>
 #include <cinttypes>
@@ -40,21 +41,36 @@ std::string_view StripBrackets(std::string_view text)
     return text;
 }
 
-// The shortest text in FormatDouble's form, from six significant digits up
-// to `most`, that `readsBack` accepts. Infinities and NaN have one form.
-template <class ReadsBack>
-std::string FormatShortestExact(double value, int most, ReadsBack readsBack)
+// Significant digits of the shortest text that reads back as the value in
+// its own type.
+template <class T>
+int ShortestDigits(T value)
+{
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
+    const std::string_view mantissa(buffer, std::find(buffer, result.ptr, 'e'));
+    return static_cast<int>(std::count_if(mantissa.begin(), mantissa.end(), [](char c) { return c >= '0' && c <= '9'; }));
+}
+
+// The shortest text in FormatDouble's form, with six to seventeen significant
+// digits, that `readsBack` accepts. The shortest digits of the value are
+// where the search starts; they almost always read back at once. Infinities
+// and NaN have one form.
+template <class T, class ReadsBack>
+std::string FormatShortestExact(T value, ReadsBack readsBack)
 {
     constexpr int Fewest = 6;
-    if (!std::isfinite(value))
-        return FormatDouble(value);
-    for (int precision = Fewest; precision < most; ++precision) {
-        std::string text = FormatDouble(value, precision);
+    constexpr int Most = std::numeric_limits<double>::max_digits10;
+    const auto widened = static_cast<double>(value);
+    if (!std::isfinite(widened))
+        return FormatDouble(widened);
+    for (int precision = std::max(Fewest, ShortestDigits(value)); precision < Most; ++precision) {
+        std::string text = FormatDouble(widened, precision);
         double back = 0.0;
         if (ParseDouble(text, back) && readsBack(back))
             return text;
     }
-    return FormatDouble(value, most);
+    return FormatDouble(widened, Most);
 }
 
 template <class FormatComponent>
@@ -96,14 +112,13 @@ std::string FormatExactDouble(double value)
 {
     // Bit for bit, so that -0 stays negative.
     const auto bits = std::bit_cast<std::uint64_t>(value);
-    return FormatShortestExact(value, std::numeric_limits<double>::max_digits10,
-                               [bits](double back) { return std::bit_cast<std::uint64_t>(back) == bits; });
+    return FormatShortestExact(value, [bits](double back) { return std::bit_cast<std::uint64_t>(back) == bits; });
 }
 
 std::string FormatExactFloat(float value)
 {
     const auto bits = std::bit_cast<std::uint32_t>(value);
-    return FormatShortestExact(static_cast<double>(value), std::numeric_limits<double>::max_digits10,
+    return FormatShortestExact(value,
                                [bits](double back) { return std::bit_cast<std::uint32_t>(NarrowToFloat(back)) == bits; });
 }
 

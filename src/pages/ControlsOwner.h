@@ -21,4 +21,9 @@ public:
     virtual void ToggleAnimation() = 0;
     // Planets back to the start state, step count and time to zero.
     virtual void ResetSimulation() = 0;
+    // The user changed the scene through a page (a record, or planets the
+    // page committed); called once the change is complete. `what` names it
+    // for the Edit menu. Changes with the same non-zero `drag` come from one
+    // slider held down and make one undo step.
+    virtual void SceneChanged(const char* what, int drag) = 0;
 };

@@ -153,12 +153,14 @@ void CEnvironmentSettingsPage::ApplyEnvironment()
     plane->WarpScaling = SliderToBlend(WarpBlendSlider->value());
     plane->WarpScalingFactor = SliderToPower(WarpFactorSlider->value(), WarpFactorScale);
     plane->WarpLocalization = SliderToPower(LocalizationReversal - LocalizationSlider->value(), LocalizationScale);
+    ReportChange("Environment Settings");
     Owner->RedrawView();
 }
 
 void CEnvironmentSettingsPage::ApplyStarCount()
 {
     Environment.StarsNumber = StarCountFromText(StarCountEdit->text().toStdString());
+    ReportChange("Star Count");
     Owner->InvalidateStars();
     Owner->RedrawView();
     // Leaving a text that already shows the stored count alone keeps the caret
@@ -171,6 +173,7 @@ void CEnvironmentSettingsPage::ApplyStarCount()
 void CEnvironmentSettingsPage::ApplyDistribution()
 {
     Environment.StarDistribution = DistributionBox->currentIndex() == StarsRandom ? StarsRandom : StarsGalaxy;
+    ReportChange("Star Distribution");
     Owner->InvalidateStars();
     Owner->RedrawView();
 }

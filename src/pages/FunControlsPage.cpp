@@ -41,5 +41,6 @@ void CFunControlsPage::LoadControls()
 void CFunControlsPage::ApplyFieldOfView()
 {
     Fun.FieldOfView = static_cast<float>(FieldOfViewSlider->value()) + NarrowestFieldOfView;
+    ReportChange("Field of View");
     Owner->RedrawView();
 }

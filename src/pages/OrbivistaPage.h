@@ -3,6 +3,7 @@
 #include <QWidget>
 
 class IControlsOwner;
+class QAbstractSlider;
 
 // What the pages of the controls window share. A page edits the view's
 // records through references it gets at construction and tells the view
@@ -27,4 +28,15 @@ protected:
     virtual void InitializePage() {}
     // Copies the records into the controls, with the page's enabling rules.
     virtual void LoadControls() = 0;
+    // Tells the owner that the user's action changed the scene. While one of
+    // the page's sliders is held down, its movements are one change.
+    void ReportChange(const char* what);
+
+private:
+    // The number of the drag of the slider held down now; 0 when none is.
+    int CurrentDrag();
+    void EndDrag();
+
+    const QAbstractSlider* DragSlider = nullptr;
+    int DragNumber = 0;
 };

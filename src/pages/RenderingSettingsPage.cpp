@@ -133,6 +133,7 @@ void CRenderingSettingsPage::ApplySettings()
         Drawing.TrailType = trailType;
     Drawing.TrailStationary = StationaryRadio->isChecked();
     Drawing.TrailFade = FadeCheck->isChecked();
+    ReportChange("Drawing Settings");
     Owner->RedrawView();
 }
 
@@ -143,5 +144,6 @@ void CRenderingSettingsPage::ApplySliders()
     Drawing.TrailLength = static_cast<std::int32_t>(SliderToPower(TrailLengthSlider->value(), 1.0));
     Drawing.TrailSize = static_cast<double>(TrailSizeSlider->value() / 10);
     Drawing.TrailNumPointsToSkip = static_cast<std::int32_t>(MaxPointsToSkip - TrailAccuracySlider->value() * PointsToSkipPerPosition);
+    ReportChange("Drawing Settings");
     Owner->RedrawView();
 }

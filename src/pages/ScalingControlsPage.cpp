@@ -80,5 +80,6 @@ void CScalingControlsPage::ApplySliders()
         Drawing.*factor.Field = SliderToPower(factor.Slider->value(), factor.Scale);
     for (const CBlendSlider& blend : Blends)
         Drawing.*blend.Field = SliderToBlend(blend.Slider->value());
+    ReportChange("Scaling");
     Owner->RedrawView();
 }

@@ -185,6 +185,7 @@ void CSimulationSettingsPage::ApplySettings()
     Settings.DistanceExponent = exponent;
     Settings.Timestep = timestep;
     Settings.AnimationSpeed = SpeedSlider->value();
+    ReportChange("Simulation Settings");
     Owner->RedrawView();
 }
 
@@ -203,6 +204,7 @@ void CSimulationSettingsPage::OnCalculate()
 void CSimulationSettingsPage::OnCollisionChosen(int index)
 {
     Settings.CollisionType = index;
+    ReportChange("Collision Type");
 }
 
 void CSimulationSettingsPage::OnApply()

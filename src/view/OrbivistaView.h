@@ -2,6 +2,7 @@
 
 #include "doc/LiveScene.h"
 #include "doc/OrbivistaDoc.h"
+#include "doc/SceneChanges.h"
 #include "pages/ControlsOwner.h"
 #include "render/Camera.h"
 #include "render/EnvironmentRenderer.h"
@@ -17,6 +18,7 @@ class CRenderingSettingsPage;
 class CEnvironmentSettingsPage;
 class CViewControlsPage;
 class CFunControlsPage;
+class QUndoStack;
 
 // The one view: owns the live scene that the animation advances and the
 // pages edit, draws it, turns and zooms the camera with the mouse, and
@@ -67,6 +69,19 @@ public:
     void LoadFromDocument();
     void StoreToDocument();
 
+    // Every change a page reports is a command here, for Edit > Undo and Redo.
+    QUndoStack& UndoStack() const { return *Undo; }
+    // The scene differs from the one last opened, created or saved.
+    bool IsModified() const { return Changes.IsModified(); }
+    // A save succeeded: the scene shown is the one its file holds.
+    void MarkSaved();
+    // The scene shown is in no file yet (a restored copy): modified until saved.
+    void MarkUnsaved();
+    // Undo and redo: the records and the start state become the given ones
+    // (the camera stays), the run restarts from the start state when the
+    // planets differ, and the pages show the result.
+    void RestoreSceneState(const CSceneState& state);
+
     void RedrawView() override;
     void InvalidateStars() override;
     void CommitPlanets() override;
@@ -75,6 +90,10 @@ public:
     bool IsAtStart() override { return AtStart; }
     void ToggleAnimation() override;
     void ResetSimulation() override;
+    void SceneChanged(const char* what, int drag) override;
+
+signals:
+    void ModifiedChanged(bool modified);
 
 protected:
     void initializeGL() override;
@@ -86,6 +105,8 @@ protected:
 
 private:
     void AddPagesToControls();
+    void RefreshPages();
+    void UpdateModified();
     void CompleteFirstShow();
     void ReportContextFormatOnce();
     void ReleaseContextObjects();
@@ -93,6 +114,12 @@ private:
     COrbivistaDoc& Document;
     COrbivistaControls* ControlsWindow;
     QTimer AnimationTimer;
+    QUndoStack* Undo;
+    CSceneChanges Changes;
+    bool ModifiedShown = false;
+    // Set while the view itself replaces the scene: changes the pages report
+    // meanwhile are part of that, not edits.
+    bool ReplacingScene = false;
     bool Animating = false;
     bool AtStart = true;
     bool FirstShowDone = false;

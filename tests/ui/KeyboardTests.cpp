@@ -105,7 +105,7 @@ TEST_F(KeyboardTest, MenuShortcutsStillWork)
 {
     StartWithFocusOnView();
     QTest::keyClick(&View(), Qt::Key_N, Qt::ControlModifier);
-    EXPECT_EQ(Frame().windowTitle(), "Untitled - Orbivista");
+    EXPECT_EQ(Frame().windowTitle(), "Untitled[*] - Orbivista");
 }
 
 TEST_F(KeyboardTest, TextFieldTakesTheKeys)

@@ -56,7 +56,7 @@ class StartUpTest : public CFrameTest
 TEST_F(StartUpTest, NewDocumentGivesUntitledWindowWithMenusToolbarAndHiddenStatusBar)
 {
     StartFrame();
-    EXPECT_EQ(Frame().windowTitle(), "Untitled - Orbivista");
+    EXPECT_EQ(Frame().windowTitle(), "Untitled[*] - Orbivista");
     EXPECT_TRUE(View().Scene.Planets.IsEmpty());
     EXPECT_EQ(View().Scene.EnvironmentSettings.SolarPlanes.size(), 3u);
 
@@ -93,7 +93,7 @@ TEST_F(StartUpTest, FrameShowsBackgroundAndPlanetsWhereTheyProject)
         doc.Planets.Add(MakePlanet(CVector3(), 2.0, {1.0f, 0.0f, 0.0f, 1.0f}));
         doc.Planets.Add(MakePlanet(bluePosition, 1.0, {0.0f, 0.0f, 1.0f, 1.0f}));
     }));
-    EXPECT_EQ(Frame().windowTitle(), "two planets.ovs - Orbivista");
+    EXPECT_EQ(Frame().windowTitle(), "two planets.ovs[*] - Orbivista");
 
     const QImage frame = GrabFrame();
     ASSERT_FALSE(frame.isNull());
@@ -173,7 +173,7 @@ TEST_F(StartUpTest, DroppedSceneFileOpens)
     EXPECT_TRUE(enter.isAccepted());
     QDropEvent drop(QPointF(100, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&Frame(), &drop);
-    EXPECT_EQ(Frame().windowTitle(), "dropped.ovs - Orbivista");
+    EXPECT_EQ(Frame().windowTitle(), "dropped.ovs[*] - Orbivista");
     EXPECT_EQ(View().Scene.Planets.GetSize(), 1u);
 }
 
