@@ -23,7 +23,8 @@ public:
     virtual void ResetSimulation() = 0;
     // The user changed the scene through a page (a record, or planets the
     // page committed); called once the change is complete. `what` names it
-    // for the Edit menu. Changes with the same non-zero `drag` come from one
-    // slider held down and make one undo step.
-    virtual void SceneChanged(const char* what, int drag) = 0;
+    // for the Edit menu. Changes with the same non-zero `gesture` continue
+    // one gesture (a slider held down, typing into one field) and make one
+    // undo step.
+    virtual void SceneChanged(const char* what, int gesture) = 0;
 };

@@ -3,6 +3,8 @@
 #include "pages/ControlsOwner.h"
 
 #include <QAbstractSlider>
+#include <QApplication>
+#include <QLineEdit>
 
 COrbivistaPage::COrbivistaPage(QWidget* parent) : QWidget(parent)
 {
@@ -25,32 +27,41 @@ void COrbivistaPage::Activate()
 
 void COrbivistaPage::ReportChange(const char* what)
 {
-    Owner->SceneChanged(what, CurrentDrag());
+    Owner->SceneChanged(what, CurrentGesture());
 }
 
-int COrbivistaPage::CurrentDrag()
+QWidget* COrbivistaPage::GestureSource() const
 {
-    // Numbers are unique across pages, so two drags never pass for one.
-    static int lastDragNumber = 0;
-    QAbstractSlider* held = nullptr;
     for (QAbstractSlider* slider : findChildren<QAbstractSlider*>())
         if (slider->isSliderDown())
-            held = slider;
-    if (!held) {
-        DragSlider = nullptr;
-        return 0;
-    }
-    if (held != DragSlider) {
-        DragSlider = held;
-        DragNumber = ++lastDragNumber;
-        // A release ends the drag even when no change follows it, so that
-        // the next drag of the same slider is a step of its own.
-        connect(held, &QAbstractSlider::sliderReleased, this, &COrbivistaPage::EndDrag, Qt::UniqueConnection);
-    }
-    return DragNumber;
+            return slider;
+    auto* typing = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    return typing && isAncestorOf(typing) ? typing : nullptr;
 }
 
-void COrbivistaPage::EndDrag()
+int COrbivistaPage::CurrentGesture()
 {
-    DragSlider = nullptr;
+    // Numbers are unique across pages, so two gestures never pass for one.
+    static int lastGestureNumber = 0;
+    QWidget* source = GestureSource();
+    if (!source) {
+        Gesture = nullptr;
+        return 0;
+    }
+    if (source != Gesture) {
+        Gesture = source;
+        GestureNumber = ++lastGestureNumber;
+        // Releasing the slider or leaving the field ends the gesture even
+        // when no change follows, so the next one is a step of its own.
+        if (auto* slider = qobject_cast<QAbstractSlider*>(source))
+            connect(slider, &QAbstractSlider::sliderReleased, this, &COrbivistaPage::EndGesture, Qt::UniqueConnection);
+        else if (auto* edit = qobject_cast<QLineEdit*>(source))
+            connect(edit, &QLineEdit::editingFinished, this, &COrbivistaPage::EndGesture, Qt::UniqueConnection);
+    }
+    return GestureNumber;
+}
+
+void COrbivistaPage::EndGesture()
+{
+    Gesture = nullptr;
 }

@@ -3,7 +3,6 @@
 #include <QWidget>
 
 class IControlsOwner;
-class QAbstractSlider;
 
 // What the pages of the controls window share. A page edits the view's
 // records through references it gets at construction and tells the view
@@ -28,15 +27,18 @@ protected:
     virtual void InitializePage() {}
     // Copies the records into the controls, with the page's enabling rules.
     virtual void LoadControls() = 0;
-    // Tells the owner that the user's action changed the scene. While one of
-    // the page's sliders is held down, its movements are one change.
+    // Tells the owner that the user's action changed the scene. The changes
+    // of one gesture are one change: the movements of a slider held down,
+    // the keystrokes typed into one field of the page that applies them at once.
     void ReportChange(const char* what);
 
 private:
-    // The number of the drag of the slider held down now; 0 when none is.
-    int CurrentDrag();
-    void EndDrag();
+    // The number of the gesture going on now; 0 when none is.
+    int CurrentGesture();
+    // The slider held down or the text field typed into; null for neither.
+    QWidget* GestureSource() const;
+    void EndGesture();
 
-    const QAbstractSlider* DragSlider = nullptr;
-    int DragNumber = 0;
+    const QWidget* Gesture = nullptr;
+    int GestureNumber = 0;
 };

@@ -137,7 +137,7 @@ void COrbivistaView::MarkUnsaved()
     UpdateModified();
 }
 
-void COrbivistaView::SceneChanged(const char* what, int drag)
+void COrbivistaView::SceneChanged(const char* what, int gesture)
 {
     if (ReplacingScene)
         return;
@@ -145,7 +145,7 @@ void COrbivistaView::SceneChanged(const char* what, int drag)
     CSceneState after = Scene.CaptureState();
     if (!Changes.Record(after, before))
         return;
-    Undo->push(new CSceneChangeCommand(QString::fromUtf8(what), std::move(before), std::move(after), drag,
+    Undo->push(new CSceneChangeCommand(QString::fromUtf8(what), std::move(before), std::move(after), gesture,
                                        [this](const CSceneState& state) { RestoreSceneState(state); }));
     UpdateModified();
 }

@@ -90,7 +90,7 @@ public:
     bool IsAtStart() override { return AtStart; }
     void ToggleAnimation() override;
     void ResetSimulation() override;
-    void SceneChanged(const char* what, int drag) override;
+    void SceneChanged(const char* what, int gesture) override;
 
 signals:
     void ModifiedChanged(bool modified);

@@ -2,14 +2,15 @@
 
 namespace {
 
-// Every merging command is a slider drag; the drag number tells them apart.
-constexpr int SliderDragId = 1;
+// Every merging command is part of a gesture; its number tells them apart.
+constexpr int GestureId = 1;
 
 } // namespace
 
-CSceneChangeCommand::CSceneChangeCommand(const QString& text, CSceneState before, CSceneState after, int drag,
+CSceneChangeCommand::CSceneChangeCommand(const QString& text, CSceneState before, CSceneState after, int gesture,
                                          RestoreFunction restore)
-    : QUndoCommand(text), Before(std::move(before)), After(std::move(after)), Drag(drag), Restore(std::move(restore))
+    : QUndoCommand(text), Before(std::move(before)), After(std::move(after)), Gesture(gesture),
+      Restore(std::move(restore))
 {
 }
 
@@ -27,13 +28,13 @@ void CSceneChangeCommand::redo()
 
 int CSceneChangeCommand::id() const
 {
-    return Drag != 0 ? SliderDragId : -1;
+    return Gesture != 0 ? GestureId : -1;
 }
 
 bool CSceneChangeCommand::mergeWith(const QUndoCommand* other)
 {
     const auto* next = static_cast<const CSceneChangeCommand*>(other);
-    if (next->Drag != Drag)
+    if (next->Gesture != Gesture)
         return false;
     After = next->After;
     setObsolete(ComparableSceneText(Before) == ComparableSceneText(After));

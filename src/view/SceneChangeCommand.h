@@ -7,9 +7,9 @@
 #include <functional>
 
 // One change of the scene on the undo stack: the state before and after it.
-// Undo and redo hand one of them to Restore. Changes of one slider drag
-// (the same non-zero drag number) merge into one command, and a drag that
-// ends where it began leaves none.
+// Undo and redo hand one of them to Restore. Changes of one gesture (the
+// same non-zero gesture number: a slider drag, typing into a field) merge
+// into one command, and a gesture that ends where it began leaves none.
 class CSceneChangeCommand : public QUndoCommand
 {
 public:
@@ -17,7 +17,8 @@ public:
 
     // The change has already happened: the first redo, which the stack runs
     // when the command is pushed, does nothing.
-    CSceneChangeCommand(const QString& text, CSceneState before, CSceneState after, int drag, RestoreFunction restore);
+    CSceneChangeCommand(const QString& text, CSceneState before, CSceneState after, int gesture,
+                        RestoreFunction restore);
 
     void undo() override;
     void redo() override;
@@ -27,7 +28,7 @@ public:
 private:
     CSceneState Before;
     CSceneState After;
-    int Drag;
+    int Gesture;
     RestoreFunction Restore;
     bool Pushed = false;
 };

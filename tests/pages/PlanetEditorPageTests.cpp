@@ -543,7 +543,7 @@ TEST_F(PlanetPageTest, ActionsReportTheirChangeOnce)
         std::vector<std::string> names;
         for (const CRecordingOwner::CChange& change : Owner.Changes) {
             names.push_back(change.What);
-            EXPECT_EQ(change.Drag, 0);
+            EXPECT_EQ(change.Gesture, 0);
         }
         Owner.Changes.clear();
         return names;

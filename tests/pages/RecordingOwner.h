@@ -10,14 +10,14 @@
 // in order, and answers the two queries with settable results. A test that
 // needs the view's side effects (a toggle refreshing pages, say) sets
 // Reaction, which runs after each command is recorded. Reported scene
-// changes are kept apart, with the drag they belong to.
+// changes are kept apart, with the gesture they belong to.
 class CRecordingOwner : public IControlsOwner
 {
 public:
     struct CChange
     {
         std::string What;
-        int Drag;
+        int Gesture;
     };
     std::vector<std::string> Calls;
     std::vector<CChange> Changes;
@@ -33,7 +33,7 @@ public:
     bool IsAtStart() override { return AtStart; }
     void ToggleAnimation() override { Record("ToggleAnimation"); }
     void ResetSimulation() override { Record("ResetSimulation"); }
-    void SceneChanged(const char* what, int drag) override { Changes.push_back({what, drag}); }
+    void SceneChanged(const char* what, int gesture) override { Changes.push_back({what, gesture}); }
 
 private:
     void Record(const std::string& call)

@@ -168,13 +168,13 @@ TEST_F(ScalingPageTest, EachDragReportsChangesOfItsOwn)
     QTest::keyClick(&slider, Qt::Key_Right);
 
     ASSERT_EQ(Owner.Changes.size(), 5u);
-    const int first = Owner.Changes[0].Drag;
+    const int first = Owner.Changes[0].Gesture;
     EXPECT_NE(first, 0);
-    EXPECT_EQ(Owner.Changes[1].Drag, first);
-    EXPECT_EQ(Owner.Changes[2].Drag, first);
-    EXPECT_NE(Owner.Changes[3].Drag, 0);
-    EXPECT_NE(Owner.Changes[3].Drag, first);
-    EXPECT_EQ(Owner.Changes[4].Drag, 0);
+    EXPECT_EQ(Owner.Changes[1].Gesture, first);
+    EXPECT_EQ(Owner.Changes[2].Gesture, first);
+    EXPECT_NE(Owner.Changes[3].Gesture, 0);
+    EXPECT_NE(Owner.Changes[3].Gesture, first);
+    EXPECT_EQ(Owner.Changes[4].Gesture, 0);
     for (const CRecordingOwner::CChange& change : Owner.Changes)
         EXPECT_EQ(change.What, "Scaling");
 }

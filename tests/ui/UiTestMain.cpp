@@ -21,5 +21,7 @@ int main(int argc, char** argv)
         return 1;
     COrbivistaView::SetDefaultSurfaceFormat();
     COrbivistaApp app(argc, argv);
+    // Tests close frames without a running event loop to end.
+    app.setQuitOnLastWindowClosed(false);
     return RUN_ALL_TESTS();
 }
