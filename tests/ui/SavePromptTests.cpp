@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QUndoStack>
 
 #include <ostream>
 #include <tuple>
@@ -59,8 +60,9 @@ protected:
         Frame().UpdateRecoveryCopy();
         ASSERT_TRUE(Frame().Recovery().Exists());
         // A save into a folder that is gone fails.
-        if (Answer() == EAnswer::FailingSave)
+        if (Answer() == EAnswer::FailingSave) {
             ASSERT_TRUE(QDir(ScenePath("work")).removeRecursively());
+        }
     }
 
     QString Title() const { return Answer() == EAnswer::SaveAsCancelled ? "Untitled" : "mine.ovs"; }
@@ -110,14 +112,16 @@ TEST_P(SavePromptTest, AnswerDecidesWhetherTheActionGoesOn)
         ASSERT_NO_FATAL_FAILURE(Act());
         ASSERT_FALSE(prompt.Texts.isEmpty());
         EXPECT_EQ(prompt.Texts.first(), QString("Save changes to %1?").arg(Title()));
-        if (Answer() == EAnswer::FailingSave)
+        if (Answer() == EAnswer::FailingSave) {
             EXPECT_EQ(prompt.Texts.value(1), "Failed to save document.");
+        }
         EXPECT_EQ(prompt.FileDialogs, Answer() == EAnswer::SaveAsCancelled ? 1 : 0);
     }
 
     const bool goesOn = Answer() == EAnswer::Save || Answer() == EAnswer::Discard;
-    if (Answer() != EAnswer::FailingSave && Answer() != EAnswer::SaveAsCancelled)
+    if (Answer() != EAnswer::FailingSave && Answer() != EAnswer::SaveAsCancelled) {
         EXPECT_EQ(ReadSceneFile(Mine).Planets.GetSize(), Answer() == EAnswer::Save ? 3u : 2u);
+    }
     if (!goesOn) {
         EXPECT_EQ(Scene().Planets.GetSize(), Answer() == EAnswer::SaveAsCancelled ? 1u : 3u);
         EXPECT_EQ(Frame().windowTitle(), Title() + "[*] - Orbivista");
@@ -127,8 +131,9 @@ TEST_P(SavePromptTest, AnswerDecidesWhetherTheActionGoesOn)
         EXPECT_TRUE(Frame().Recovery().Exists());
         return;
     }
-    EXPECT_FALSE(Frame().isWindowModified());
+    // A clean exit, too, leaves no copy behind.
     EXPECT_FALSE(Frame().Recovery().Exists());
+    EXPECT_EQ(Frame().isWindowModified(), Action() == EAction::CloseWindow && Answer() == EAnswer::Discard);
     switch (Action()) {
     case EAction::New:
         EXPECT_TRUE(Scene().Planets.IsEmpty());
