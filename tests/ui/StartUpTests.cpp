@@ -61,11 +61,17 @@ TEST_F(StartUpTest, NewDocumentGivesUntitledWindowWithMenusToolbarAndHiddenStatu
     EXPECT_EQ(View().Scene.EnvironmentSettings.SolarPlanes.size(), 3u);
 
     const QList<QAction*> menus = Frame().menuBar()->actions();
-    ASSERT_EQ(ActionTexts(menus), (QStringList{"&File", "&View", "&About"}));
+    ASSERT_EQ(ActionTexts(menus), (QStringList{"&File", "&Edit", "&View", "&About"}));
     EXPECT_EQ(ActionTexts(menus[0]->menu()->actions()),
               (QStringList{"&New", "&Open...", "&Save", "Save &As...", "-", "Recent File", "-", "E&xit"}));
-    EXPECT_EQ(ActionTexts(menus[1]->menu()->actions()), (QStringList{"&Controls", "&Toolbar", "&Status Bar"}));
-    EXPECT_EQ(ActionTexts(menus[2]->menu()->actions()), (QStringList{"&About Orbivista..."}));
+    const QList<QAction*> edit = menus[1]->menu()->actions();
+    ASSERT_EQ(ActionTexts(edit), (QStringList{"&Undo", "&Redo"}));
+    EXPECT_EQ(edit[0]->shortcut(), QKeySequence("Ctrl+Z"));
+    EXPECT_EQ(edit[1]->shortcut(), QKeySequence("Ctrl+Shift+Z"));
+    EXPECT_FALSE(edit[0]->isEnabled());
+    EXPECT_FALSE(edit[1]->isEnabled());
+    EXPECT_EQ(ActionTexts(menus[2]->menu()->actions()), (QStringList{"&Controls", "&Toolbar", "&Status Bar"}));
+    EXPECT_EQ(ActionTexts(menus[3]->menu()->actions()), (QStringList{"&About Orbivista..."}));
     const QAction* newCommand = menus[0]->menu()->actions()[0];
     EXPECT_EQ(newCommand->shortcut(), QKeySequence("Ctrl+N"));
     EXPECT_EQ(newCommand->statusTip(), "Create a new document");
@@ -76,7 +82,7 @@ TEST_F(StartUpTest, NewDocumentGivesUntitledWindowWithMenusToolbarAndHiddenStatu
     EXPECT_EQ(Frame().toolBarArea(const_cast<QToolBar*>(toolbar)), Qt::TopToolBarArea);
     EXPECT_EQ(ActionTexts(toolbar->actions()), (QStringList{"&New", "&Open...", "&Save", "-", "&About Orbivista..."}));
     EXPECT_FALSE(Frame().statusBar()->isVisible());
-    menus[1]->menu()->actions()[2]->trigger();
+    menus[2]->menu()->actions()[2]->trigger();
     EXPECT_TRUE(Frame().statusBar()->isVisible());
     const auto* idle = Frame().statusBar()->findChild<QLabel*>();
     ASSERT_NE(idle, nullptr);
