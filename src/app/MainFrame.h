@@ -87,6 +87,7 @@ private:
     void SetPathName(const QString& path);
     // The name the title and the prompts show: the file's name or "Untitled".
     QString DocumentName() const;
+    static QString DocumentNameOf(const QString& path);
 
     COrbivistaDoc Doc;
     COrbivistaView* MainView;

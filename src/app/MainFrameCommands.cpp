@@ -3,11 +3,11 @@
 // failed file operations.
 #include "app/MainFrame.h"
 
+#include "app/LocalPath.h"
 #include "app/RecentFileList.h"
 #include "view/OrbivistaView.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -17,11 +17,6 @@ namespace {
 constexpr const char* SceneFileFilter = "Orbivista Files (*.ovs)";
 constexpr const char* SceneFileSuffix = "ovs";
 constexpr const char* UntitledName = "Untitled";
-
-std::string LocalPath(const QString& path)
-{
-    return QFile::encodeName(path).toStdString();
-}
 
 QString FileFailure(const QString& path, const std::string& reason)
 {
@@ -46,7 +41,12 @@ void CMainFrame::SetPathName(const QString& path)
 
 QString CMainFrame::DocumentName() const
 {
-    return Path.isEmpty() ? UntitledName : QFileInfo(Path).fileName();
+    return DocumentNameOf(Path);
+}
+
+QString CMainFrame::DocumentNameOf(const QString& path)
+{
+    return path.isEmpty() ? UntitledName : QFileInfo(path).fileName();
 }
 
 bool CMainFrame::SaveModified()

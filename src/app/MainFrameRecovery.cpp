@@ -5,7 +5,6 @@
 #include "app/RecoveryFile.h"
 #include "view/OrbivistaView.h"
 
-#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -30,9 +29,9 @@ void CMainFrame::OfferRecovery()
     QString scenePath;
     if (!RecoveryCopy->TakeOverLeftBehind(copyPath, scenePath))
         return;
-    const QString name = scenePath.isEmpty() ? QString("Untitled") : QFileInfo(scenePath).fileName();
     QMessageBox box(QMessageBox::Question, "Orbivista",
-                    QString("Orbivista did not close properly. Restore the unsaved changes to %1?").arg(name),
+                    QString("Orbivista did not close properly. Restore the unsaved changes to %1?")
+                        .arg(DocumentNameOf(scenePath)),
                     QMessageBox::Yes | QMessageBox::Discard, this);
     box.button(QMessageBox::Yes)->setText("&Restore");
     box.setDefaultButton(QMessageBox::Yes);

@@ -1,5 +1,6 @@
 #include "app/RecoveryFile.h"
 
+#include "app/LocalPath.h"
 #include "doc/AtomicFile.h"
 
 #include <QCoreApplication>
@@ -16,11 +17,6 @@ constexpr const char* CopyPrefix = "recovery-";
 constexpr const char* CopySuffix = ".ovs";
 // The first line of a copy; a file URL follows it, or nothing for an untitled scene.
 constexpr const char* HeaderLine = "'Orbivista recovery copy of ";
-
-std::string LocalPath(const QString& path)
-{
-    return QFile::encodeName(path).toStdString();
-}
 
 QString LockPathOf(const QString& copyPath)
 {

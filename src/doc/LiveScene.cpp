@@ -18,18 +18,14 @@ void CLiveScene::StoreToDocument(COrbivistaDoc& doc) const
 
 CSceneState CLiveScene::CaptureState() const
 {
-    return {SimulationSettings, DrawingSettings, EnvironmentSettings, ViewSettings, FunSettings, StartPlanets};
+    return {*this, StartPlanets};
 }
 
 void CLiveScene::RestoreState(const CSceneState& state)
 {
-    SimulationSettings = state.SimulationSettings;
-    DrawingSettings = state.DrawingSettings;
-    EnvironmentSettings = state.EnvironmentSettings;
     const CVector3 camera = ViewSettings.ViewPosition;
-    ViewSettings = state.ViewSettings;
+    static_cast<CSceneRecords&>(*this) = state;
     ViewSettings.ViewPosition = camera;
-    FunSettings = state.FunSettings;
     StartPlanets = state.Planets;
 }
 

@@ -1,26 +1,17 @@
 #pragma once
 
-#include "doc/DrawingSettings.h"
-#include "doc/EnvironmentSettings.h"
 #include "doc/SceneState.h"
-#include "doc/ViewSettings.h"
 #include "sim/Planet.h"
 #include "sim/Simulation.h"
-#include "sim/SimulationSettings.h"
 
 class COrbivistaDoc;
 
 // The live state that a front end animates: the five records, the working
 // planets, their start state and the engine bound to them. The desktop view
 // and the headless runner drive it through the same operations.
-class CLiveScene
+class CLiveScene : public CSceneRecords
 {
 public:
-    CSimulationSettings SimulationSettings;
-    CDrawingSettings DrawingSettings;
-    CEnvironmentSettings EnvironmentSettings;
-    CViewSettings ViewSettings;
-    CFunSettings FunSettings;
     CPlanetArray Planets;
     CPlanetArray StartPlanets;
     CSimulation Simulation{SimulationSettings, DrawingSettings, Planets};

@@ -8,15 +8,20 @@
 
 #include <string>
 
-// What the user edits and a save keeps: the five records and the planets of
-// the start state, as plain values.
-struct CSceneState
+// The five settings records of a scene, as plain values.
+struct CSceneRecords
 {
     CSimulationSettings SimulationSettings;
     CDrawingSettings DrawingSettings;
     CEnvironmentSettings EnvironmentSettings;
     CViewSettings ViewSettings;
     CFunSettings FunSettings;
+};
+
+// What the user edits and a save keeps: the records and the planets of the
+// start state.
+struct CSceneState : CSceneRecords
+{
     CPlanetArray Planets;
 };
 
