@@ -68,7 +68,7 @@ CEnvironmentSettingsPage::CEnvironmentSettingsPage(CEnvironmentSettings& environ
              ReverseCheck, AxesCheck, LabelsCheck, StarsCheck, DisplayCheck, WarpCheck, WarpOutCheck, SplineCheck, DiskRadio,
              SquareRadio})
         connect(button, &QAbstractButton::clicked, this, &CEnvironmentSettingsPage::ApplyEnvironment);
-    ApplyOnMovement({SizeSlider, ResolutionSlider, WarpBlendSlider, WarpFactorSlider, LocalizationSlider}, this,
+    ApplyOnMovementOrTouch({SizeSlider, ResolutionSlider, WarpBlendSlider, WarpFactorSlider, LocalizationSlider}, this,
                     &CEnvironmentSettingsPage::ApplyEnvironment);
     // User edits only: showing the record's count must not count as typing.
     connect(StarCountEdit, &QLineEdit::textEdited, this, &CEnvironmentSettingsPage::ApplyStarCount);

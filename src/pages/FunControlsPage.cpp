@@ -28,7 +28,7 @@ CFunControlsPage::CFunControlsPage(CFunSettings& fun, QWidget* parent)
     layout->addLayout(row);
     layout->addStretch();
 
-    ApplyOnMovement({FieldOfViewSlider}, this, &CFunControlsPage::ApplyFieldOfView);
+    ApplyOnMovementOrTouch({FieldOfViewSlider}, this, &CFunControlsPage::ApplyFieldOfView);
 }
 
 void CFunControlsPage::LoadControls()

@@ -1,5 +1,6 @@
 #include "pages/PageSliders.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QSignalBlocker>
@@ -7,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 QSlider* MakePageSlider(const QString& accessibleName, int minimum, int maximum)
 {
@@ -40,4 +42,17 @@ void AddSliderRow(QGridLayout* grid, int row, const QString& caption, QSlider* s
     grid->addWidget(slider, row, 1);
     if (!rightCaption.isEmpty())
         grid->addWidget(new QLabel(rightCaption), row, 2);
+}
+
+CSliderTouchWatcher::CSliderTouchWatcher(QObject* parent, std::function<void()> onTouch)
+    : QObject(parent), OnTouch(std::move(onTouch))
+{
+}
+
+bool CSliderTouchWatcher::eventFilter(QObject* watched, QEvent* event)
+{
+    const auto* slider = qobject_cast<const QSlider*>(watched);
+    if (event->type() == QEvent::MouseButtonRelease && slider && slider->isEnabled())
+        OnTouch();
+    return QObject::eventFilter(watched, event);
 }

@@ -1,15 +1,16 @@
 #pragma once
 
+#include <QObject>
 #include <QSlider>
 #include <QString>
 
+#include <functional>
 #include <initializer_list>
 
 class QGridLayout;
 
-// What the slider pages (Drawing, Scaling, Environment, Fun) share: their
-// sliders apply on the user's movements only, never when the page itself
-// shows a record's value.
+// What the slider pages share: their sliders apply on the user's movements
+// and touches, never when the page itself shows a record's value.
 
 // A horizontal slider without tick marks. It has no caption of its own, so
 // the name is what screen readers announce.
@@ -28,10 +29,32 @@ void SetSliderPosition(QSlider* slider, int position);
 void AddSliderRow(QGridLayout* grid, int row, const QString& caption, QSlider* slider,
                   const QString& rightCaption = QString());
 
-// Any movement of any of the sliders runs apply, which writes them all.
-template <class Page>
-void ApplyOnMovement(std::initializer_list<QSlider*> sliders, Page* page, void (Page::*apply)())
+// Runs its action whenever a mouse button goes up on an enabled slider it
+// watches. By then the slider holds its final position: it tracks the mouse
+// while pressed, and a release moves it no further.
+class CSliderTouchWatcher : public QObject
 {
-    for (QSlider* slider : sliders)
+public:
+    CSliderTouchWatcher(QObject* parent, std::function<void()> onTouch);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    std::function<void()> OnTouch;
+};
+
+// Any movement of any of the sliders (mouse, keys or wheel) runs apply, which
+// writes them all; so does every press and release of the mouse on one of
+// them, also one that did not move it: that stores what the slider shows in
+// place of a value it cannot show (an ambient level of 0.555 shown at 55
+// becomes 0.55).
+template <class Page>
+void ApplyOnMovementOrTouch(std::initializer_list<QSlider*> sliders, Page* page, void (Page::*apply)())
+{
+    auto* touch = new CSliderTouchWatcher(page, [page, apply] { (page->*apply)(); });
+    for (QSlider* slider : sliders) {
         QObject::connect(slider, &QSlider::valueChanged, page, apply);
+        slider->installEventFilter(touch);
+    }
 }

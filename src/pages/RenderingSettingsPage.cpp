@@ -51,7 +51,7 @@ CRenderingSettingsPage::CRenderingSettingsPage(CDrawingSettings& drawing, QWidge
              VelocityCheck, AccelerationCheck, WireframeCheck, StationaryRadio, SimulateMotionRadio, FadeCheck})
         connect(button, &QAbstractButton::clicked, this, &CRenderingSettingsPage::ApplySettings);
     connect(TrailTypeGroup, &QButtonGroup::buttonClicked, this, &CRenderingSettingsPage::ApplySettings);
-    ApplyOnMovement({AmbientSlider, TrailLengthSlider, TrailSizeSlider, TrailAccuracySlider}, this,
+    ApplyOnMovementOrTouch({AmbientSlider, TrailLengthSlider, TrailSizeSlider, TrailAccuracySlider}, this,
                     &CRenderingSettingsPage::ApplySliders);
 }
 

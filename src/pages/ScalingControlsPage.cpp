@@ -61,7 +61,7 @@ CScalingControlsPage::CScalingControlsPage(CDrawingSettings& drawing, QWidget* p
     layout->addWidget(MakeScalingGroup("Acceleration Vector Scaling", Factors[3].Slider, Blends[2].Slider));
     layout->addStretch();
 
-    ApplyOnMovement({Factors[0].Slider, Factors[1].Slider, Factors[2].Slider, Factors[3].Slider, Blends[0].Slider,
+    ApplyOnMovementOrTouch({Factors[0].Slider, Factors[1].Slider, Factors[2].Slider, Factors[3].Slider, Blends[0].Slider,
                      Blends[1].Slider, Blends[2].Slider},
                     this, &CScalingControlsPage::ApplySliders);
 }

@@ -1,5 +1,7 @@
 #include "pages/SimulationSettingsPage.h"
+
 #include "pages/NamedControls.h"
+#include "pages/PageSliders.h"
 
 #include "doc/ValueText.h"
 #include "pages/ControlsOwner.h"
@@ -122,10 +124,8 @@ void CSimulationSettingsPage::ConnectHandlers()
     connect(StartButton, &QPushButton::clicked, this, &CSimulationSettingsPage::OnToggleAnimation);
     connect(StopButton, &QPushButton::clicked, this, &CSimulationSettingsPage::OnToggleAnimation);
     connect(ResetButton, &QPushButton::clicked, this, &CSimulationSettingsPage::OnReset);
-    // Every slider movement applies the whole page, the texts included; a
-    // release applies even when the position did not change.
-    connect(SpeedSlider, &QSlider::valueChanged, this, &CSimulationSettingsPage::ApplySettings);
-    connect(SpeedSlider, &QSlider::sliderReleased, this, &CSimulationSettingsPage::ApplySettings);
+    // Every use of the slider applies the whole page, the texts included.
+    ApplyOnMovementOrTouch({SpeedSlider}, this, &CSimulationSettingsPage::ApplySettings);
 }
 
 void CSimulationSettingsPage::InitializePage()
