@@ -66,8 +66,9 @@ std::string FormatShortestExact(T value, ReadsBack readsBack)
         return FormatDouble(widened);
     for (int precision = std::max(Fewest, ShortestDigits(value)); precision < Most; ++precision) {
         std::string text = FormatDouble(widened, precision);
+        // A correctly rounding parser, as the reader's is, and a fast one.
         double back = 0.0;
-        if (ParseDouble(text, back) && readsBack(back))
+        if (std::from_chars(text.data(), text.data() + text.size(), back).ec == std::errc() && readsBack(back))
             return text;
     }
     return FormatDouble(widened, Most);

@@ -31,6 +31,16 @@ std::string ActionName(EAction action)
     return names[static_cast<int>(action)];
 }
 
+void PrintTo(EAnswer answer, std::ostream* out)
+{
+    *out << AnswerName(answer);
+}
+
+void PrintTo(EAction action, std::ostream* out)
+{
+    *out << ActionName(action);
+}
+
 void ScenePlanets(COrbivistaDoc& doc, const char* name, int count)
 {
     for (int i = 0; i < count; ++i)
