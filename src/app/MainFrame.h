@@ -8,11 +8,13 @@
 #include <memory>
 
 class CAboutDlg;
-class CRecoveryFile;
+class CMouseAndKeysDlg;
 class COrbivistaView;
 class CRecentFileList;
+class CRecoveryFile;
 class QMenu;
 class QTimer;
+class QToolBar;
 
 // The main window: menus, toolbar and status bar around the one view, the
 // document with its file commands, and the About box.
@@ -29,6 +31,10 @@ public:
     CAboutDlg& AboutBox() const { return *About; }
     CRecentFileList& RecentFiles() const { return *Recent; }
     QAction* ControlsCommand() const { return ControlsAction; }
+    QAction* StartStopCommand() const { return StartStopAction; }
+    QAction* ResetCommand() const { return ResetAction; }
+    QAction* MouseAndKeysCommand() const { return MouseAndKeysAction; }
+    CMouseAndKeysDlg& MouseAndKeysHelp() const { return *MouseAndKeys; }
     // The open scene file; empty for a new scene.
     const QString& PathName() const { return Path; }
 
@@ -78,6 +84,9 @@ private:
     void CreateAboutMenu();
     void CreateToolBar();
     void CreateStatusBar();
+    // Start/Stop and Reset in the View menu and on the toolbar (their own file).
+    void CreateAnimationCommands();
+    void ShowAnimationState(bool running);
     QAction* AddCommand(QMenu* menu, const QString& text, const QString& prompt);
     void OpenRecentFile(const QString& path);
     // Opens without asking to save; a failure shows its message.
@@ -92,8 +101,10 @@ private:
     COrbivistaDoc Doc;
     COrbivistaView* MainView;
     CAboutDlg* About;
+    CMouseAndKeysDlg* MouseAndKeys;
     CRecentFileList* Recent = nullptr;
     QMenu* ViewMenu = nullptr;
+    QToolBar* ToolBar = nullptr;
     QString Path;
     std::unique_ptr<CRecoveryFile> RecoveryCopy;
     QTimer* RecoveryTimer = nullptr;
@@ -103,4 +114,7 @@ private:
     QAction* AboutAction = nullptr;
     QAction* ControlsAction = nullptr;
     QAction* StatusBarAction = nullptr;
+    QAction* StartStopAction = nullptr;
+    QAction* ResetAction = nullptr;
+    QAction* MouseAndKeysAction = nullptr;
 };

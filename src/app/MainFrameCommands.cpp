@@ -3,6 +3,7 @@
 // failed file operations.
 #include "app/MainFrame.h"
 
+#include "app/DialogFolder.h"
 #include "app/LocalPath.h"
 #include "app/RecentFileList.h"
 #include "view/OrbivistaView.h"
@@ -130,13 +131,16 @@ bool CMainFrame::RestoreCopy(const QString& copyPath, const QString& scenePath)
 
 void CMainFrame::OnFileOpen()
 {
-    QFileDialog dialog(this, "Open");
+    QFileDialog dialog(this, "Open", DialogStartFolder());
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilters({SceneFileFilter, "All Files (*)"});
     dialog.setDefaultSuffix(SceneFileSuffix);
-    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
-        OpenDocumentFile(dialog.selectedFiles().first());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    const QString path = dialog.selectedFiles().first();
+    RememberDialogFolder(path);
+    OpenDocumentFile(path);
 }
 
 bool CMainFrame::SaveDocumentFile(const QString& path)
@@ -160,11 +164,15 @@ bool CMainFrame::OnFileSave()
 
 bool CMainFrame::OnFileSaveAs()
 {
-    QFileDialog dialog(this, "Save As");
+    // A scene with a file is saved beside it by default.
+    QFileDialog dialog(this, "Save As", Path.isEmpty() ? DialogStartFolder() : QFileInfo(Path).absolutePath());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilter(SceneFileFilter);
     dialog.setDefaultSuffix(SceneFileSuffix);
-    dialog.selectFile(Path.isEmpty() ? QString("%1.%2").arg(UntitledName, SceneFileSuffix) : Path);
-    return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty() &&
-           SaveDocumentFile(dialog.selectedFiles().first());
+    dialog.selectFile(Path.isEmpty() ? QString("%1.%2").arg(UntitledName, SceneFileSuffix) : QFileInfo(Path).fileName());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return false;
+    const QString path = dialog.selectedFiles().first();
+    RememberDialogFolder(path);
+    return SaveDocumentFile(path);
 }

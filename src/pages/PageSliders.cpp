@@ -10,13 +10,10 @@
 #include <limits>
 #include <utility>
 
-QSlider* MakePageSlider(const QString& accessibleName, int minimum, int maximum)
+CValueSlider* MakePageSlider(const QString& accessibleName, int minimum, int maximum, CValueSlider::ValueAt valueAt,
+                             CValueSlider::Format format)
 {
-    auto* slider = new QSlider(Qt::Horizontal);
-    slider->setTickPosition(QSlider::NoTicks);
-    slider->setRange(minimum, maximum);
-    slider->setAccessibleName(accessibleName);
-    return slider;
+    return new CValueSlider(accessibleName, minimum, maximum, std::move(valueAt), std::move(format));
 }
 
 int TruncatedPosition(double value)
@@ -34,7 +31,7 @@ void SetSliderPosition(QSlider* slider, int position)
     slider->setValue(position);
 }
 
-void AddSliderRow(QGridLayout* grid, int row, const QString& caption, QSlider* slider, const QString& rightCaption)
+void AddSliderRow(QGridLayout* grid, int row, const QString& caption, CValueSlider* slider, const QString& rightCaption)
 {
     auto* label = new QLabel(caption);
     label->setBuddy(slider);
@@ -42,6 +39,7 @@ void AddSliderRow(QGridLayout* grid, int row, const QString& caption, QSlider* s
     grid->addWidget(slider, row, 1);
     if (!rightCaption.isEmpty())
         grid->addWidget(new QLabel(rightCaption), row, 2);
+    grid->addWidget(slider->ValueLabel(), row, 3);
 }
 
 CSliderTouchWatcher::CSliderTouchWatcher(QObject* parent, std::function<void()> onTouch)

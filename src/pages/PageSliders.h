@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pages/ValueSlider.h"
+
 #include <QObject>
 #include <QSlider>
 #include <QString>
@@ -12,9 +14,11 @@ class QGridLayout;
 // What the slider pages share: their sliders apply on the user's movements
 // and touches, never when the page itself shows a record's value.
 
-// A horizontal slider without tick marks. It has no caption of its own, so
-// the name is what screen readers announce.
-QSlider* MakePageSlider(const QString& accessibleName, int minimum, int maximum);
+// A horizontal slider without tick marks that shows the setting's value
+// (valueAt: the value of a position, format: its text). It has no caption of
+// its own, so the name is what screen readers announce.
+CValueSlider* MakePageSlider(const QString& accessibleName, int minimum, int maximum, CValueSlider::ValueAt valueAt,
+                             CValueSlider::Format format);
 
 // A record value as a position: truncated toward zero, NaN as 0 and values
 // beyond the integer range as its ends, where a plain conversion would be
@@ -24,9 +28,9 @@ int TruncatedPosition(double value);
 // Shows a position without it counting as a movement by the user.
 void SetSliderPosition(QSlider* slider, int position);
 
-// Caption, slider and an optional caption at the slider's right end (the
-// "True" ... "Uniform" blends).
-void AddSliderRow(QGridLayout* grid, int row, const QString& caption, QSlider* slider,
+// Caption, slider, an optional caption at the slider's right end (the
+// "True" ... "Uniform" blends) and the slider's value.
+void AddSliderRow(QGridLayout* grid, int row, const QString& caption, CValueSlider* slider,
                   const QString& rightCaption = QString());
 
 // Runs its action whenever a mouse button goes up on an enabled slider it

@@ -23,7 +23,15 @@ constexpr GLfloat AxisLightDiffuse[] = {0.8f, 0.8f, 0.8f, 1.0f};
 const CMaterial AxisMaterial(Rgba{0.8f, 0.8f, 0.8f, 1.0f}, Rgba{0.8f, 0.8f, 0.8f, 1.0f});
 const CMaterial WhiteStarMaterial(Rgba{1.0f, 1.0f, 1.0f, 1.0f}, Rgba{1.0f, 1.0f, 1.0f, 1.0f});
 const CMaterial BlackStarMaterial(Rgba{0.0f, 0.0f, 0.0f, 1.0f}, Rgba{0.0f, 0.0f, 0.0f, 1.0f});
-const CMaterial StatusMaterial; // white, also on the white background
+// Text takes the colours of the stars' background: light grey letters and
+// white status lines on black; on the reversed, white background, where they
+// would not show, dark grey letters and black lines.
+const CMaterial DarkLabelMaterial(Rgba{0.25f, 0.25f, 0.25f, 1.0f}, Rgba{0.25f, 0.25f, 0.25f, 1.0f});
+const CMaterial& StatusMaterial(bool reverseBackground)
+{
+    static const CMaterial white;
+    return reverseBackground ? BlackStarMaterial : white;
+}
 
 void DrawStar(const CStar& star, double pixelRatio)
 {
@@ -63,7 +71,7 @@ void CEnvironmentRenderer::DrawStatus(int width, int height)
 {
     if (width <= 0 || height <= 0)
         return;
-    ApplyMaterial(StatusMaterial);
+    ApplyMaterial(StatusMaterial(EnvironmentSettings.ReverseBackground));
     CreateFonts();
     glRasterPos2i(DevicePixels(10), DevicePixels(30));
     SmallFont.DrawText(CurrentTimeText(Simulation.ElapsedTime));
@@ -99,7 +107,7 @@ void CEnvironmentRenderer::DrawAxes()
 void CEnvironmentRenderer::DrawAxisLabels()
 {
     glPushAttrib(GL_POLYGON_BIT);
-    ApplyMaterial(AxisMaterial);
+    ApplyMaterial(EnvironmentSettings.ReverseBackground ? DarkLabelMaterial : AxisMaterial);
     CreateFonts();
     glRasterPos3d(AxisLength, 0.0, 0.0);
     LabelFont.DrawText("X");

@@ -95,6 +95,10 @@ public:
 signals:
     void ModifiedChanged(bool modified);
 
+signals:
+    // The animation timer started (true) or stopped (false).
+    void AnimationToggled(bool running);
+
 protected:
     void initializeGL() override;
     void paintGL() override;
@@ -102,6 +106,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     void AddPagesToControls();
