@@ -205,5 +205,6 @@ void CEnvironmentSettingsPage::ApplyDistribution()
 void CEnvironmentSettingsPage::ApplyFieldVisualization()
 {
     Environment.FieldVisualizationType = FieldBox->currentIndex();
+    ReportChange("Field Visualization");
     Owner->RedrawView();
 }

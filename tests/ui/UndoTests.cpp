@@ -150,6 +150,15 @@ public:
         ASSERT_NO_FATAL_FAILURE(Type(ByCaption<QLineEdit>(*View().EnvironmentPage, "Number of Stars"), "1234"));
     }
     QString StarCountShown() { return ByCaption<QLineEdit>(*View().EnvironmentPage, "Number of Stars").text(); }
+    void ChooseFieldVisualization()
+    {
+        ASSERT_NO_FATAL_FAILURE(ShowPage(*View().EnvironmentPage));
+        ASSERT_NO_FATAL_FAILURE(PickEntry(ByCaption<QComboBox>(*View().EnvironmentPage, "Field Visualization"), 2));
+    }
+    QString FieldVisualizationShown()
+    {
+        return ByCaption<QComboBox>(*View().EnvironmentPage, "Field Visualization").currentText();
+    }
 
     void LookAtTheMoon()
     {
@@ -203,6 +212,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CUndoCase{"ScalingDrag", &UndoTest::DragRadiiFactor, &UndoTest::RadiiFactorShown},
                       CUndoCase{"Axes", &UndoTest::HideAxes, &UndoTest::AxesShown},
                       CUndoCase{"StarCount", &UndoTest::TypeStarCount, &UndoTest::StarCountShown},
+                      CUndoCase{"FieldVisualization", &UndoTest::ChooseFieldVisualization,
+                                &UndoTest::FieldVisualizationShown},
                       CUndoCase{"LookAt", &UndoTest::LookAtTheMoon, &UndoTest::LookAtShown},
                       CUndoCase{"FieldOfViewDrag", &UndoTest::DragFieldOfView, &UndoTest::FieldOfViewShown}),
     [](const auto& info) { return std::string(info.param.Name); });
