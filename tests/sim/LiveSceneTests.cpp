@@ -54,7 +54,8 @@ TEST_P(TickStepsTest, PerformsTheCeilingOfAPositiveSpeed)
     Scene.SimulationSettings.AnimationSpeed = GetParam().speed;
     EXPECT_EQ(Scene.RunTickSteps(), GetParam().steps);
     EXPECT_EQ(Scene.Simulation.StepCount, GetParam().steps);
-    EXPECT_EQ(Scene.Planets[1].PositionHistory.GetSize(), 1u + GetParam().steps);
+    const CVector3Array& history = Scene.Planets[1].PositionHistory;
+    EXPECT_EQ(history.GetFirstIndex() + history.GetSize(), 1u + GetParam().steps);
 }
 
 INSTANTIATE_TEST_SUITE_P(

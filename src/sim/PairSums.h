@@ -1,0 +1,53 @@
+#pragma once
+
+#include "sim/PairKernel.h"
+#include "sim/Vector3.h"
+
+#include <cstddef>
+#include <vector>
+
+class CWorkerPool;
+
+// Planets gathered into the plain arrays of the pair kernel.
+class CPairBodyArrays
+{
+public:
+    void Resize(std::size_t count);
+    void Set(std::size_t index, const CVector3& position, double mass, double touchRadius);
+    CPairBodies View() const;
+
+private:
+    std::size_t Count = 0;
+    std::vector<double> X, Y, Z, Mass, TouchRadius;
+};
+
+// All accelerations of a step, spread over worker threads.
+//
+// The planets are cut into blocks of a size that depends only on their
+// number; a tile of two blocks is one task. Each tile writes the sums of its
+// rows and of its columns into slots of its own, and the slots of each planet
+// are added in block order. Which thread runs which tile therefore changes
+// nothing: the results are the same doubles for any number of threads.
+class CPairSums
+{
+public:
+    // accelerations[i] = the sum of the pair terms on planet i. When
+    // touching is given, it receives every touching pair (Low < High) once,
+    // in no particular order.
+    void Compute(const CPairBodies& bodies, const CPairLaw& law, CWorkerPool& pool,
+                 std::vector<CVector3>& accelerations, std::vector<CTouchingPair>* touching);
+
+private:
+    std::size_t PlannedCount = 0;
+    std::size_t PaddedCount = 0;
+    std::size_t BlockSize = 0;
+    std::size_t BlockCount = 0;
+    std::vector<CPairTile> Tiles;
+    std::vector<double> Slots; // x, y, z sums of each block on each planet
+    std::vector<std::vector<CTouchingPair>> TileTouching;
+
+    void Plan(std::size_t count);
+    CPairSumArrays Slot(std::size_t block);
+    void RunTile(std::size_t tileIndex, const CPairBodies& bodies, const CPairLaw& law, bool findTouching);
+    void AddSlots(std::size_t count, std::vector<CVector3>& accelerations) const;
+};
