@@ -4,6 +4,7 @@
 
 #include "sim/PairKernel.h"
 
+#include <algorithm>
 #include <immintrin.h>
 
 // The power of SLEEF's u10 variants that use no fused multiply-add; they give
@@ -71,11 +72,15 @@ HWY_INLINE V Power(D d, V base, double exponent)
 #endif
 }
 
-// One planet of the rows, its numbers in every lane.
+// One planet of the rows, its numbers in every lane, with the partial sums
+// of its row: lane group position k holds the terms of the columns j with
+// j mod PairLaneGroup == k.
 struct CRow
 {
     std::size_t Index;
     V X, Y, Z, Pull, TouchRadius; // Pull: G x mass
+    std::size_t FirstColumn; // on the diagonal, the columns before it add nothing
+    V SumX[GroupVectors], SumY[GroupVectors], SumZ[GroupVectors];
 };
 
 // The law, its numbers in every lane.
@@ -83,62 +88,109 @@ struct CLawVectors
 {
     V G, DistanceScale, RadiusSumScale, NearZero, One;
     double Exponent;
+    std::size_t ColumnEnd;
 };
 
-// A row's partial sums: lane group position k holds the terms of the
-// columns j with j mod PairLaneGroup == k.
-struct CRowSums
+// The columns of a tile as the inner loops read and write them: the planets'
+// arrays only read, the column sums only written through these pointers.
+struct CColumns
 {
-    V X[GroupVectors], Y[GroupVectors], Z[GroupVectors];
+    const double* HWY_RESTRICT X;
+    const double* HWY_RESTRICT Y;
+    const double* HWY_RESTRICT Z;
+    const double* HWY_RESTRICT Mass;
+    const double* HWY_RESTRICT TouchRadius;
+    double* HWY_RESTRICT SumX;
+    double* HWY_RESTRICT SumY;
+    double* HWY_RESTRICT SumZ;
 };
 
-// The terms of one row on the columns [j, j + Lanes), added to the row's
-// partial sums and subtracted (the opposite pull, scaled by the row's mass)
-// from the column sums. Lanes outside `columns` add nothing (with kEdge).
+// The offset from a row's planet to the columns', and the factor that makes
+// it the pull along the line: 1 / (length^exponent x length). Idle lanes
+// (touching, coincident, or outside the tile with kEdge) are flagged.
+struct CPairTerm
+{
+    V Dx, Dy, Dz, Inverse;
+    M Idle;
+};
+
 template <bool kSquare, bool kEdge>
-HWY_INLINE void PairVector(D d, const CLawVectors& law, const CRow& row, const CPairBodies& bodies, std::size_t j,
-                           M columns, std::size_t group, CRowSums& sums, const CPairSumArrays& columnSums,
-                           std::vector<CTouchingPair>* touching)
+HWY_INLINE CPairTerm PairTerm(D d, const CLawVectors& law, const CRow& row, V x, V y, V z, V touchRadius,
+                              std::size_t j, std::vector<CTouchingPair>* touching)
 {
-    const V dx = hn::Sub(hn::LoadU(d, bodies.X + j), row.X);
-    const V dy = hn::Sub(hn::LoadU(d, bodies.Y + j), row.Y);
-    const V dz = hn::Sub(hn::LoadU(d, bodies.Z + j), row.Z);
-    const V length = hn::Sqrt(hn::Add(hn::Add(hn::Mul(dx, dx), hn::Mul(dy, dy)), hn::Mul(dz, dz)));
-
-    const V radii = hn::Add(row.TouchRadius, hn::LoadU(d, bodies.TouchRadius + j));
-    M touch = hn::Lt(hn::Mul(law.DistanceScale, length), hn::Mul(law.RadiusSumScale, radii));
+    CPairTerm t;
+    t.Dx = hn::Sub(x, row.X);
+    t.Dy = hn::Sub(y, row.Y);
+    t.Dz = hn::Sub(z, row.Z);
+    const V length = hn::Sqrt(hn::Add(hn::Add(hn::Mul(t.Dx, t.Dx), hn::Mul(t.Dy, t.Dy)), hn::Mul(t.Dz, t.Dz)));
+    M touch = hn::Lt(hn::Mul(law.DistanceScale, length),
+                     hn::Mul(law.RadiusSumScale, hn::Add(row.TouchRadius, touchRadius)));
     // A length is never negative, so this is the two-sided zero test.
-    M idle = hn::Or(touch, hn::Lt(length, law.NearZero));
+    t.Idle = hn::Or(touch, hn::Lt(length, law.NearZero));
     if (kEdge) {
+        const V index = hn::Iota(d, static_cast<double>(j));
+        const M columns = hn::And(hn::Ge(index, hn::Set(d, static_cast<double>(row.FirstColumn))),
+                                  hn::Lt(index, hn::Set(d, static_cast<double>(law.ColumnEnd))));
         touch = hn::And(touch, columns);
-        idle = hn::Or(idle, hn::Not(columns));
+        t.Idle = hn::Or(t.Idle, hn::Not(columns));
     }
     if (touching && !hn::AllFalse(d, touch)) {
         alignas(64) double flags[Lanes];
-        hn::Store(hn::IfThenElseZero(touch, law.One), d, flags);
+        hn::Store(hn::VecFromMask(d, touch), d, flags);
         for (std::size_t lane = 0; lane < Lanes; ++lane)
             if (flags[lane] != 0.0)
                 touching->push_back(CTouchingPair{row.Index, j + lane});
     }
-
     const V power = kSquare ? hn::Mul(length, length) : Power(d, length, law.Exponent);
-    const V inverse = hn::Div(law.One, hn::Mul(power, length));
-    const V ux = hn::Mul(inverse, dx);
-    const V uy = hn::Mul(inverse, dy);
-    const V uz = hn::Mul(inverse, dz);
+    t.Inverse = hn::Div(law.One, hn::Mul(power, length));
+    return t;
+}
 
-    // Idle pairs add exact zeros: whole terms are selected away, since an
-    // infinite mass or offset times zero would be NaN.
-    const V columnPull = hn::Mul(law.G, hn::LoadU(d, bodies.Mass + j));
-    sums.X[group] = hn::Add(sums.X[group], hn::IfThenZeroElse(idle, hn::Mul(columnPull, ux)));
-    sums.Y[group] = hn::Add(sums.Y[group], hn::IfThenZeroElse(idle, hn::Mul(columnPull, uy)));
-    sums.Z[group] = hn::Add(sums.Z[group], hn::IfThenZeroElse(idle, hn::Mul(columnPull, uz)));
-    hn::StoreU(hn::Sub(hn::LoadU(d, columnSums.X + j), hn::IfThenZeroElse(idle, hn::Mul(row.Pull, ux))), d,
-               columnSums.X + j);
-    hn::StoreU(hn::Sub(hn::LoadU(d, columnSums.Y + j), hn::IfThenZeroElse(idle, hn::Mul(row.Pull, uy))), d,
-               columnSums.Y + j);
-    hn::StoreU(hn::Sub(hn::LoadU(d, columnSums.Z + j), hn::IfThenZeroElse(idle, hn::Mul(row.Pull, uz))), d,
-               columnSums.Z + j);
+// The term of one row on the columns [j, j + Lanes): added to the row's
+// partial sums and subtracted from the column sums (the opposite pull,
+// scaled by the row's mass). Idle pairs add exact zeros: their factors are
+// selected away after the masses are in, since an infinite mass times zero
+// would be NaN. (Their offsets are finite: an infinite one is idle only under
+// a negative drawing scale, and then the whole scene is no longer finite.)
+HWY_INLINE void AddRowTerm(const CPairTerm& t, V columnPull, CRow& row, std::size_t group, V& columnX, V& columnY,
+                           V& columnZ)
+{
+    const V rowFactor = hn::IfThenZeroElse(t.Idle, hn::Mul(columnPull, t.Inverse));
+    const V columnFactor = hn::IfThenZeroElse(t.Idle, hn::Mul(row.Pull, t.Inverse));
+    row.SumX[group] = hn::Add(row.SumX[group], hn::Mul(rowFactor, t.Dx));
+    row.SumY[group] = hn::Add(row.SumY[group], hn::Mul(rowFactor, t.Dy));
+    row.SumZ[group] = hn::Add(row.SumZ[group], hn::Mul(rowFactor, t.Dz));
+    columnX = hn::Sub(columnX, hn::Mul(columnFactor, t.Dx));
+    columnY = hn::Sub(columnY, hn::Mul(columnFactor, t.Dy));
+    columnZ = hn::Sub(columnZ, hn::Mul(columnFactor, t.Dz));
+}
+
+// The terms of one or two rows on the columns [j, j + Lanes): the rows
+// share the loads of the columns and the update of their sums, which take
+// the first row's term before the second's.
+template <bool kSquare, bool kEdge, bool kTwoRows>
+HWY_INLINE void AddTerms(D d, const CLawVectors& law, CRow& first, CRow& second, const CColumns& columns,
+                         std::size_t j, std::size_t group, std::vector<CTouchingPair>* touching)
+{
+    const V x = hn::LoadU(d, columns.X + j);
+    const V y = hn::LoadU(d, columns.Y + j);
+    const V z = hn::LoadU(d, columns.Z + j);
+    const V touchRadius = hn::LoadU(d, columns.TouchRadius + j);
+    const V columnPull = hn::Mul(law.G, hn::LoadU(d, columns.Mass + j));
+    V sumX = hn::LoadU(d, columns.SumX + j);
+    V sumY = hn::LoadU(d, columns.SumY + j);
+    V sumZ = hn::LoadU(d, columns.SumZ + j);
+    const CPairTerm a = PairTerm<kSquare, kEdge>(d, law, first, x, y, z, touchRadius, j, touching);
+    if (kTwoRows) {
+        const CPairTerm b = PairTerm<kSquare, kEdge>(d, law, second, x, y, z, touchRadius, j, touching);
+        AddRowTerm(a, columnPull, first, group, sumX, sumY, sumZ);
+        AddRowTerm(b, columnPull, second, group, sumX, sumY, sumZ);
+    } else {
+        AddRowTerm(a, columnPull, first, group, sumX, sumY, sumZ);
+    }
+    hn::StoreU(sumX, d, columns.SumX + j);
+    hn::StoreU(sumY, d, columns.SumY + j);
+    hn::StoreU(sumZ, d, columns.SumZ + j);
 }
 
 // The partial sums of a lane group added up in a fixed tree.
@@ -150,65 +202,94 @@ HWY_INLINE double GroupTotal(D d, const V (&vectors)[GroupVectors])
     return ((p[0] + p[1]) + (p[2] + p[3])) + ((p[4] + p[5]) + (p[6] + p[7]));
 }
 
+HWY_INLINE CRow StartRow(D d, const CLawVectors& law, const CPairBodies& bodies, const CPairTile& tile,
+                         std::size_t i)
+{
+    CRow row;
+    row.Index = i;
+    row.X = hn::Set(d, bodies.X[i]);
+    row.Y = hn::Set(d, bodies.Y[i]);
+    row.Z = hn::Set(d, bodies.Z[i]);
+    row.Pull = hn::Mul(law.G, hn::Set(d, bodies.Mass[i]));
+    row.TouchRadius = hn::Set(d, bodies.TouchRadius[i]);
+    // On the diagonal a row meets only the columns after it.
+    row.FirstColumn = tile.IsDiagonal() ? i + 1 : tile.ColumnBegin;
+    for (std::size_t v = 0; v < GroupVectors; ++v)
+        row.SumX[v] = row.SumY[v] = row.SumZ[v] = hn::Zero(d);
+    return row;
+}
+
+HWY_INLINE void FinishRow(D d, const CPairTile& tile, const CRow& row, CPairSumArrays rowSums)
+{
+    const double x = GroupTotal(d, row.SumX);
+    const double y = GroupTotal(d, row.SumY);
+    const double z = GroupTotal(d, row.SumZ);
+    if (tile.IsDiagonal()) {
+        // After the terms of the rows before it, added as columns.
+        rowSums.X[row.Index] += x;
+        rowSums.Y[row.Index] += y;
+        rowSums.Z[row.Index] += z;
+    } else {
+        rowSums.X[row.Index] = x;
+        rowSums.Y[row.Index] = y;
+        rowSums.Z[row.Index] = z;
+    }
+}
+
+// The rows `first` and, with kTwoRows, first + 1 against the tile's columns.
+template <bool kSquare, bool kTwoRows>
+HWY_INLINE void SumRows(D d, const CLawVectors& law, const CPairBodies& bodies, const CPairTile& tile,
+                        std::size_t first, CPairSumArrays rowSums, const CPairSumArrays& columnSums,
+                        std::vector<CTouchingPair>* touching)
+{
+    CRow a = StartRow(d, law, bodies, tile, first);
+    CRow b = kTwoRows ? StartRow(d, law, bodies, tile, first + 1) : a;
+    const CColumns columns{bodies.X,        bodies.Y,        bodies.Z,        bodies.Mass, bodies.TouchRadius,
+                           columnSums.X, columnSums.Y, columnSums.Z};
+    const bool diagonal = tile.IsDiagonal();
+    const std::size_t firstColumn = diagonal ? first + 1 : tile.ColumnBegin;
+    // Before this column the rows' first columns need lane masks.
+    const std::size_t sharedColumns = diagonal ? first + 2 : tile.ColumnBegin;
+    for (std::size_t group = firstColumn - firstColumn % PairLaneGroup; group < tile.ColumnEnd;
+         group += PairLaneGroup) {
+        const bool edge = group < sharedColumns || group + PairLaneGroup > tile.ColumnEnd;
+        for (std::size_t v = 0; v < GroupVectors; ++v) {
+            const std::size_t j = group + v * Lanes;
+            if (edge)
+                AddTerms<kSquare, true, kTwoRows>(d, law, a, b, columns, j, v, touching);
+            else
+                AddTerms<kSquare, false, kTwoRows>(d, law, a, b, columns, j, v, touching);
+        }
+    }
+    FinishRow(d, tile, a, rowSums);
+    if (kTwoRows)
+        FinishRow(d, tile, b, rowSums);
+}
+
 template <bool kSquare>
 void SumTile(const CPairBodies& bodies, const CPairLaw& pairLaw, const CPairTile& tile, CPairSumArrays rowSums,
              CPairSumArrays columnSums, std::vector<CTouchingPair>* touching)
 {
     const D d;
-    const CLawVectors law{hn::Set(d, pairLaw.G), hn::Set(d, pairLaw.Touch.DistanceScale),
-                          hn::Set(d, pairLaw.Touch.RadiusSumScale), hn::Set(d, 1e-13), hn::Set(d, 1.0),
-                          pairLaw.DistanceExponent};
-    const bool diagonal = tile.IsDiagonal();
-    if (diagonal)
+    const CLawVectors law{hn::Set(d, pairLaw.G),
+                          hn::Set(d, pairLaw.Touch.DistanceScale),
+                          hn::Set(d, pairLaw.Touch.RadiusSumScale),
+                          hn::Set(d, 1e-13),
+                          hn::Set(d, 1.0),
+                          pairLaw.DistanceExponent,
+                          tile.ColumnEnd};
+    if (tile.IsDiagonal())
         columnSums = rowSums;
     // The lanes past the last column write their zeros into the padding.
     const std::size_t paddedEnd = tile.ColumnEnd + (PairLaneGroup - tile.ColumnEnd % PairLaneGroup) % PairLaneGroup;
     for (std::size_t j = tile.ColumnBegin; j < paddedEnd; ++j)
         columnSums.X[j] = columnSums.Y[j] = columnSums.Z[j] = 0.0;
 
-    const V columnEnd = hn::Set(d, static_cast<double>(tile.ColumnEnd));
-    for (std::size_t i = tile.RowBegin; i < tile.RowEnd; ++i) {
-        const CRow row{i,
-                       hn::Set(d, bodies.X[i]),
-                       hn::Set(d, bodies.Y[i]),
-                       hn::Set(d, bodies.Z[i]),
-                       hn::Set(d, pairLaw.G * bodies.Mass[i]),
-                       hn::Set(d, bodies.TouchRadius[i])};
-        CRowSums sums;
-        for (std::size_t v = 0; v < GroupVectors; ++v)
-            sums.X[v] = sums.Y[v] = sums.Z[v] = hn::Zero(d);
-
-        // On the diagonal a row meets only the columns after it.
-        const std::size_t first = diagonal ? i + 1 : tile.ColumnBegin;
-        const V firstColumn = hn::Set(d, static_cast<double>(first));
-        for (std::size_t group = first - first % PairLaneGroup; group < tile.ColumnEnd; group += PairLaneGroup) {
-            const bool edge = group < first || group + PairLaneGroup > tile.ColumnEnd;
-            for (std::size_t v = 0; v < GroupVectors; ++v) {
-                const std::size_t j = group + v * Lanes;
-                if (edge) {
-                    const V index = hn::Iota(d, static_cast<double>(j));
-                    const M columns = hn::And(hn::Ge(index, firstColumn), hn::Lt(index, columnEnd));
-                    PairVector<kSquare, true>(d, law, row, bodies, j, columns, v, sums, columnSums, touching);
-                } else {
-                    PairVector<kSquare, false>(d, law, row, bodies, j, M(), v, sums, columnSums, touching);
-                }
-            }
-        }
-
-        const double x = GroupTotal(d, sums.X);
-        const double y = GroupTotal(d, sums.Y);
-        const double z = GroupTotal(d, sums.Z);
-        if (diagonal) {
-            // After the terms of the rows before it, added as columns.
-            rowSums.X[i] += x;
-            rowSums.Y[i] += y;
-            rowSums.Z[i] += z;
-        } else {
-            rowSums.X[i] = x;
-            rowSums.Y[i] = y;
-            rowSums.Z[i] = z;
-        }
-    }
+    std::size_t i = tile.RowBegin;
+    for (; i + 2 <= tile.RowEnd; i += 2)
+        SumRows<kSquare, true>(d, law, bodies, tile, i, rowSums, columnSums, touching);
+    if (i < tile.RowEnd)
+        SumRows<kSquare, false>(d, law, bodies, tile, i, rowSums, columnSums, touching);
 }
 
 void SumPairTileForTarget(const CPairBodies& bodies, const CPairLaw& law, const CPairTile& tile,
