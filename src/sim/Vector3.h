@@ -73,6 +73,8 @@ class CVector3Array
 public:
     std::size_t GetSize() const { return Items.size(); }
     bool IsEmpty() const { return Items.empty(); }
+    // Points it has room for before it must allocate again.
+    std::size_t GetCapacity() const { return Items.capacity(); }
 
     // Throws std::invalid_argument outside 0 .. size-1.
     const CVector3& operator[](std::size_t index) const;

@@ -2,6 +2,7 @@
 
 #include "doc/LiveScene.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -146,6 +147,50 @@ TEST_F(LiveSceneTest, RestoreRefreshesAccelerationsFromTheStartPositions)
     Scene.StartPlanets[1].Acceleration = CVector3(5, 5, 5); // stale
     Scene.RestoreStartState();
     EXPECT_VECTOR_NEAR(Scene.Planets[1].Acceleration, CVector3(-1, 0, 0), 1e-15);
+}
+
+TEST_F(LiveSceneTest, ChangedDrawingScalesDecideTouchingAtTheNextTick)
+{
+    Scene.SimulationSettings.CollisionType = CollisionInelastic;
+    Scene.Planets[0].Radius = 0.3;
+    Scene.Planets[1].Radius = 0.3;
+    Scene.CommitPlanets();
+    Scene.RunTickSteps();
+    ASSERT_EQ(Scene.Planets.GetSize(), 2u);
+    Scene.DrawingSettings.RadiiScalingFactor = 2.0; // drawn radii 0.6 each, one apart
+    Scene.RunTickSteps();
+    EXPECT_EQ(Scene.Planets.GetSize(), 1u);
+}
+
+TEST_F(LiveSceneTest, TicksCountOnlyTheStepsTaken)
+{
+    Scene.SimulationSettings.AnimationSpeed = 3;
+    Scene.SimulationSettings.Timestep = 0.0;
+    EXPECT_EQ(Scene.RunTickSteps(), 0);
+    EXPECT_FALSE(Scene.RunStep());
+    EXPECT_EQ(Scene.Simulation.StepCount, 0);
+}
+
+// However long a run lasts, each history holds what its trail can draw and
+// a margin, in memory that stops growing; a longer trail keeps more.
+TEST_F(LiveSceneTest, LongRunsKeepHistoriesInFlatMemory)
+{
+    Scene.SimulationSettings.AnimationSpeed = 100;
+    Scene.SimulationSettings.MaxSimulationSteps = 1000000;
+    const CVector3Array& history = Scene.Planets[1].PositionHistory;
+    for (const std::int32_t trailLength : {10, 3000}) {
+        Scene.DrawingSettings.TrailLength = trailLength;
+        const std::size_t kept = Scene.DrawingSettings.GetTrailPointsKept();
+        ASSERT_GE(kept, static_cast<std::size_t>(trailLength) + 1);
+        std::size_t mostRoom = 0;
+        for (int tick = 0; tick < 200; ++tick) {
+            Tick();
+            mostRoom = std::max(mostRoom, history.GetCapacity());
+        }
+        EXPECT_GE(history.GetSize(), kept);
+        EXPECT_LE(mostRoom, kept + kept / 4) << "trail length " << trailLength;
+    }
+    EXPECT_EQ(history.GetFirstIndex() + history.GetSize(), 1u + 40000u);
 }
 
 struct FitCase {
