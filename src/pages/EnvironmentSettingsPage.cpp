@@ -14,7 +14,6 @@
 #include <QSlider>
 
 #include <algorithm>
-#include <cmath>
 #include <initializer_list>
 #include <string>
 
@@ -33,7 +32,7 @@ constexpr double LocalizationScale = 40.0;
 std::int32_t StarCountFromText(const std::string& text)
 {
     double count = 0.0;
-    if (!ParseDouble(text, count) || std::isnan(count))
+    if (!ParseDouble(text, count))
         return FallbackStarCount;
     return static_cast<std::int32_t>(std::clamp(count, 0.0, MaxStarCount));
 }
