@@ -7,17 +7,24 @@
 #include <algorithm>
 #include <immintrin.h>
 
-// The power of SLEEF's u10 variants that use no fused multiply-add; they give
-// the same bits at every vector width (SLEEF's own dispatcher would choose
-// variants with FMA, whose bits differ). Declared here because sleef.h
-// declares each variant only when the whole file is compiled for it.
+// The power of SLEEF (u10: within 1 ulp). Its variants that use fused
+// multiply-adds give the same bits at every vector width, and so do those
+// that use none, but the two families differ now and then in the last bit.
+// So the family follows the processor, not the SIMD target: every target a
+// processor may select gives the same doubles. (Processors without FMA, older
+// than about 2013, may step the planets a last bit differently under
+// exponents other than 2; the FMA family is a third faster.) Declared here
+// because sleef.h declares each variant only when the whole file is compiled
+// for its instruction set.
 #ifndef ORBIVISTA_SLEEF_POWER_DECLARED
 #define ORBIVISTA_SLEEF_POWER_DECLARED
 extern "C" {
-__m512d Sleef_powd8_u10avx512fnofma(__m512d, __m512d);
-__m256d Sleef_powd4_u10avx(__m256d, __m256d);
+__m512d Sleef_powd8_u10avx512f(__m512d, __m512d);
+__m256d Sleef_powd4_u10avx2(__m256d, __m256d);
+__m128d Sleef_powd2_u10avx2128(__m128d, __m128d);
 __m128d Sleef_powd2_u10sse4(__m128d, __m128d);
 __m128d Sleef_powd2_u10sse2(__m128d, __m128d);
+double Sleef_powd1_u10purecfma(double, double);
 double Sleef_powd1_u10purec(double, double);
 }
 #endif
@@ -44,30 +51,39 @@ constexpr std::size_t GroupVectors = PairLaneGroup / Lanes;
 static_assert(PairLaneGroup % Lanes == 0, "a lane group must fill whole vectors");
 static_assert(PairLaneGroup == 8, "GroupTotal adds eight partial sums");
 
-// base^exponent, accurate to 1 ulp, with the same bits on every target.
+// Whether SLEEF's FMA family may run here: its 128-bit and scalar variants
+// need AVX2 and FMA.
+HWY_INLINE bool ProcessorFuses()
+{
+    static const bool fuses = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
+    return fuses;
+}
+
+// base^exponent, accurate to 1 ulp, the same bits on every target.
 HWY_INLINE V Power(D d, V base, double exponent)
 {
 #if HWY_TARGET == HWY_AVX3 || HWY_TARGET == HWY_AVX3_DL
     V result;
-    result.raw = Sleef_powd8_u10avx512fnofma(base.raw, hn::Set(d, exponent).raw);
+    result.raw = Sleef_powd8_u10avx512f(base.raw, hn::Set(d, exponent).raw);
     return result;
 #elif HWY_TARGET == HWY_AVX2
     V result;
-    result.raw = Sleef_powd4_u10avx(base.raw, hn::Set(d, exponent).raw);
+    result.raw = Sleef_powd4_u10avx2(base.raw, hn::Set(d, exponent).raw);
     return result;
-#elif HWY_TARGET == HWY_SSE4
+#elif HWY_TARGET == HWY_SSE4 || HWY_TARGET == HWY_SSSE3
     V result;
-    result.raw = Sleef_powd2_u10sse4(base.raw, hn::Set(d, exponent).raw);
-    return result;
-#elif HWY_TARGET == HWY_SSSE3
-    V result;
-    result.raw = Sleef_powd2_u10sse2(base.raw, hn::Set(d, exponent).raw);
+    const V power = hn::Set(d, exponent);
+    if (ProcessorFuses())
+        result.raw = Sleef_powd2_u10avx2128(base.raw, power.raw);
+    else
+        result.raw = HWY_TARGET == HWY_SSE4 ? Sleef_powd2_u10sse4(base.raw, power.raw)
+                                            : Sleef_powd2_u10sse2(base.raw, power.raw);
     return result;
 #else
     alignas(64) double lanes[Lanes];
     hn::Store(base, d, lanes);
     for (double& lane : lanes)
-        lane = Sleef_powd1_u10purec(lane, exponent);
+        lane = ProcessorFuses() ? Sleef_powd1_u10purecfma(lane, exponent) : Sleef_powd1_u10purec(lane, exponent);
     return hn::Load(d, lanes);
 #endif
 }
