@@ -26,7 +26,7 @@ void CPairBodyArrays::Resize(std::size_t count)
 {
     Count = count;
     const std::size_t padded = RoundUp(count, PairLaneGroup);
-    for (std::vector<double>* array : {&X, &Y, &Z, &Mass, &TouchRadius})
+    for (CAlignedDoubles* array : {&X, &Y, &Z, &Mass, &TouchRadius})
         array->assign(padded, 0.0);
 }
 

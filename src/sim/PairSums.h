@@ -4,9 +4,30 @@
 #include "sim/Vector3.h"
 
 #include <cstddef>
+#include <new>
 #include <vector>
 
 class CWorkerPool;
+
+// Memory on cache-line boundaries, where the kernel's widest vectors load
+// and store whole lines instead of pieces of two.
+template <class T>
+struct CCacheLineAllocator
+{
+    using value_type = T;
+    static constexpr std::align_val_t Alignment{64};
+
+    CCacheLineAllocator() = default;
+    template <class U>
+    CCacheLineAllocator(const CCacheLineAllocator<U>&)
+    {
+    }
+    T* allocate(std::size_t n) { return static_cast<T*>(::operator new(n * sizeof(T), Alignment)); }
+    void deallocate(T* p, std::size_t) noexcept { ::operator delete(p, Alignment); }
+    bool operator==(const CCacheLineAllocator&) const = default;
+};
+
+using CAlignedDoubles = std::vector<double, CCacheLineAllocator<double>>;
 
 // Planets gathered into the plain arrays of the pair kernel.
 class CPairBodyArrays
@@ -18,7 +39,7 @@ public:
 
 private:
     std::size_t Count = 0;
-    std::vector<double> X, Y, Z, Mass, TouchRadius;
+    CAlignedDoubles X, Y, Z, Mass, TouchRadius;
 };
 
 // All accelerations of a step, spread over worker threads.
@@ -43,7 +64,7 @@ private:
     std::size_t BlockSize = 0;
     std::size_t BlockCount = 0;
     std::vector<CPairTile> Tiles;
-    std::vector<double> Slots; // x, y, z sums of each block on each planet
+    CAlignedDoubles Slots; // x, y, z sums of each block on each planet
     std::vector<std::vector<CTouchingPair>> TileTouching;
 
     void Plan(std::size_t count);
