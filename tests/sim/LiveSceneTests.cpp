@@ -30,6 +30,15 @@ protected:
         return steps;
     }
 
+    // The two planets, one apart, get this radius and merge when they touch.
+    void MergeTouchingPlanetsOfRadius(double radius)
+    {
+        Scene.SimulationSettings.CollisionType = CollisionInelastic;
+        Scene.Planets[0].Radius = radius;
+        Scene.Planets[1].Radius = radius;
+        Scene.CommitPlanets();
+    }
+
     void ExpectAtStartState()
     {
         EXPECT_EQ(Scene.Simulation.StepCount, 0);
@@ -130,10 +139,7 @@ TEST_F(LiveSceneTest, CommitTakesADeepCopyAndRefreshesAccelerations)
 
 TEST_F(LiveSceneTest, RestoreBringsMergedPlanetsBack)
 {
-    Scene.SimulationSettings.CollisionType = CollisionInelastic;
-    Scene.Planets[0].Radius = 0.6;
-    Scene.Planets[1].Radius = 0.6;
-    Scene.CommitPlanets();
+    MergeTouchingPlanetsOfRadius(0.6);
     Scene.RunTickSteps();
     ASSERT_EQ(Scene.Planets.GetSize(), 1u);
 
@@ -151,10 +157,7 @@ TEST_F(LiveSceneTest, RestoreRefreshesAccelerationsFromTheStartPositions)
 
 TEST_F(LiveSceneTest, ChangedDrawingScalesDecideTouchingAtTheNextTick)
 {
-    Scene.SimulationSettings.CollisionType = CollisionInelastic;
-    Scene.Planets[0].Radius = 0.3;
-    Scene.Planets[1].Radius = 0.3;
-    Scene.CommitPlanets();
+    MergeTouchingPlanetsOfRadius(0.3);
     Scene.RunTickSteps();
     ASSERT_EQ(Scene.Planets.GetSize(), 2u);
     Scene.DrawingSettings.RadiiScalingFactor = 2.0; // drawn radii 0.6 each, one apart
