@@ -23,14 +23,23 @@ double PairsPerStep(std::int64_t count)
     return static_cast<double>(count * (count - 1));
 }
 
-// Radii at which about one planet in a hundred touches another at the start
-// (pairs within 2r: count^2 / 2 x the sphere of radius 2r over the cube), so
-// that collisions keep happening while the count stays about the same.
+// Radii at which about one planet in a thousand touches another at the
+// start (pairs within 2r: count^2 / 2 x the sphere of radius 2r over the
+// cube), so that collisions keep happening while the count stays about the
+// same.
 double CollidingRadius(std::size_t count)
 {
     const double cube = SceneSide * SceneSide * SceneSide;
-    const double sphereOfTwoRadii = cube / (50.0 * static_cast<double>(count));
+    const double sphereOfTwoRadii = cube / (500.0 * static_cast<double>(count));
     return 0.5 * std::cbrt(sphereOfTwoRadii * 3.0 / (4.0 * 3.141592653589793));
+}
+
+// The steps after a start or restart that settle the planets touching at
+// the start; they are not timed.
+void SettleCollisions(CLiveScene& scene)
+{
+    for (int step = 0; step < 3; ++step)
+        scene.RunStep();
 }
 
 void StepBench(benchmark::State& state, std::int32_t collisionType)
@@ -46,15 +55,14 @@ void StepBench(benchmark::State& state, std::int32_t collisionType)
         for (CPlanet& planet : scene.Planets)
             planet.Radius = CollidingRadius(count);
     scene.CommitPlanets();
-    // The first step merges or bounces the planets that touch at the start.
-    scene.RunStep();
+    SettleCollisions(scene);
     int sinceRestart = 0;
     for (auto _ : state) {
         scene.RunStep();
         if (++sinceRestart == StepsBeforeRestart) {
             state.PauseTiming();
             scene.RestoreStartState();
-            scene.RunStep();
+            SettleCollisions(scene);
             sinceRestart = 0;
             state.ResumeTiming();
         }
@@ -62,7 +70,7 @@ void StepBench(benchmark::State& state, std::int32_t collisionType)
     state.counters["pairs/s"] =
         benchmark::Counter(PairsPerStep(state.range(0)) * static_cast<double>(state.iterations()),
                            benchmark::Counter::kIsRate);
-    state.counters["planets"] = static_cast<double>(scene.Planets.GetSize());
+    state.counters["planets"] = static_cast<double>(scene.Planets.GetSize()); // at the end
 }
 
 void BM_StepGhost(benchmark::State& state)

@@ -95,6 +95,29 @@ TEST_P(AccelerationAgreementTest, EveryTermAndSumWithinAFewUlpOfTheReference)
     }
 }
 
+// Enough planets for tiles off the diagonal and a partial last block. Over
+// a thousand terms the two orders of summation may drift apart by more than
+// a few ulp (the bound grows with the count); a term summed twice or left out
+// would still be off by far more.
+TEST_P(AccelerationAgreementTest, SumsOverSeveralTilesAgreeWithTheReference)
+{
+    CSteppingSceneMaker maker(99);
+    CSimulationSettings settings;
+    CDrawingSettings drawing;
+    settings.DistanceExponent = GetParam();
+    settings.CollisionsUseTrueRadii = true;
+    CPlanetArray planets = maker.Swarm(1100);
+    CReferenceSimulation reference(settings, drawing, planets);
+    CSimulation engine(settings, planets);
+    const std::vector<CReferenceRow> rows = ReferenceRows(reference, planets);
+    const std::vector<CVector3> actual = engine.ComputeAccelerations();
+    ASSERT_EQ(actual.size(), rows.size());
+    const double countUlps = static_cast<double>(planets.GetSize());
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        ASSERT_TRUE(WithinUlps(actual[i], rows[i].Sum, rows[i].Magnitude, countUlps))
+            << "planet " << i << " " << Hex(actual[i]) << " expected " << Hex(rows[i].Sum);
+}
+
 INSTANTIATE_TEST_SUITE_P(Exponents, AccelerationAgreementTest, testing::Values(2.0, 1.0, 1.7, 3.0, -0.5),
                          [](const testing::TestParamInfo<double>& info) {
                              return "Exponent" + std::to_string(static_cast<int>(info.index));
