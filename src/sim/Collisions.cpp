@@ -24,13 +24,13 @@ bool BeforeInMergeOrder(const CTouchingPair& a, const CTouchingPair& b)
 
 void CSimulation::ResolveElasticCollisions()
 {
-    SumPairs(Planets, Accelerations, &Touching);
+    FindTouching(Touching);
     ResolveElasticCollisions(Touching);
 }
 
 void CSimulation::MergeCollidedPlanets()
 {
-    SumPairs(Planets, Accelerations, &Touching);
+    FindTouching(Touching);
     MergeCollidedPlanets(Touching);
 }
 

@@ -77,3 +77,8 @@ struct CPairTile
 // are appended to touching (when given) as (row, column).
 void SumPairTile(const CPairBodies& bodies, const CPairLaw& law, const CPairTile& tile, CPairSumArrays rowSums,
                  CPairSumArrays columnSums, std::vector<CTouchingPair>* touching);
+
+// The pairs of a tile that touch, appended to touching as (row, column):
+// the touch test of SumPairTile, exactly, without the pulls.
+void FindTouchingInTile(const CPairBodies& bodies, const CTouchTest& test, const CPairTile& tile,
+                        std::vector<CTouchingPair>& touching);

@@ -94,20 +94,41 @@ void CPairSums::AddSlots(std::size_t count, std::vector<CVector3>& accelerations
     }
 }
 
+template <class Task>
+void CPairSums::ForEachTile(std::size_t count, CWorkerPool& pool, const Task& task)
+{
+    if (count >= FewestPlanetsForThreads && pool.GetThreadCount() > 1)
+        pool.Run(Tiles.size(), task);
+    else
+        for (std::size_t tile = 0; tile < Tiles.size(); ++tile)
+            task(tile);
+}
+
+void CPairSums::CollectTouching(std::vector<CTouchingPair>& touching) const
+{
+    touching.clear();
+    for (const std::vector<CTouchingPair>& pairs : TileTouching)
+        touching.insert(touching.end(), pairs.begin(), pairs.end());
+}
+
 void CPairSums::Compute(const CPairBodies& bodies, const CPairLaw& law, CWorkerPool& pool,
                         std::vector<CVector3>& accelerations, std::vector<CTouchingPair>* touching)
 {
     Plan(bodies.Count);
     const bool findTouching = touching != nullptr;
-    if (bodies.Count >= FewestPlanetsForThreads && pool.GetThreadCount() > 1)
-        pool.Run(Tiles.size(), [&](std::size_t tile) { RunTile(tile, bodies, law, findTouching); });
-    else
-        for (std::size_t tile = 0; tile < Tiles.size(); ++tile)
-            RunTile(tile, bodies, law, findTouching);
+    ForEachTile(bodies.Count, pool, [&](std::size_t tile) { RunTile(tile, bodies, law, findTouching); });
     AddSlots(bodies.Count, accelerations);
-    if (touching) {
-        touching->clear();
-        for (const std::vector<CTouchingPair>& pairs : TileTouching)
-            touching->insert(touching->end(), pairs.begin(), pairs.end());
-    }
+    if (touching)
+        CollectTouching(*touching);
+}
+
+void CPairSums::FindTouching(const CPairBodies& bodies, const CTouchTest& test, CWorkerPool& pool,
+                             std::vector<CTouchingPair>& touching)
+{
+    Plan(bodies.Count);
+    ForEachTile(bodies.Count, pool, [&](std::size_t tile) {
+        TileTouching[tile].clear();
+        FindTouchingInTile(bodies, test, Tiles[tile], TileTouching[tile]);
+    });
+    CollectTouching(touching);
 }

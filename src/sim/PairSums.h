@@ -57,6 +57,9 @@ public:
     // in no particular order.
     void Compute(const CPairBodies& bodies, const CPairLaw& law, CWorkerPool& pool,
                  std::vector<CVector3>& accelerations, std::vector<CTouchingPair>* touching);
+    // Only the touching pairs (Low < High), in no particular order.
+    void FindTouching(const CPairBodies& bodies, const CTouchTest& test, CWorkerPool& pool,
+                      std::vector<CTouchingPair>& touching);
 
 private:
     std::size_t PlannedCount = 0;
@@ -71,4 +74,8 @@ private:
     CPairSumArrays Slot(std::size_t block);
     void RunTile(std::size_t tileIndex, const CPairBodies& bodies, const CPairLaw& law, bool findTouching);
     void AddSlots(std::size_t count, std::vector<CVector3>& accelerations) const;
+    // Runs task(tile) for every tile, on the pool when that pays.
+    template <class Task>
+    void ForEachTile(std::size_t count, CWorkerPool& pool, const Task& task);
+    void CollectTouching(std::vector<CTouchingPair>& touching) const;
 };

@@ -43,17 +43,16 @@ bool CSimulation::Step(double dt)
     if (IsNearZero(dt) || !std::isfinite(dt))
         return false;
 
-    // Bounces change velocities only, so the touching pairs and the
-    // accelerations of the positions at the start of the step serve both the
-    // collision stage and the motion. Merges move planets: their
-    // accelerations are summed again.
-    const bool collisions =
-        Settings.CollisionType == CollisionInelastic || Settings.CollisionType == CollisionElastic;
-    SumPairs(Planets, Accelerations, collisions ? &Touching : nullptr);
-    if (Settings.CollisionType == CollisionInelastic && MergeCollidedPlanets(Touching))
-        SumPairs(Planets, Accelerations, nullptr);
-    if (Settings.CollisionType == CollisionElastic)
+    if (Settings.CollisionType == CollisionInelastic) {
+        MergeThenSumPairs();
+    } else if (Settings.CollisionType == CollisionElastic) {
+        // Bounces change velocities only, so one pass finds the touching
+        // pairs and the accelerations of the positions at the start.
+        SumPairs(Planets, Accelerations, &Touching);
         ResolveElasticCollisions(Touching);
+    } else {
+        SumPairs(Planets, Accelerations, nullptr);
+    }
 
     std::size_t i = 0;
     for (CPlanet& planet : Planets) {
@@ -77,14 +76,43 @@ double CSimulation::TouchRadius(const CPlanet& planet) const
     return TouchScale.TouchRadius(planet.Radius, Settings.CollisionsUseTrueRadii);
 }
 
-void CSimulation::SumPairs(const CPlanetArray& planets, std::vector<CVector3>& accelerations,
-                           std::vector<CTouchingPair>* touching)
+void CSimulation::GatherBodies(const CPlanetArray& planets)
 {
     Bodies.Resize(planets.GetSize());
     std::size_t i = 0;
     for (const CPlanet& planet : planets)
         Bodies.Set(i++, planet.GetPosition(), planet.Mass, TouchRadius(planet));
+}
+
+void CSimulation::SumPairs(const CPlanetArray& planets, std::vector<CVector3>& accelerations,
+                           std::vector<CTouchingPair>* touching)
+{
+    GatherBodies(planets);
     Sums.Compute(Bodies.View(), CurrentLaw(), *Pool, accelerations, touching);
+}
+
+void CSimulation::FindTouching(std::vector<CTouchingPair>& touching)
+{
+    GatherBodies(Planets);
+    Sums.FindTouching(Bodies.View(), CurrentLaw().Touch, *Pool, touching);
+}
+
+// Merges move planets, so the accelerations are summed after them. A step
+// after merges searches for touching pairs first (a fraction of a sum);
+// otherwise the sum searches too, and runs again only when planets merge.
+// Either way the results are the same.
+void CSimulation::MergeThenSumPairs()
+{
+    if (MergesExpected) {
+        FindTouching(Touching);
+        MergesExpected = MergeCollidedPlanets(Touching);
+        SumPairs(Planets, Accelerations, nullptr);
+        return;
+    }
+    SumPairs(Planets, Accelerations, &Touching);
+    MergesExpected = MergeCollidedPlanets(Touching);
+    if (MergesExpected)
+        SumPairs(Planets, Accelerations, nullptr);
 }
 
 std::vector<CVector3> CSimulation::ComputeAccelerations()

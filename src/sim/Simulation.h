@@ -63,11 +63,18 @@ private:
     std::vector<CVector3> Accelerations;
     std::vector<CTouchingPair> Touching;
 
+    // Whether the last inelastic step merged planets: the next one likely
+    // merges too, and then searches for touching pairs before it sums.
+    bool MergesExpected = false;
+
     CPairLaw CurrentLaw() const;
     double TouchRadius(const CPlanet& planet) const;
+    void GatherBodies(const CPlanetArray& planets);
     // The accelerations of the planets as they are, and the pairs that touch.
     void SumPairs(const CPlanetArray& planets, std::vector<CVector3>& accelerations,
                   std::vector<CTouchingPair>* touching);
+    void FindTouching(std::vector<CTouchingPair>& touching);
+    void MergeThenSumPairs();
     void ResolveElasticCollisions(std::vector<CTouchingPair>& touching);
     // Returns whether any planets merged.
     bool MergeCollidedPlanets(std::vector<CTouchingPair>& touching);
