@@ -75,9 +75,13 @@ HWY_INLINE V Power(D d, V base, double exponent)
     const V power = hn::Set(d, exponent);
     if (ProcessorFuses())
         result.raw = Sleef_powd2_u10avx2128(base.raw, power.raw);
+#if HWY_TARGET == HWY_SSE4
     else
-        result.raw = HWY_TARGET == HWY_SSE4 ? Sleef_powd2_u10sse4(base.raw, power.raw)
-                                            : Sleef_powd2_u10sse2(base.raw, power.raw);
+        result.raw = Sleef_powd2_u10sse4(base.raw, power.raw);
+#else
+    else
+        result.raw = Sleef_powd2_u10sse2(base.raw, power.raw);
+#endif
     return result;
 #else
     alignas(64) double lanes[Lanes];
