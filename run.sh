@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs Orbivista on a scene (the inner
-# solar system unless a scene file is named).
+# Installs what is missing, builds, and runs Orbivista on a scene (the solar
+# system unless a scene file is named).
 set -euo pipefail
 # A scene named on the command line is taken relative to the caller's folder.
 named_scene=""
@@ -11,5 +11,5 @@ cd "$(dirname "$0")"
 source tools/setup.sh
 orbivista_install_packages
 orbivista_build
-scene="${named_scene:-scenes/inner-solar-system.ovs}"
+scene="${named_scene:-scenes/solar-system.ovs}"
 exec build/bin/orbivista "$scene"

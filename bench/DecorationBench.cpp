@@ -99,7 +99,7 @@ void BM_Trails(benchmark::State& state)
     drawing.TrailFade = state.range(1) != 0;
     TimeFramePart(state, [&] {
         for (const CPlanet& planet : planets)
-            DrawTrail(planet, drawing);
+            DrawTrail(planet, drawing, 1.0);
     });
 }
 BENCHMARK(BM_Trails)
@@ -115,7 +115,7 @@ void BM_FieldStyle(benchmark::State& state)
     scene.Planets = OrbitingPlanets(static_cast<int>(state.range(1)), 1, 4.0);
     scene.EnvironmentSettings.FieldVisualizationType = static_cast<std::int32_t>(state.range(0));
     TimeFramePart(state, [&] {
-        CFieldVisualizer(scene.Planets, scene.DrawingSettings, scene.EnvironmentSettings).Draw();
+        CFieldVisualizer(scene.Planets, scene.DrawingSettings, scene.EnvironmentSettings, 1.0).Draw();
     });
 }
 BENCHMARK(BM_FieldStyle)

@@ -1,6 +1,7 @@
 #include "app/MainFrame.h"
 
 #include "app/AboutDlg.h"
+#include "app/MouseAndKeysDlg.h"
 #include "app/RecentFileList.h"
 #include "view/OrbivistaControls.h"
 #include "view/OrbivistaView.h"
@@ -28,7 +29,8 @@ QString FirstDroppedFile(const QMimeData* data)
 
 } // namespace
 
-CMainFrame::CMainFrame() : MainView(new COrbivistaView(Doc, this)), About(new CAboutDlg(this))
+CMainFrame::CMainFrame()
+    : MainView(new COrbivistaView(Doc, this)), About(new CAboutDlg(this)), MouseAndKeys(new CMouseAndKeysDlg(this))
 {
     setCentralWidget(MainView);
     CreateFileMenu();
@@ -36,6 +38,7 @@ CMainFrame::CMainFrame() : MainView(new COrbivistaView(Doc, this)), About(new CA
     CreateAboutMenu();
     CreateToolBar();
     CreateStatusBar();
+    CreateAnimationCommands();
     setAcceptDrops(true);
     SetPathName(QString());
 }
@@ -91,7 +94,9 @@ void CMainFrame::CreateFileMenu()
 void CMainFrame::CreateViewMenu()
 {
     ViewMenu = menuBar()->addMenu("&View");
-    ControlsAction = AddCommand(ViewMenu, "&Controls", "Show or hide the OVS controls\nToggle OVS Controls");
+    // The key after the tab is shown beside the item but is no shortcut: the
+    // application's key filter handles T, and a text field keeps it.
+    ControlsAction = AddCommand(ViewMenu, "&Controls\tT", "Show or hide the OVS controls\nToggle OVS Controls");
     ControlsAction->setCheckable(true);
     ControlsAction->setChecked(MainView->Controls().isVisible());
     connect(ControlsAction, &QAction::triggered, MainView, &COrbivistaView::ToggleControls);
@@ -107,20 +112,27 @@ void CMainFrame::CreateAboutMenu()
                              "Display program information, version number and copyright\nAbout");
     AboutAction->setIcon(style()->standardIcon(QStyle::SP_MessageBoxInformation));
     connect(AboutAction, &QAction::triggered, this, &CMainFrame::ToggleAboutBox);
+
+    MouseAndKeysAction = AddCommand(about, "&Mouse and Keys...", "How to turn and zoom the view, and the keys A, R and T\nMouse and Keys");
+    MouseAndKeysAction->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
+    connect(MouseAndKeysAction, &QAction::triggered, this, [this] {
+        MouseAndKeys->show();
+        MouseAndKeys->raise();
+    });
 }
 
 void CMainFrame::CreateToolBar()
 {
-    auto* toolbar = new QToolBar("Toolbar", this);
-    toolbar->setObjectName("Toolbar");
-    toolbar->addAction(NewAction);
-    toolbar->addAction(OpenAction);
-    toolbar->addAction(SaveAction);
-    toolbar->addSeparator();
-    toolbar->addAction(AboutAction);
-    addToolBar(Qt::TopToolBarArea, toolbar);
+    ToolBar = new QToolBar("Toolbar", this);
+    ToolBar->setObjectName("Toolbar");
+    ToolBar->addAction(NewAction);
+    ToolBar->addAction(OpenAction);
+    ToolBar->addAction(SaveAction);
+    ToolBar->addSeparator();
+    ToolBar->addAction(AboutAction);
+    addToolBar(Qt::TopToolBarArea, ToolBar);
 
-    QAction* toggle = toolbar->toggleViewAction();
+    QAction* toggle = ToolBar->toggleViewAction();
     toggle->setText("&Toolbar");
     toggle->setStatusTip("Show or hide the toolbar");
     toggle->setToolTip("Toggle ToolBar");

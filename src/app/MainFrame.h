@@ -6,9 +6,11 @@
 #include <QString>
 
 class CAboutDlg;
+class CMouseAndKeysDlg;
 class COrbivistaView;
 class CRecentFileList;
 class QMenu;
+class QToolBar;
 
 // The main window: menus, toolbar and status bar around the one view, the
 // document with its file commands, and the About box.
@@ -25,6 +27,10 @@ public:
     CAboutDlg& AboutBox() const { return *About; }
     CRecentFileList& RecentFiles() const { return *Recent; }
     QAction* ControlsCommand() const { return ControlsAction; }
+    QAction* StartStopCommand() const { return StartStopAction; }
+    QAction* ResetCommand() const { return ResetAction; }
+    QAction* MouseAndKeysCommand() const { return MouseAndKeysAction; }
+    CMouseAndKeysDlg& MouseAndKeysHelp() const { return *MouseAndKeys; }
     // The open scene file; empty for a new scene.
     const QString& PathName() const { return Path; }
 
@@ -52,6 +58,9 @@ private:
     void CreateAboutMenu();
     void CreateToolBar();
     void CreateStatusBar();
+    // Start/Stop and Reset in the View menu and on the toolbar (their own file).
+    void CreateAnimationCommands();
+    void ShowAnimationState(bool running);
     QAction* AddCommand(QMenu* menu, const QString& text, const QString& prompt);
     void OpenRecentFile(const QString& path);
     void SetPathName(const QString& path);
@@ -59,8 +68,10 @@ private:
     COrbivistaDoc Doc;
     COrbivistaView* MainView;
     CAboutDlg* About;
+    CMouseAndKeysDlg* MouseAndKeys;
     CRecentFileList* Recent = nullptr;
     QMenu* ViewMenu = nullptr;
+    QToolBar* ToolBar = nullptr;
     QString Path;
     QAction* NewAction = nullptr;
     QAction* OpenAction = nullptr;
@@ -68,4 +79,7 @@ private:
     QAction* AboutAction = nullptr;
     QAction* ControlsAction = nullptr;
     QAction* StatusBarAction = nullptr;
+    QAction* StartStopAction = nullptr;
+    QAction* ResetAction = nullptr;
+    QAction* MouseAndKeysAction = nullptr;
 };

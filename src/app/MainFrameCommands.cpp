@@ -2,6 +2,7 @@
 // window title and the messages of failed file operations.
 #include "app/MainFrame.h"
 
+#include "app/DialogFolder.h"
 #include "app/RecentFileList.h"
 
 #include <QDir>
@@ -77,13 +78,16 @@ void CMainFrame::OpenRecentFile(const QString& path)
 
 void CMainFrame::OnFileOpen()
 {
-    QFileDialog dialog(this, "Open");
+    QFileDialog dialog(this, "Open", DialogStartFolder());
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilters({SceneFileFilter, "All Files (*)"});
     dialog.setDefaultSuffix(SceneFileSuffix);
-    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
-        OpenDocumentFile(dialog.selectedFiles().first());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    const QString path = dialog.selectedFiles().first();
+    RememberDialogFolder(path);
+    OpenDocumentFile(path);
 }
 
 bool CMainFrame::SaveDocumentFile(const QString& path)
@@ -108,11 +112,15 @@ void CMainFrame::OnFileSave()
 
 void CMainFrame::OnFileSaveAs()
 {
-    QFileDialog dialog(this, "Save As");
+    // A scene with a file is saved beside it by default.
+    QFileDialog dialog(this, "Save As", Path.isEmpty() ? DialogStartFolder() : QFileInfo(Path).absolutePath());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilter(SceneFileFilter);
     dialog.setDefaultSuffix(SceneFileSuffix);
-    dialog.selectFile(Path.isEmpty() ? QString("%1.%2").arg(UntitledName, SceneFileSuffix) : Path);
-    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
-        SaveDocumentFile(dialog.selectedFiles().first());
+    dialog.selectFile(Path.isEmpty() ? QString("%1.%2").arg(UntitledName, SceneFileSuffix) : QFileInfo(Path).fileName());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    const QString path = dialog.selectedFiles().first();
+    RememberDialogFolder(path);
+    SaveDocumentFile(path);
 }

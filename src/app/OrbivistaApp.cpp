@@ -41,6 +41,11 @@ COrbivistaApp::COrbivistaApp(int& argc, char** argv) : QApplication(argc, argv)
     setOrganizationName(ProfileOrganization);
     setApplicationName(ProfileApplication);
     installEventFilter(this);
+    // The press of an auto-repeat pair is sent together with its release and
+    // follows at once; the wait only delays a real release, and only a little.
+    KeyRepeatWait.setSingleShot(true);
+    KeyRepeatWait.setInterval(100);
+    connect(&KeyRepeatWait, &QTimer::timeout, this, &COrbivistaApp::EndKeyRepeatWait);
 }
 
 COrbivistaApp::~COrbivistaApp() = default;
@@ -97,9 +102,23 @@ bool COrbivistaApp::eventFilter(QObject* watched, QEvent* event)
     const auto* key = static_cast<QKeyEvent*>(event);
     if (activeModalWidget() || activePopupWidget() || TakesText(focusWidget()) || IsMenuKey(key))
         return QApplication::eventFilter(watched, event);
-    // Auto-repeat sends a release before every repeated press; only the
-    // real release counts as one.
-    if (press || !key->isAutoRepeat())
-        MainView->OnViewKey(press, key->key());
+    DeliverViewKeys({press, key->key(), key->timestamp(), key->isAutoRepeat()});
     return true;
+}
+
+// Auto-repeat sends a release before every repeated press; only the real
+// release reaches the view.
+void COrbivistaApp::DeliverViewKeys(const CKeyStroke& stroke)
+{
+    for (const CViewKey& key : KeyRepeat.Take(stroke))
+        MainView->OnViewKey(key.KeyDown, key.Key);
+    if (KeyRepeat.IsWaiting())
+        KeyRepeatWait.start();
+}
+
+void COrbivistaApp::EndKeyRepeatWait()
+{
+    const std::optional<CViewKey> release = KeyRepeat.EndWait();
+    if (release && MainView)
+        MainView->OnViewKey(release->KeyDown, release->Key);
 }

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "app/CommandLine.h"
+#include "app/KeyRepeatFilter.h"
 
 #include <QApplication>
 #include <QPointer>
+#include <QTimer>
 
 #include <memory>
 
@@ -37,7 +39,11 @@ protected:
 
 private:
     bool OpenStartScene();
+    void DeliverViewKeys(const CKeyStroke& stroke);
+    void EndKeyRepeatWait();
 
     CCommandLineInfo CommandLine;
     std::unique_ptr<CMainFrame> Frame;
+    CKeyRepeatFilter KeyRepeat;
+    QTimer KeyRepeatWait; // how long a release waits for its auto-repeat press
 };

@@ -235,20 +235,28 @@ void SplitText(std::string_view text, std::string_view separators, std::vector<s
 
 std::string FormatElapsedTime(double seconds)
 {
+    constexpr std::int64_t SecondsPerYear = 31536000;
+    // The longest time the text can show: the last second of the largest
+    // year count that fits the 32-bit field.
+    constexpr std::int64_t LongestShownSeconds =
+        (std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1) * SecondsPerYear - 1;
     const bool negative = seconds < 0.0;
     const double t = negative ? -seconds : seconds;
-    // Whole seconds in 64 bits; times beyond that range (or NaN) saturate
-    // instead of overflowing the conversion.
+    // Longer times, infinity among them, saturate there without a fraction
+    // (the conversion would overflow, the year count wrap); NaN shows as no time.
     std::int64_t n = 0;
-    if (t >= 9.2e18)
-        n = std::numeric_limits<std::int64_t>::max();
-    else if (t > 0.0)
+    double fraction = 0.0;
+    if (t >= static_cast<double>(LongestShownSeconds)) {
+        n = LongestShownSeconds;
+    } else if (t > 0.0) {
         n = static_cast<std::int64_t>(t);
-    const auto years = static_cast<std::int32_t>(n / 31536000);
+        fraction = std::fmod(t, 1.0);
+    }
+    const auto years = static_cast<std::int32_t>(n / SecondsPerYear);
     const auto days = static_cast<std::int32_t>((n / 86400) % 365);
     const auto hours = static_cast<std::int32_t>((n / 3600) % 24);
     const auto minutes = static_cast<std::int32_t>((n / 60) % 60);
-    const double secs = static_cast<double>(n % 60) + std::fmod(t, 1.0);
+    const double secs = static_cast<double>(n % 60) + fraction;
     std::string text = std::to_string(years) + " years, " + std::to_string(days) + " days, " +
                        std::to_string(hours) + ":" + std::to_string(minutes) + ":" + FormatDouble(secs);
     return negative ? "- " + text : text;

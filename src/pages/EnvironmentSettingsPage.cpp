@@ -2,9 +2,10 @@
 
 #include "doc/EnvironmentSettings.h"
 #include "doc/ValueText.h"
+#include "pages/ControlsOwner.h"
 #include "pages/PageSliders.h"
-#include "view/ControlsOwner.h"
-#include "view/SliderMappings.h"
+#include "pages/SliderMappings.h"
+#include "pages/SliderValueText.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -29,6 +30,22 @@ constexpr double WarpFactorScale = 25.0;
 constexpr std::int32_t LocalizationReversal = 120;
 constexpr double LocalizationScale = 40.0;
 
+// What each plane slider's position stores.
+double WholeValueAt(int position)
+{
+    return position;
+}
+
+double WarpFactorAt(int position)
+{
+    return SliderToPower(position, WarpFactorScale);
+}
+
+double LocalizationAt(int position)
+{
+    return SliderToPower(LocalizationReversal - position, LocalizationScale);
+}
+
 std::int32_t StarCountFromText(const std::string& text)
 {
     double count = 0.0;
@@ -48,6 +65,7 @@ CEnvironmentSettingsPage::CEnvironmentSettingsPage(CEnvironmentSettings& environ
     , StarsCheck(new QCheckBox("Display Stars"))
     , StarCountEdit(new QLineEdit)
     , DistributionBox(new QComboBox)
+    , FieldBox(new QComboBox)
     , PlaneList(new QListWidget)
     , DisplayCheck(new QCheckBox("Display Solar Plane"))
     , WarpCheck(new QCheckBox("Warp Solar Plane"))
@@ -55,11 +73,12 @@ CEnvironmentSettingsPage::CEnvironmentSettingsPage(CEnvironmentSettings& environ
     , SplineCheck(new QCheckBox("Spline Solar Plane", this))
     , DiskRadio(new QRadioButton("Disk"))
     , SquareRadio(new QRadioButton("Square"))
-    , SizeSlider(MakePageSlider("Size", 0, 100))
-    , ResolutionSlider(MakePageSlider("Resolution", 0, 100))
-    , WarpBlendSlider(MakePageSlider("Warp Scaling True to Uniform", 0, 100))
-    , WarpFactorSlider(MakePageSlider("Warp Scaling Factor", 0, 100))
-    , LocalizationSlider(MakePageSlider("Localization", 0, 100))
+    , SizeSlider(MakePageSlider("Size", 0, 100, WholeValueAt, UnitsText))
+    , ResolutionSlider(MakePageSlider("Resolution", 0, 100, WholeValueAt,
+                                      [](double divisions) { return QString("%1 divisions").arg(divisions); }))
+    , WarpBlendSlider(MakePageSlider("Warp Scaling True to Uniform", 0, 100, SliderToBlend, BlendText))
+    , WarpFactorSlider(MakePageSlider("Warp Scaling Factor", 0, 100, WarpFactorAt, FactorText))
+    , LocalizationSlider(MakePageSlider("Localization", 0, 100, LocalizationAt, UnitsText))
 {
     BuildLayout();
 
@@ -67,11 +86,12 @@ CEnvironmentSettingsPage::CEnvironmentSettingsPage(CEnvironmentSettings& environ
              ReverseCheck, AxesCheck, LabelsCheck, StarsCheck, DisplayCheck, WarpCheck, WarpOutCheck, SplineCheck, DiskRadio,
              SquareRadio})
         connect(button, &QAbstractButton::clicked, this, &CEnvironmentSettingsPage::ApplyEnvironment);
-    ApplyOnMovement({SizeSlider, ResolutionSlider, WarpBlendSlider, WarpFactorSlider, LocalizationSlider}, this,
+    ApplyOnMovementOrTouch({SizeSlider, ResolutionSlider, WarpBlendSlider, WarpFactorSlider, LocalizationSlider}, this,
                     &CEnvironmentSettingsPage::ApplyEnvironment);
     // User edits only: showing the record's count must not count as typing.
     connect(StarCountEdit, &QLineEdit::textEdited, this, &CEnvironmentSettingsPage::ApplyStarCount);
     connect(DistributionBox, &QComboBox::activated, this, &CEnvironmentSettingsPage::ApplyDistribution);
+    connect(FieldBox, &QComboBox::activated, this, &CEnvironmentSettingsPage::ApplyFieldVisualization);
     connect(PlaneList, &QListWidget::currentRowChanged, this, &CEnvironmentSettingsPage::ShowPlane);
 }
 
@@ -89,6 +109,10 @@ void CEnvironmentSettingsPage::LoadControls()
     AxesCheck->setChecked(Environment.AxesDisplay);
     LabelsCheck->setChecked(Environment.AxesLabelsDisplay);
     ReverseCheck->setChecked(Environment.ReverseBackground);
+    // A value of a scene file that names no style shows no entry and stays
+    // until the user chooses one.
+    const std::int32_t field = Environment.FieldVisualizationType;
+    FieldBox->setCurrentIndex(field >= 0 && field < FieldBox->count() ? field : -1);
     ShowPlane();
 }
 
@@ -147,11 +171,11 @@ void CEnvironmentSettingsPage::ApplyEnvironment()
     plane->WarpOutOfPlane = WarpOutCheck->isChecked();
     plane->Spline = SplineCheck->isChecked();
     plane->Disk = !SquareRadio->isChecked();
-    plane->Size = SizeSlider->value();
-    plane->Resolution = ResolutionSlider->value();
+    plane->Size = WholeValueAt(SizeSlider->value());
+    plane->Resolution = WholeValueAt(ResolutionSlider->value());
     plane->WarpScaling = SliderToBlend(WarpBlendSlider->value());
-    plane->WarpScalingFactor = SliderToPower(WarpFactorSlider->value(), WarpFactorScale);
-    plane->WarpLocalization = SliderToPower(LocalizationReversal - LocalizationSlider->value(), LocalizationScale);
+    plane->WarpScalingFactor = WarpFactorAt(WarpFactorSlider->value());
+    plane->WarpLocalization = LocalizationAt(LocalizationSlider->value());
     Owner->RedrawView();
 }
 
@@ -171,5 +195,11 @@ void CEnvironmentSettingsPage::ApplyDistribution()
 {
     Environment.StarDistribution = DistributionBox->currentIndex() == StarsRandom ? StarsRandom : StarsGalaxy;
     Owner->InvalidateStars();
+    Owner->RedrawView();
+}
+
+void CEnvironmentSettingsPage::ApplyFieldVisualization()
+{
+    Environment.FieldVisualizationType = FieldBox->currentIndex();
     Owner->RedrawView();
 }

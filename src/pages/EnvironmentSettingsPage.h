@@ -1,6 +1,6 @@
 #pragma once
 
-#include "view/OrbivistaPage.h"
+#include "pages/OrbivistaPage.h"
 
 #include <cstdint>
 
@@ -11,11 +11,11 @@ class QComboBox;
 class QLineEdit;
 class QListWidget;
 class QRadioButton;
-class QSlider;
+class CValueSlider;
 
-// The "Environment" tab: axes, background, the star field and the three
-// solar planes, one at a time as chosen in the plane list. Every change takes
-// effect at once.
+// The "Environment" tab: axes, background, the star field, the picture of
+// the gravitational field and the three solar planes, one at a time as chosen
+// in the plane list. Every change takes effect at once.
 class CEnvironmentSettingsPage : public COrbivistaPage
 {
 public:
@@ -33,6 +33,8 @@ private:
     void BuildLayout();
     QWidget* MakeGeneralGroup();
     QWidget* MakePlaneGroup();
+    // Tooltips for the settings whose captions need explaining.
+    void ExplainControls();
 
     // The record's plane behind the plane list's selection; none when the
     // selection names no plane of the record.
@@ -44,6 +46,7 @@ private:
     // Every change of the star count text; the text is rewritten to the value stored.
     void ApplyStarCount();
     void ApplyDistribution();
+    void ApplyFieldVisualization();
 
     CEnvironmentSettings& Environment;
 
@@ -53,6 +56,9 @@ private:
     QCheckBox* StarsCheck;
     QLineEdit* StarCountEdit;
     QComboBox* DistributionBox;
+    // FieldVisualizationType 0 to 4: off, field lines, contours, direction
+    // grid, points.
+    QComboBox* FieldBox;
 
     QListWidget* PlaneList;
     QCheckBox* DisplayCheck;
@@ -62,9 +68,9 @@ private:
     QCheckBox* SplineCheck;
     QRadioButton* DiskRadio;
     QRadioButton* SquareRadio;
-    QSlider* SizeSlider;
-    QSlider* ResolutionSlider;
-    QSlider* WarpBlendSlider;
-    QSlider* WarpFactorSlider;
-    QSlider* LocalizationSlider;
+    CValueSlider* SizeSlider;
+    CValueSlider* ResolutionSlider;
+    CValueSlider* WarpBlendSlider;
+    CValueSlider* WarpFactorSlider;
+    CValueSlider* LocalizationSlider;
 };

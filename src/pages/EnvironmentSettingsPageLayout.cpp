@@ -46,10 +46,13 @@ void CEnvironmentSettingsPage::BuildLayout()
     StarCountEdit->setAccessibleName("Number of Stars");
     DistributionBox->setAccessibleName("Star Distribution");
     DistributionBox->addItems({"Random", "Galaxy"});
+    FieldBox->setAccessibleName("Field Visualization");
+    FieldBox->addItems({"Off", "Field Lines", "Contours", "Direction Grid", "Points"});
     PlaneList->setAccessibleName("Solar Plane");
     PlaneList->addItems({"XY", "XZ", "YZ"});
     WarpOutCheck->hide();
     SplineCheck->hide();
+    ExplainControls();
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(MakeGeneralGroup());
@@ -69,6 +72,8 @@ QWidget* CEnvironmentSettingsPage::MakeGeneralGroup()
     grid->addWidget(StarCountEdit, 1, 2);
     grid->addWidget(MakeCaption("Star Distribution:", DistributionBox), 2, 1);
     grid->addWidget(DistributionBox, 2, 2);
+    grid->addWidget(MakeCaption("Field Visualization:", FieldBox), 3, 1);
+    grid->addWidget(FieldBox, 3, 2);
     grid->setColumnStretch(0, 1);
     return group;
 }
@@ -110,4 +115,24 @@ QWidget* CEnvironmentSettingsPage::MakePlaneGroup()
     layout->addLayout(choices);
     layout->addLayout(sliders);
     return group;
+}
+
+void CEnvironmentSettingsPage::ExplainControls()
+{
+    ReverseCheck->setToolTip("A white background with black stars and dark text.");
+    DistributionBox->setToolTip("Random: stars all around. Galaxy: most stars in a disk, as in the Milky Way.");
+    FieldBox->setToolTip("Draws the gravitational field around the planets (masses not counted):\n"
+                         "Field Lines: lines that leave every planet;\n"
+                         "Contours: lines of equal strength in seven horizontal planes;\n"
+                         "Direction Grid: short lines on a grid, pointing toward the planets;\n"
+                         "Points: points on a grid, larger where the field is stronger.");
+    PlaneList->setToolTip("The solar plane that the controls below set: the XY, XZ or YZ plane.");
+    WarpCheck->setToolTip("Bends the plane by the planets, like a rubber sheet with weights on it.");
+    SizeSlider->SetExplanation("Radius of a disk, or 0.7 of the side of a square.");
+    ResolutionSlider->SetExplanation("How many lines the plane is drawn with.");
+    WarpFactorSlider->SetExplanation("How deep the planets press the plane.");
+    WarpBlendSlider->SetExplanation("True: a planet's well is as deep as its mass makes it.\n"
+                                    "Uniform: every planet makes a well of the same depth.\n"
+                                    "Between them: a mix of the two.");
+    LocalizationSlider->SetExplanation("How wide each planet's well is.");
 }

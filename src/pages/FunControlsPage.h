@@ -1,9 +1,9 @@
 #pragma once
 
-#include "view/OrbivistaPage.h"
+#include "pages/OrbivistaPage.h"
 
 class CFunSettings;
-class QSlider;
+class CValueSlider;
 
 // The "Fun" tab: the field of view, 30 to 130 degrees in whole degrees.
 class CFunControlsPage : public COrbivistaPage
@@ -18,5 +18,5 @@ private:
     void ApplyFieldOfView();
 
     CFunSettings& Fun;
-    QSlider* FieldOfViewSlider;
+    CValueSlider* FieldOfViewSlider;
 };

@@ -1,5 +1,6 @@
 #include "pages/PageSliders.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QSignalBlocker>
@@ -7,14 +8,12 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
-QSlider* MakePageSlider(const QString& accessibleName, int minimum, int maximum)
+CValueSlider* MakePageSlider(const QString& accessibleName, int minimum, int maximum, CValueSlider::ValueAt valueAt,
+                             CValueSlider::Format format)
 {
-    auto* slider = new QSlider(Qt::Horizontal);
-    slider->setTickPosition(QSlider::NoTicks);
-    slider->setRange(minimum, maximum);
-    slider->setAccessibleName(accessibleName);
-    return slider;
+    return new CValueSlider(accessibleName, minimum, maximum, std::move(valueAt), std::move(format));
 }
 
 int TruncatedPosition(double value)
@@ -32,7 +31,7 @@ void SetSliderPosition(QSlider* slider, int position)
     slider->setValue(position);
 }
 
-void AddSliderRow(QGridLayout* grid, int row, const QString& caption, QSlider* slider, const QString& rightCaption)
+void AddSliderRow(QGridLayout* grid, int row, const QString& caption, CValueSlider* slider, const QString& rightCaption)
 {
     auto* label = new QLabel(caption);
     label->setBuddy(slider);
@@ -40,4 +39,18 @@ void AddSliderRow(QGridLayout* grid, int row, const QString& caption, QSlider* s
     grid->addWidget(slider, row, 1);
     if (!rightCaption.isEmpty())
         grid->addWidget(new QLabel(rightCaption), row, 2);
+    grid->addWidget(slider->ValueLabel(), row, 3);
+}
+
+CSliderTouchWatcher::CSliderTouchWatcher(QObject* parent, std::function<void()> onTouch)
+    : QObject(parent), OnTouch(std::move(onTouch))
+{
+}
+
+bool CSliderTouchWatcher::eventFilter(QObject* watched, QEvent* event)
+{
+    const auto* slider = qobject_cast<const QSlider*>(watched);
+    if (event->type() == QEvent::MouseButtonRelease && slider && slider->isEnabled())
+        OnTouch();
+    return QObject::eventFilter(watched, event);
 }

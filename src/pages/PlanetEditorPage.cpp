@@ -2,9 +2,9 @@
 
 #include "doc/DrawingSettings.h"
 #include "doc/ValueText.h"
+#include "pages/ControlsOwner.h"
 #include "sim/Planet.h"
 #include "sim/Simulation.h"
-#include "view/ControlsOwner.h"
 
 #include <QCheckBox>
 #include <QColorDialog>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "pages/OrbivistaPage.h"
 #include "sim/Material.h"
-#include "view/OrbivistaPage.h"
 
 class CDrawingSettings;
 class CPlanet;

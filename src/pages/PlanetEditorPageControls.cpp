@@ -33,6 +33,14 @@ void CPlanetEditorPage::CreateControls()
     RemoveButton = MakeNamedButton(this, "Remove", "RemoveButton");
     ApplyButton = MakeNamedButton(this, "Apply", "ApplyButton");
 
+    PositionEdit->setToolTip("x,y,z");
+    VelocityEdit->setToolTip("x,y,z");
+    OrbitList->setToolTip("Sets the velocity for a circular orbit around the planet chosen here.");
+    HighlightCheck->setToolTip("Draws the selected planet three times its size.");
+    LightSourceCheck->setToolTip("The planet glows and lights the others, as a star does.");
+    LockedCheck->setToolTip("The planet stays where it is, and draws no trail or arrows.");
+    RingedCheck->setToolTip("The planet has rings, turned by its orientation.");
+
     // The list on the left, the selected planet's fields on the right, the
     // flags below both, then the buttons.
     auto* grid = new QGridLayout(this);

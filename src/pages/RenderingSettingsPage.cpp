@@ -1,9 +1,10 @@
 #include "pages/RenderingSettingsPage.h"
 
 #include "doc/DrawingSettings.h"
+#include "pages/ControlsOwner.h"
 #include "pages/PageSliders.h"
-#include "view/ControlsOwner.h"
-#include "view/SliderMappings.h"
+#include "pages/SliderMappings.h"
+#include "pages/SliderValueText.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -25,6 +26,28 @@ constexpr double MaxPointsToSkip = 250.0;
 constexpr double PointsToSkipPerPosition = 2.5;
 constexpr double PositionsPerPointToSkip = 0.4;
 
+// What each slider's position stores.
+double AmbientAt(int position)
+{
+    return position * 0.01;
+}
+
+std::int32_t TrailLengthAt(int position)
+{
+    // At most 100000 points, well inside the integer range.
+    return static_cast<std::int32_t>(SliderToPower(position, 1.0));
+}
+
+double TrailSizeAt(int position)
+{
+    return static_cast<double>(position / 10);
+}
+
+std::int32_t PointsToSkipAt(int position)
+{
+    return static_cast<std::int32_t>(MaxPointsToSkip - position * PointsToSkipPerPosition);
+}
+
 } // namespace
 
 CRenderingSettingsPage::CRenderingSettingsPage(CDrawingSettings& drawing, QWidget* parent)
@@ -33,15 +56,29 @@ CRenderingSettingsPage::CRenderingSettingsPage(CDrawingSettings& drawing, QWidge
     , VelocityCheck(new QCheckBox("Show Velocity Vectors"))
     , AccelerationCheck(new QCheckBox("Show Acceleration Vectors"))
     , WireframeCheck(new QCheckBox("Wireframe Mode"))
-    , AmbientSlider(MakePageSlider("Ambient Lighting", 0, 100))
+    , AmbientSlider(MakePageSlider("Ambient Lighting", 0, 100, AmbientAt, PercentText))
     , TrailTypeGroup(new QButtonGroup(this))
     , StationaryRadio(new QRadioButton("Stationary"))
     , SimulateMotionRadio(new QRadioButton("To Simulate Motion"))
     , FadeCheck(new QCheckBox("Fade Trails"))
-    , TrailLengthSlider(MakePageSlider("Trail Length", 0, 100))
-    , TrailSizeSlider(MakePageSlider("Trail Size", 10, 110))
-    , TrailAccuracySlider(MakePageSlider("Trail Accuracy", 0, 100))
+    , TrailLengthSlider(MakePageSlider("Trail Length", 0, 100, TrailLengthAt,
+                                       [](double points) { return QString("%1 points").arg(points); }))
+    , TrailSizeSlider(MakePageSlider("Trail Size", 10, 110, TrailSizeAt,
+                                     [](double size) { return QString("%1 px").arg(size); }))
+    , TrailAccuracySlider(MakePageSlider("Trail Accuracy", 0, 100, PointsToSkipAt, [](double skipped) {
+        return skipped == 0.0 ? QString("every point") : QString("1 in %1 points").arg(skipped + 1.0);
+    }))
 {
+    AmbientSlider->SetExplanation("How bright the sides of the planets are that no light-source planet lights.");
+    TrailLengthSlider->SetExplanation("How far back along its path a trail reaches, in steps.");
+    TrailSizeSlider->SetExplanation("Width of trail lines, or size of trail dots.");
+    TrailAccuracySlider->SetExplanation("Draws only every n-th point of a trail: fewer points draw faster but "
+                                        "make corners.");
+    WireframeCheck->setToolTip("Draws planets and arrows as wire frames.");
+    StationaryRadio->setToolTip("The drawn points of a trail stay where they are on the path.");
+    SimulateMotionRadio->setToolTip("The drawn points of a trail move along the path with the planet.");
+    FadeCheck->setToolTip("Trails fade out toward their old end.");
+
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(MakeGeneralGroup());
     layout->addWidget(MakeTrailGroup());
@@ -51,7 +88,7 @@ CRenderingSettingsPage::CRenderingSettingsPage(CDrawingSettings& drawing, QWidge
              VelocityCheck, AccelerationCheck, WireframeCheck, StationaryRadio, SimulateMotionRadio, FadeCheck})
         connect(button, &QAbstractButton::clicked, this, &CRenderingSettingsPage::ApplySettings);
     connect(TrailTypeGroup, &QButtonGroup::buttonClicked, this, &CRenderingSettingsPage::ApplySettings);
-    ApplyOnMovement({AmbientSlider, TrailLengthSlider, TrailSizeSlider, TrailAccuracySlider}, this,
+    ApplyOnMovementOrTouch({AmbientSlider, TrailLengthSlider, TrailSizeSlider, TrailAccuracySlider}, this,
                     &CRenderingSettingsPage::ApplySliders);
 }
 
@@ -66,6 +103,7 @@ QWidget* CRenderingSettingsPage::MakeGeneralGroup()
     ambientLabel->setBuddy(AmbientSlider);
     grid->addWidget(ambientLabel, 0, 1, Qt::AlignHCenter);
     grid->addWidget(AmbientSlider, 1, 1);
+    grid->addWidget(AmbientSlider->ValueLabel(), 1, 2);
     grid->setColumnStretch(1, 1);
     return group;
 }
@@ -138,10 +176,9 @@ void CRenderingSettingsPage::ApplySettings()
 
 void CRenderingSettingsPage::ApplySliders()
 {
-    Drawing.LightingAmbient = AmbientSlider->value() * 0.01;
-    // Both stay well inside the integer range: 0 to 100000 and 0 to 250.
-    Drawing.TrailLength = static_cast<std::int32_t>(SliderToPower(TrailLengthSlider->value(), 1.0));
-    Drawing.TrailSize = static_cast<double>(TrailSizeSlider->value() / 10);
-    Drawing.TrailNumPointsToSkip = static_cast<std::int32_t>(MaxPointsToSkip - TrailAccuracySlider->value() * PointsToSkipPerPosition);
+    Drawing.LightingAmbient = AmbientAt(AmbientSlider->value());
+    Drawing.TrailLength = TrailLengthAt(TrailLengthSlider->value());
+    Drawing.TrailSize = TrailSizeAt(TrailSizeSlider->value());
+    Drawing.TrailNumPointsToSkip = PointsToSkipAt(TrailAccuracySlider->value());
     Owner->RedrawView();
 }

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "view/OrbivistaPage.h"
+#include "pages/OrbivistaPage.h"
 
 class CDrawingSettings;
 class QButtonGroup;
 class QCheckBox;
 class QRadioButton;
-class QSlider;
+class CValueSlider;
 
 // The "Drawing" tab: vector and wireframe switches, ambient light and the
 // trail settings. Every change takes effect at once.
@@ -32,14 +32,14 @@ private:
     QCheckBox* VelocityCheck;
     QCheckBox* AccelerationCheck;
     QCheckBox* WireframeCheck;
-    QSlider* AmbientSlider;
+    CValueSlider* AmbientSlider;
     // Button ids are the TrailType values, so a value no button stands for
     // leaves the group as it is.
     QButtonGroup* TrailTypeGroup;
     QRadioButton* StationaryRadio;
     QRadioButton* SimulateMotionRadio;
     QCheckBox* FadeCheck;
-    QSlider* TrailLengthSlider;
-    QSlider* TrailSizeSlider;
-    QSlider* TrailAccuracySlider;
+    CValueSlider* TrailLengthSlider;
+    CValueSlider* TrailSizeSlider;
+    CValueSlider* TrailAccuracySlider;
 };

@@ -1,9 +1,10 @@
 #include "pages/ScalingControlsPage.h"
 
 #include "doc/DrawingSettings.h"
+#include "pages/ControlsOwner.h"
 #include "pages/PageSliders.h"
-#include "view/ControlsOwner.h"
-#include "view/SliderMappings.h"
+#include "pages/SliderMappings.h"
+#include "pages/SliderValueText.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -16,12 +17,22 @@ namespace {
 constexpr double OverallFactorScale = 50.0;
 constexpr double FactorScale = 30.0;
 
-QSlider* MakeSlider(const QString& name)
+CValueSlider* MakeFactorSlider(const QString& name, double scale, const QString& explanation)
 {
-    return MakePageSlider(name, 0, 100);
+    CValueSlider* slider =
+        MakePageSlider(name, 0, 100, [scale](int position) { return SliderToPower(position, scale); }, FactorText);
+    slider->SetExplanation(explanation);
+    return slider;
 }
 
-QGroupBox* MakeScalingGroup(const QString& title, QSlider* factor, QSlider* blend = nullptr)
+CValueSlider* MakeBlendSlider(const QString& name, const QString& explanation)
+{
+    CValueSlider* slider = MakePageSlider(name, 0, 100, SliderToBlend, BlendText);
+    slider->SetExplanation(explanation);
+    return slider;
+}
+
+QGroupBox* MakeScalingGroup(const QString& title, CValueSlider* factor, CValueSlider* blend = nullptr)
 {
     auto* group = new QGroupBox(title);
     auto* grid = new QGridLayout(group);
@@ -43,15 +54,31 @@ CScalingControlsPage::CScalingControlsPage(CDrawingSettings& drawing, QWidget* p
     : COrbivistaPage(parent)
     , Drawing(drawing)
     , Factors{{
-          {MakeSlider("Overall System Scaling Factor"), &CDrawingSettings::SolarSystemUserFactor, OverallFactorScale},
-          {MakeSlider("Radii Scaling Factor"), &CDrawingSettings::RadiiScalingFactor, FactorScale},
-          {MakeSlider("Velocity Vector Scaling Factor"), &CDrawingSettings::VelocityScalingFactor, FactorScale},
-          {MakeSlider("Acceleration Vector Scaling Factor"), &CDrawingSettings::AccelerationScalingFactor, FactorScale},
+          {MakeFactorSlider("Overall System Scaling Factor", OverallFactorScale,
+                            "Multiplies every distance drawn: the whole system grows or shrinks."),
+           &CDrawingSettings::SolarSystemUserFactor, OverallFactorScale},
+          {MakeFactorSlider("Radii Scaling Factor", FactorScale, "Multiplies the drawn size of every planet."),
+           &CDrawingSettings::RadiiScalingFactor, FactorScale},
+          {MakeFactorSlider("Velocity Vector Scaling Factor", FactorScale,
+                            "Multiplies the length of every velocity arrow."),
+           &CDrawingSettings::VelocityScalingFactor, FactorScale},
+          {MakeFactorSlider("Acceleration Vector Scaling Factor", FactorScale,
+                            "Multiplies the length of every acceleration arrow."),
+           &CDrawingSettings::AccelerationScalingFactor, FactorScale},
       }}
     , Blends{{
-          {MakeSlider("Radii Scaling True to Uniform"), &CDrawingSettings::RadiiScaling},
-          {MakeSlider("Velocity Vector Scaling True to Uniform"), &CDrawingSettings::VelocityScaling},
-          {MakeSlider("Acceleration Vector Scaling True to Uniform"), &CDrawingSettings::AccelerationScaling},
+          {MakeBlendSlider("Radii Scaling True to Uniform",
+                           "True: each planet is drawn with its own radius (to scale).\n"
+                           "Uniform: every planet is drawn the same size.\nBetween them: a mix of the two."),
+           &CDrawingSettings::RadiiScaling},
+          {MakeBlendSlider("Velocity Vector Scaling True to Uniform",
+                           "True: an arrow's length follows the planet's speed.\n"
+                           "Uniform: every velocity arrow has the same length.\nBetween them: a mix of the two."),
+           &CDrawingSettings::VelocityScaling},
+          {MakeBlendSlider("Acceleration Vector Scaling True to Uniform",
+                           "True: an arrow's length follows the planet's acceleration.\n"
+                           "Uniform: every acceleration arrow has the same length.\nBetween them: a mix of the two."),
+           &CDrawingSettings::AccelerationScaling},
       }}
 {
     auto* layout = new QVBoxLayout(this);
@@ -61,7 +88,7 @@ CScalingControlsPage::CScalingControlsPage(CDrawingSettings& drawing, QWidget* p
     layout->addWidget(MakeScalingGroup("Acceleration Vector Scaling", Factors[3].Slider, Blends[2].Slider));
     layout->addStretch();
 
-    ApplyOnMovement({Factors[0].Slider, Factors[1].Slider, Factors[2].Slider, Factors[3].Slider, Blends[0].Slider,
+    ApplyOnMovementOrTouch({Factors[0].Slider, Factors[1].Slider, Factors[2].Slider, Factors[3].Slider, Blends[0].Slider,
                      Blends[1].Slider, Blends[2].Slider},
                     this, &CScalingControlsPage::ApplySliders);
 }

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "view/OrbivistaPage.h"
+#include "pages/OrbivistaPage.h"
 
 #include <array>
 
 class CDrawingSettings;
-class QSlider;
+class CValueSlider;
 
 // The "Scaling" tab: the overall system scale and, for planet radii,
 // velocity and acceleration vectors, a factor and a true-to-uniform blend.
@@ -21,14 +21,14 @@ protected:
 private:
     struct CFactorSlider
     {
-        QSlider* Slider;
+        CValueSlider* Slider;
         double CDrawingSettings::*Field;
         // The position at which the factor is 1.0.
         double Scale;
     };
     struct CBlendSlider
     {
-        QSlider* Slider;
+        CValueSlider* Slider;
         double CDrawingSettings::*Field;
     };
 

@@ -1,10 +1,12 @@
 #include "pages/SimulationSettingsPage.h"
+
 #include "pages/NamedControls.h"
+#include "pages/PageSliders.h"
 
 #include "doc/ValueText.h"
+#include "pages/ControlsOwner.h"
 #include "sim/Simulation.h"
 #include "sim/SimulationSettings.h"
-#include "view/ControlsOwner.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -48,6 +50,13 @@ int SpeedSliderPosition(double speed)
     return static_cast<int>(std::clamp(speed, double{MinimumSpeed}, double{MaximumSpeed}));
 }
 
+// A tick runs the speed's whole steps, rounded up.
+QString StepsPerTickText(double speed)
+{
+    const double steps = speed > 0.0 ? std::ceil(speed) : 0.0;
+    return steps == 1.0 ? QString("1 step per tick") : QString("%1 steps per tick").arg(steps);
+}
+
 QString NumberText(double value)
 {
     return QString::fromStdString(FormatDouble(value));
@@ -75,9 +84,10 @@ void CSimulationSettingsPage::CreateControls()
     StartButton = MakeNamedButton(this, "Start", "StartButton");
     StopButton = MakeNamedButton(this, "Stop", "StopButton");
     ResetButton = MakeNamedButton(this, "Reset", "ResetButton");
-    SpeedSlider = new QSlider(Qt::Horizontal, this);
+    SpeedSlider = new CValueSlider("Speed", MinimumSpeed, MaximumSpeed, [](int position) { return position; },
+                                   StepsPerTickText);
     SpeedSlider->setObjectName("SpeedSlider");
-    SpeedSlider->setTickPosition(QSlider::NoTicks);
+    ExplainControls();
 
     auto* settingsBox = new QGroupBox("Simulation Settings", this);
     auto* settingsGrid = new QGridLayout(settingsBox);
@@ -101,6 +111,7 @@ void CSimulationSettingsPage::CreateControls()
     auto* speedRow = new QHBoxLayout;
     speedRow->addWidget(new QLabel("Speed:"));
     speedRow->addWidget(SpeedSlider, 1);
+    speedRow->addWidget(SpeedSlider->ValueLabel());
     animationLayout->addLayout(buttonRow);
     animationLayout->addLayout(speedRow);
 
@@ -108,6 +119,21 @@ void CSimulationSettingsPage::CreateControls()
     pageLayout->addWidget(settingsBox);
     pageLayout->addWidget(animationBox);
     pageLayout->addStretch(1);
+}
+
+void CSimulationSettingsPage::ExplainControls()
+{
+    GEdit->setToolTip("The strength of gravity: 6.674e-11 for metres, kilograms and seconds; "
+                      "1 for scenes in their own units.");
+    DistanceExponentEdit->setToolTip("Gravity falls off with the distance to this power; 2 is Newton's law.");
+    TimestepEdit->setToolTip("Simulated time per step: smaller steps are more accurate, larger ones faster.");
+    CalculateButton->setToolTip("Suggests a time step for the planets as they are now.");
+    CollisionList->setToolTip("What happens when planets touch:\n"
+                              "Inelastic: they merge into one;\n"
+                              "Elastic: they bounce off each other;\n"
+                              "Ghost: they pass through each other.");
+    SpeedSlider->SetExplanation("Steps computed for each frame of the animation (about 66 frames a second): "
+                                "more steps, faster motion.");
 }
 
 void CSimulationSettingsPage::ConnectHandlers()
@@ -122,10 +148,8 @@ void CSimulationSettingsPage::ConnectHandlers()
     connect(StartButton, &QPushButton::clicked, this, &CSimulationSettingsPage::OnToggleAnimation);
     connect(StopButton, &QPushButton::clicked, this, &CSimulationSettingsPage::OnToggleAnimation);
     connect(ResetButton, &QPushButton::clicked, this, &CSimulationSettingsPage::OnReset);
-    // Every slider movement applies the whole page, the texts included; a
-    // release applies even when the position did not change.
-    connect(SpeedSlider, &QSlider::valueChanged, this, &CSimulationSettingsPage::ApplySettings);
-    connect(SpeedSlider, &QSlider::sliderReleased, this, &CSimulationSettingsPage::ApplySettings);
+    // Every use of the slider applies the whole page, the texts included.
+    ApplyOnMovementOrTouch({SpeedSlider}, this, &CSimulationSettingsPage::ApplySettings);
 }
 
 void CSimulationSettingsPage::InitializePage()

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "view/OrbivistaPage.h"
+#include "pages/OrbivistaPage.h"
 
 class CSimulation;
 class CSimulationSettings;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
-class QSlider;
+class CValueSlider;
 
 // The "Simulation" tab: the force law and time step, applied together with
 // the Apply button (or any move of the Speed slider); the collision type and
@@ -27,6 +27,8 @@ protected:
 private:
     void CreateControls();
     void ConnectHandlers();
+    // Tooltips for the settings whose captions need explaining.
+    void ExplainControls();
 
     void FillCollisionList();
     void ShowSettings();
@@ -52,5 +54,5 @@ private:
     QPushButton* StartButton = nullptr;
     QPushButton* StopButton = nullptr;
     QPushButton* ResetButton = nullptr;
-    QSlider* SpeedSlider = nullptr;
+    CValueSlider* SpeedSlider = nullptr;
 };

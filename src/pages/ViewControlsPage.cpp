@@ -1,8 +1,8 @@
 #include "pages/ViewControlsPage.h"
 
 #include "doc/ViewSettings.h"
+#include "pages/ControlsOwner.h"
 #include "sim/Planet.h"
-#include "view/ControlsOwner.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "view/OrbivistaPage.h"
+#include "pages/OrbivistaPage.h"
 
 #include <cstdint>
 

@@ -42,11 +42,10 @@ bool RotateOffset(CVector3& offset, float fx, float fy, float speed)
     return true;
 }
 
-// Stretches the offset; a drag of more than a fifth of the height upwards
-// reverses it.
-void ZoomOffset(CVector3& offset, float fy)
+// Stretches the offset by the factor; a negative factor reverses it.
+void ZoomOffset(CVector3& offset, double factor)
 {
-    const double length = offset.Length() * (fy * 5.0f + 1.0f);
+    const double length = offset.Length() * factor;
     CVector3 zoomed = offset;
     zoomed.Normalize();
     zoomed = length * zoomed;
@@ -96,10 +95,24 @@ bool CameraMouseMove(CCameraState& camera, const CViewSettings& view, bool leftH
     if (leftHeld)
         changed = RotateOffset(camera.CameraOffset, fx, fy, speed);
     if (rightHeld) {
-        ZoomOffset(camera.CameraOffset, fy);
+        // A drag of more than a fifth of the height upwards reverses the offset.
+        ZoomOffset(camera.CameraOffset, fy * 5.0f + 1.0f);
         changed = true;
     }
     camera.LastMouseX = x;
     camera.LastMouseY = y;
     return changed;
+}
+
+bool CameraMouseWheel(CCameraState& camera, const CViewSettings& view, int angleDelta)
+{
+    if (view.LookAtOption != LookAtMouseControlled && view.LookFromOption != LookFromMouseControlled)
+        return false;
+    if (angleDelta == 0)
+        return false;
+    // Powers keep every zoom positive, however fast the wheel turns, and make
+    // a notch back undo a notch forward.
+    const double notches = angleDelta / static_cast<double>(WheelNotch);
+    ZoomOffset(camera.CameraOffset, std::pow(WheelNotchZoom, notches));
+    return true;
 }

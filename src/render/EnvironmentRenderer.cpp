@@ -3,11 +3,13 @@
 #include "render/Arrow.h"
 #include "render/FieldDrawing.h"
 #include "render/MaterialGL.h"
+#include "render/PixelSize.h"
 #include "render/SolarPlanes.h"
 #include "render/StatusText.h"
 
 #include <GL/gl.h>
 
+#include <cmath>
 #include <ctime>
 #include <vector>
 
@@ -21,11 +23,19 @@ constexpr GLfloat AxisLightDiffuse[] = {0.8f, 0.8f, 0.8f, 1.0f};
 const CMaterial AxisMaterial(Rgba{0.8f, 0.8f, 0.8f, 1.0f}, Rgba{0.8f, 0.8f, 0.8f, 1.0f});
 const CMaterial WhiteStarMaterial(Rgba{1.0f, 1.0f, 1.0f, 1.0f}, Rgba{1.0f, 1.0f, 1.0f, 1.0f});
 const CMaterial BlackStarMaterial(Rgba{0.0f, 0.0f, 0.0f, 1.0f}, Rgba{0.0f, 0.0f, 0.0f, 1.0f});
-const CMaterial StatusMaterial; // white, also on the white background
-
-void DrawStar(const CStar& star)
+// Text takes the colours of the stars' background: light grey letters and
+// white status lines on black; on the reversed, white background, where they
+// would not show, dark grey letters and black lines.
+const CMaterial DarkLabelMaterial(Rgba{0.25f, 0.25f, 0.25f, 1.0f}, Rgba{0.25f, 0.25f, 0.25f, 1.0f});
+const CMaterial& StatusMaterial(bool reverseBackground)
 {
-    glPointSize(star.Size);
+    static const CMaterial white;
+    return reverseBackground ? BlackStarMaterial : white;
+}
+
+void DrawStar(const CStar& star, double pixelRatio)
+{
+    glPointSize(UsablePixelSize(star.Size, pixelRatio));
     glBegin(GL_POINTS);
     glVertex3i(star.X, star.Y, star.Z);
     glEnd();
@@ -48,7 +58,7 @@ void CEnvironmentRenderer::DrawEnvironment()
     const double scale = DrawingSettings.GetDistanceScale();
     for (const CSolarPlane& plane : EnvironmentSettings.SolarPlanes)
         DrawSolarPlane(plane, Planets, scale);
-    CFieldVisualizer(Planets, DrawingSettings, EnvironmentSettings).Draw();
+    CFieldVisualizer(Planets, DrawingSettings, EnvironmentSettings, PixelRatio).Draw();
     if (EnvironmentSettings.AxesDisplay)
         DrawAxes();
     if (EnvironmentSettings.AxesLabelsDisplay)
@@ -61,11 +71,11 @@ void CEnvironmentRenderer::DrawStatus(int width, int height)
 {
     if (width <= 0 || height <= 0)
         return;
-    ApplyMaterial(StatusMaterial);
+    ApplyMaterial(StatusMaterial(EnvironmentSettings.ReverseBackground));
     CreateFonts();
-    glRasterPos2i(10, 30);
+    glRasterPos2i(DevicePixels(10), DevicePixels(30));
     SmallFont.DrawText(CurrentTimeText(Simulation.ElapsedTime));
-    glRasterPos2i(10, 10);
+    glRasterPos2i(DevicePixels(10), DevicePixels(10));
     SmallFont.DrawText(StepsCalculatedText(Simulation.StepCount, SimulationSettings.MaxSimulationSteps));
 }
 
@@ -97,7 +107,7 @@ void CEnvironmentRenderer::DrawAxes()
 void CEnvironmentRenderer::DrawAxisLabels()
 {
     glPushAttrib(GL_POLYGON_BIT);
-    ApplyMaterial(AxisMaterial);
+    ApplyMaterial(EnvironmentSettings.ReverseBackground ? DarkLabelMaterial : AxisMaterial);
     CreateFonts();
     glRasterPos3d(AxisLength, 0.0, 0.0);
     LabelFont.DrawText("X");
@@ -111,7 +121,7 @@ void CEnvironmentRenderer::DrawAxisLabels()
 void CEnvironmentRenderer::DrawStars()
 {
     ApplyMaterial(EnvironmentSettings.ReverseBackground ? BlackStarMaterial : WhiteStarMaterial);
-    if (StarList != -1 && !StarsDirty) {
+    if (StarList != -1 && !StarsDirty && StarListPixelRatio == PixelRatio) {
         glCallList(static_cast<GLuint>(StarList));
         glGetError(); // read and discarded: replaying the list reports nothing
         return;
@@ -119,7 +129,8 @@ void CEnvironmentRenderer::DrawStars()
     BuildStarList();
 }
 
-// A new random sky (seeded by the time), compiled and drawn at once.
+// A new random sky (seeded by the time) when a star setting changed, the same
+// one at another pixel ratio; compiled and drawn at once.
 void CEnvironmentRenderer::BuildStarList()
 {
     if (StarList == -1) {
@@ -128,24 +139,41 @@ void CEnvironmentRenderer::BuildStarList()
             return;
         StarList = static_cast<std::int32_t>(list);
     }
-    StarFilter = StarFilterFor(EnvironmentSettings.StarDistribution);
-    CStarRandom random(static_cast<std::uint32_t>(std::time(nullptr)));
-    const std::vector<CStar> stars =
-        PlaceStars(UsableStarCount(EnvironmentSettings.StarsNumber), StarFilter, random);
+    if (StarsDirty) {
+        StarFilter = StarFilterFor(EnvironmentSettings.StarDistribution);
+        CStarRandom random(static_cast<std::uint32_t>(std::time(nullptr)));
+        Stars = PlaceStars(UsableStarCount(EnvironmentSettings.StarsNumber), StarFilter, random);
+    }
     glNewList(static_cast<GLuint>(StarList), GL_COMPILE_AND_EXECUTE);
     glPushAttrib(GL_POINT_BIT);
-    for (const CStar& star : stars)
-        DrawStar(star);
+    for (const CStar& star : Stars)
+        DrawStar(star, PixelRatio);
     glPopAttrib();
     StarsDirty = false;
+    StarListPixelRatio = PixelRatio;
     glEndList();
 }
 
+// Built anew when the pixel ratio changed (the window moved to another screen).
 void CEnvironmentRenderer::CreateFonts()
 {
-    if (FontsCreated || !Glyphs)
+    if ((FontsCreated && FontPixelRatio == PixelRatio) || !Glyphs)
         return;
-    FontsCreated = SmallFont.Create(*Glyphs, SmallFontHeight) && LabelFont.Create(*Glyphs, LabelFontHeight);
+    SmallFont.Release();
+    LabelFont.Release();
+    FontsCreated = SmallFont.Create(*Glyphs, DevicePixels(SmallFontHeight)) &&
+                   LabelFont.Create(*Glyphs, DevicePixels(LabelFontHeight));
+    FontPixelRatio = PixelRatio;
+}
+
+void CEnvironmentRenderer::SetPixelRatio(double ratio)
+{
+    PixelRatio = UsablePixelRatio(ratio);
+}
+
+int CEnvironmentRenderer::DevicePixels(int screenPixels) const
+{
+    return static_cast<int>(std::lround(screenPixels * PixelRatio));
 }
 
 void CEnvironmentRenderer::ReleaseContextObjects()

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 // The scene's surroundings, drawn before the planets: solar planes, the
 // field picture, the coordinate axes with their letters and a field of stars;
@@ -49,6 +50,10 @@ public:
     // built anew in the next context.
     void ReleaseContextObjects();
 
+    // Device pixels to each pixel of the user's screen, set by the frame: the
+    // font heights, the overlay's offsets and the star sizes follow it.
+    void SetPixelRatio(double ratio);
+
     CVector3 EyePosition;
     bool StarsDirty = true; // set by InvalidateStars when a star setting changes
 
@@ -60,10 +65,16 @@ private:
     const CSimulation& Simulation;
     std::int32_t StarList = -1;
     StarFilterFunction StarFilter = IsGalaxyStar;
+    // The sky in StarList, kept to draw it again at another pixel ratio.
+    std::vector<CStar> Stars;
+    double StarListPixelRatio = 1.0;
     CBitmapFont SmallFont;
     CBitmapFont LabelFont;
     bool FontsCreated = false;
+    double FontPixelRatio = 1.0;
     std::unique_ptr<IGlyphRasterizer> Glyphs;
+    double PixelRatio = 1.0;
 
     void BuildStarList();
+    int DevicePixels(int screenPixels) const;
 };

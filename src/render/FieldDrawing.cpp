@@ -62,8 +62,9 @@ void DrawFadingFieldLine(const std::vector<CVector3>& vertices, double scale, fl
 } // namespace
 
 CFieldVisualizer::CFieldVisualizer(const CPlanetArray& planets, const CDrawingSettings& drawingSettings,
-                                   const CEnvironmentSettings& environmentSettings)
-    : Planets(planets), DrawingSettings(drawingSettings), EnvironmentSettings(environmentSettings)
+                                   const CEnvironmentSettings& environmentSettings, double pixelRatio)
+    : Planets(planets), DrawingSettings(drawingSettings), EnvironmentSettings(environmentSettings),
+      PixelRatio(pixelRatio)
 {
 }
 
@@ -91,7 +92,7 @@ void CFieldVisualizer::DrawFieldLines()
 {
     const std::vector<CVector3> sources = FieldSources(Planets);
     const double scale = DrawingSettings.GetDistanceScale();
-    const float lineWidth = UsablePixelSize(DrawingSettings.TrailSize);
+    const float lineWidth = UsablePixelSize(DrawingSettings.TrailSize, PixelRatio);
     for (std::size_t source = 0; source < sources.size(); ++source)
         for (const CVector3& seed : FieldLineSeeds)
             DrawFadingFieldLine(TraceFieldLine(sources, source, seed), scale, lineWidth);
@@ -107,7 +108,7 @@ void CFieldVisualizer::DrawPlaneContours(double z)
 {
     const std::vector<CVector3> sources = FieldSources(Planets);
     const double scale = DrawingSettings.GetDistanceScale();
-    const float lineWidth = UsablePixelSize(DrawingSettings.TrailSize);
+    const float lineWidth = UsablePixelSize(DrawingSettings.TrailSize, PixelRatio);
     ApplyMaterial(FieldColor);
     for (std::size_t source = 0; source < sources.size(); ++source) {
         CMaterial material = Planets[source].Color;
@@ -126,7 +127,7 @@ void CFieldVisualizer::DrawFieldVectors()
     const double scale = DrawingSettings.GetDistanceScale();
     ApplyMaterial(FieldColor);
     glPushAttrib(GL_LINE_BIT);
-    glLineWidth(UsablePixelSize(DrawingSettings.TrailSize));
+    glLineWidth(UsablePixelSize(DrawingSettings.TrailSize, PixelRatio));
     glBegin(GL_LINES);
     for (const CFieldSegment& segment : FieldVectorSegments(FieldSources(Planets))) {
         EmitVertex(segment.From, scale);
@@ -143,7 +144,7 @@ void CFieldVisualizer::DrawFieldPoints()
     ApplyMaterial(FieldColor);
     glPushAttrib(GL_POINT_BIT);
     for (const CFieldPoint& point : FieldStrengthPoints(FieldSources(Planets))) {
-        const std::optional<float> size = DrawablePixelSize(point.Size);
+        const std::optional<float> size = DrawablePixelSize(point.Size, PixelRatio);
         if (!size)
             continue;
         glPointSize(*size);

@@ -16,12 +16,13 @@ enum FieldVisualizationTypes : std::int32_t {
 
 // Draws the gravitational field around the planets in the style of
 // FieldVisualizationType (any other value draws nothing). Made for one frame;
-// nothing is kept between frames.
+// nothing is kept between frames. Line widths and point sizes are in pixels
+// of the screen, each pixelRatio device pixels.
 class CFieldVisualizer
 {
 public:
     CFieldVisualizer(const CPlanetArray& planets, const CDrawingSettings& drawingSettings,
-                     const CEnvironmentSettings& environmentSettings);
+                     const CEnvironmentSettings& environmentSettings, double pixelRatio);
 
     void Draw();
 
@@ -39,4 +40,5 @@ private:
     const CPlanetArray& Planets;
     const CDrawingSettings& DrawingSettings;
     const CEnvironmentSettings& EnvironmentSettings;
+    double PixelRatio;
 };

@@ -4,6 +4,7 @@
 #include "render/ContextFormat.h"
 #include "render/EnvironmentRenderer.h"
 #include "render/FrameGuard.h"
+#include "render/PixelSize.h"
 #include "render/PlanetPass.h"
 #include "render/Projection.h"
 
@@ -80,12 +81,14 @@ void RenderScene(CFrameInputs& frame)
     glLoadIdentity();
     ApplyCamera(camera, scene.ViewSettings, scene.Planets, scene.DrawingSettings);
 
+    const double pixelRatio = UsablePixelRatio(frame.PixelRatio);
     if (frame.Environment) {
         frame.Environment->EyePosition = camera.EyePoint;
+        frame.Environment->SetPixelRatio(pixelRatio);
         frame.Environment->DrawEnvironment();
     }
 
-    DrawPlanets(scene.Planets, scene.DrawingSettings, scene.ViewSettings, camera.EyePoint);
+    DrawPlanets(scene.Planets, scene.DrawingSettings, scene.ViewSettings, camera.EyePoint, pixelRatio);
 
     SetupOverlayProjection(frame.Width, frame.Height);
     if (frame.Environment)

@@ -8,10 +8,13 @@ class CEnvironmentRenderer;
 struct CFrameInputs {
     CLiveScene& Scene; // records, Planets
     CCameraState& Camera;
-    int Width; // client rectangle, pixels
+    int Width; // client rectangle, device pixels
     int Height;
     // Planes, field, axes, stars and the status overlay; none drawn without it.
     CEnvironmentRenderer* Environment = nullptr;
+    // Device pixels to each pixel of the user's screen (2 at a scale factor of
+    // 2): text, line widths and point sizes are given in screen pixels.
+    double PixelRatio = 1.0;
 };
 
 // One whole frame into the current context: projection, background, frame

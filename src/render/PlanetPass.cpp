@@ -95,7 +95,7 @@ void DrawPlanet(const CPlanet& planet, const CDrawingSettings& drawing, bool sel
 }
 
 void DrawPlanets(const CPlanetArray& planets, const CDrawingSettings& drawing, const CViewSettings& view,
-                 const CVector3& eyePoint)
+                 const CVector3& eyePoint, double pixelRatio)
 {
     // Ordinary planets: lit by the light-source planets and the ambient level.
     glPushAttrib(GL_LIGHTING_BIT);
@@ -122,5 +122,5 @@ void DrawPlanets(const CPlanetArray& planets, const CDrawingSettings& drawing, c
     // Trails of all unlocked planets, with the frame's full ambient light.
     for (const CPlanet& planet : planets)
         if (!planet.Locked)
-            DrawTrail(planet, drawing);
+            DrawTrail(planet, drawing, pixelRatio);
 }

@@ -5,9 +5,10 @@
 #include "sim/Planet.h"
 
 // The planet pass: ordinary planets lit by the light-source planets and the
-// ambient level, then the light-source planets lit only by a light at the eye.
+// ambient level, then the light-source planets lit only by a light at the eye;
+// then the trails, their sizes scaled by the screen's pixel ratio.
 void DrawPlanets(const CPlanetArray& planets, const CDrawingSettings& drawing, const CViewSettings& view,
-                 const CVector3& eyePoint);
+                 const CVector3& eyePoint, double pixelRatio);
 
 // Enables GL_LIGHT1 onwards for the light-source planets; returns their number.
 int SetupPlanetLights(const CPlanetArray& planets, const CDrawingSettings& drawing);

@@ -28,11 +28,11 @@ void ForEachDrawnPoint(const CPlanet& planet, const CDrawingSettings& drawing, C
     }
 }
 
-void DrawLineTrail(const CPlanet& planet, const CDrawingSettings& drawing, CMaterial& material)
+void DrawLineTrail(const CPlanet& planet, const CDrawingSettings& drawing, CMaterial& material, float width)
 {
     CPerVertexMaterial vertexMaterial; // first, so its attributes are popped last
     glPushAttrib(GL_LINE_BIT);
-    glLineWidth(UsablePixelSize(drawing.TrailSize));
+    glLineWidth(width);
     glBegin(GL_LINE_STRIP);
     ForEachDrawnPoint(planet, drawing, material, vertexMaterial,
                       [](const CVector3& p) { glVertex3d(p.x, p.y, p.z); });
@@ -40,11 +40,11 @@ void DrawLineTrail(const CPlanet& planet, const CDrawingSettings& drawing, CMate
     glPopAttrib();
 }
 
-void DrawDotTrail(const CPlanet& planet, const CDrawingSettings& drawing, CMaterial& material)
+void DrawDotTrail(const CPlanet& planet, const CDrawingSettings& drawing, CMaterial& material, float size)
 {
     CPerVertexMaterial vertexMaterial; // first, so its attributes are popped last
     glPushAttrib(GL_POINT_BIT);
-    glPointSize(UsablePixelSize(drawing.TrailSize));
+    glPointSize(size);
     ForEachDrawnPoint(planet, drawing, material, vertexMaterial, [](const CVector3& p) {
         glPushMatrix();
         glTranslated(p.x, p.y, p.z);
@@ -56,10 +56,10 @@ void DrawDotTrail(const CPlanet& planet, const CDrawingSettings& drawing, CMater
     glPopAttrib();
 }
 
-void DrawSplineTrail(const CPlanet& planet, const CDrawingSettings& drawing)
+void DrawSplineTrail(const CPlanet& planet, const CDrawingSettings& drawing, float width)
 {
     glPushAttrib(GL_LINE_BIT);
-    glLineWidth(UsablePixelSize(drawing.TrailSize));
+    glLineWidth(width);
     const double scale = drawing.GetDistanceScale();
     std::vector<CVector3> points;
     CColorArray colors;
@@ -74,21 +74,22 @@ void DrawSplineTrail(const CPlanet& planet, const CDrawingSettings& drawing)
 
 } // namespace
 
-void DrawTrail(const CPlanet& planet, const CDrawingSettings& drawing)
+void DrawTrail(const CPlanet& planet, const CDrawingSettings& drawing, double pixelRatio)
 {
     if (planet.PositionHistory.IsEmpty())
         return;
+    const float size = UsablePixelSize(drawing.TrailSize, pixelRatio);
     CMaterial material = planet.Color;
     ApplyMaterial(material);
     switch (TrailStyleOf(drawing.TrailType)) {
     case CTrailStyle::Line:
-        DrawLineTrail(planet, drawing, material);
+        DrawLineTrail(planet, drawing, material, size);
         break;
     case CTrailStyle::Dots:
-        DrawDotTrail(planet, drawing, material);
+        DrawDotTrail(planet, drawing, material, size);
         break;
     case CTrailStyle::Spline:
-        DrawSplineTrail(planet, drawing);
+        DrawSplineTrail(planet, drawing, size);
         break;
     case CTrailStyle::None:
         break;

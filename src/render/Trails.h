@@ -5,5 +5,6 @@
 
 // The trail of one planet from its position history, in the style of
 // TrailType, optionally fading toward its far end. Runs after the planet
-// pass's lit blocks, with no light but the frame's full ambient.
-void DrawTrail(const CPlanet& planet, const CDrawingSettings& drawing);
+// pass's lit blocks, with no light but the frame's full ambient. TrailSize is
+// in pixels of the screen, each pixelRatio device pixels.
+void DrawTrail(const CPlanet& planet, const CDrawingSettings& drawing, double pixelRatio);

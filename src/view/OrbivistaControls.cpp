@@ -1,6 +1,6 @@
 #include "view/OrbivistaControls.h"
 
-#include "view/OrbivistaPage.h"
+#include "pages/OrbivistaPage.h"
 #include "view/PlacementText.h"
 #include "view/ProfileSettings.h"
 
@@ -102,9 +102,17 @@ void COrbivistaControls::closeEvent(QCloseEvent* event)
     hide();
 }
 
+bool COrbivistaControls::ChangedByUser(const QEvent* event) const
+{
+    // The window system hides the window with a minimised owner; when the
+    // program quits, Qt closes it after the owner has gone.
+    const QWidget* owner = parentWidget();
+    return !event->spontaneous() && (!owner || owner->window()->isVisible());
+}
+
 void COrbivistaControls::showEvent(QShowEvent* event)
 {
-    if (!event->spontaneous())
+    if (ChangedByUser(event))
         ShowPlacement = true;
     QDialog::showEvent(event);
     emit VisibilityChanged(true);
@@ -112,8 +120,12 @@ void COrbivistaControls::showEvent(QShowEvent* event)
 
 void COrbivistaControls::hideEvent(QHideEvent* event)
 {
-    if (!event->spontaneous())
+    if (ChangedByUser(event))
         ShowPlacement = false;
+    // A dialog is centred over its owner on every show until the program
+    // places it; once shown, the window keeps the place it had (where the
+    // user may have dragged it).
+    setAttribute(Qt::WA_Moved);
     QDialog::hideEvent(event);
     emit VisibilityChanged(false);
 }

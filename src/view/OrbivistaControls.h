@@ -20,7 +20,8 @@ public:
 
     // The visibility to store: the one the window got from its last show or
     // hide by the program or the user. Hides and shows of the window system
-    // (the owner being minimised) leave it alone.
+    // (the owner being minimised), and the closing of every window when the
+    // program quits, leave it alone.
     bool ShowPlacement = false;
 
     // Adds a tab; the first page is set up at once, the others when their
@@ -44,6 +45,7 @@ protected:
 
 private:
     void ActivatePage(int index);
+    bool ChangedByUser(const QEvent* event) const;
 
     QTabWidget* Tabs;
     std::vector<COrbivistaPage*> PageList;

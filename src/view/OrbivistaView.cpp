@@ -145,6 +145,7 @@ void COrbivistaView::ToggleAnimation()
     PlanetEditorPage->Refresh();
     SimulationPage->Refresh();
     ViewPage->Refresh();
+    emit AnimationToggled(Animating);
 }
 
 void COrbivistaView::ResetSimulation()

@@ -2,9 +2,9 @@
 
 #include "doc/LiveScene.h"
 #include "doc/OrbivistaDoc.h"
+#include "pages/ControlsOwner.h"
 #include "render/Camera.h"
 #include "render/EnvironmentRenderer.h"
-#include "view/ControlsOwner.h"
 
 #include <QOpenGLWidget>
 #include <QTimer>
@@ -76,6 +76,10 @@ public:
     void ToggleAnimation() override;
     void ResetSimulation() override;
 
+signals:
+    // The animation timer started (true) or stopped (false).
+    void AnimationToggled(bool running);
+
 protected:
     void initializeGL() override;
     void paintGL() override;
@@ -83,6 +87,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     void AddPagesToControls();

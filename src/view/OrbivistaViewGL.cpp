@@ -81,6 +81,6 @@ void COrbivistaView::paintGL()
     if (!ContextFormatReported)
         ReportContextFormatOnce();
     const qreal ratio = devicePixelRatioF();
-    CFrameInputs frame{Scene, Camera, qRound(width() * ratio), qRound(height() * ratio), &EnvironmentRenderer};
+    CFrameInputs frame{Scene, Camera, qRound(width() * ratio), qRound(height() * ratio), &EnvironmentRenderer, ratio};
     RenderScene(frame);
 }

@@ -1,7 +1,8 @@
-// Mouse rotation (left button) and zoom (right button) of the camera.
+// Mouse rotation (left button) and zoom (right button, wheel) of the camera.
 #include "view/OrbivistaView.h"
 
 #include <QMouseEvent>
+#include <QWheelEvent>
 
 namespace {
 
@@ -41,4 +42,11 @@ void COrbivistaView::mouseMoveEvent(QMouseEvent* event)
     if (CameraMouseMove(Camera, Scene.ViewSettings, held.testFlag(Qt::LeftButton), held.testFlag(Qt::RightButton),
                         point.x(), point.y(), width(), height()))
         RedrawView();
+}
+
+void COrbivistaView::wheelEvent(QWheelEvent* event)
+{
+    if (CameraMouseWheel(Camera, Scene.ViewSettings, event->angleDelta().y()))
+        RedrawView();
+    event->accept();
 }

@@ -2,10 +2,11 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+#include <cmath>
+#include <map>
+#include <sstream>
 
-const char* const SampleScenes[] = {"inner-solar-system.ovs", "binary-star.ovs", "figure-eight.ovs",
-                                    "collision-demo.ovs"};
+namespace {
 
 std::string Bundled(const std::string& name)
 {
@@ -16,39 +17,89 @@ TEST(SampleScenes, AreExactlyWhatTheGeneratorWrites)
 {
     CTempDir dir;
     ASSERT_EQ(RunProcess(ORBIVISTA_SAMPLE_SCENES, {dir.Path()}).ExitStatus, 0);
-    for (const char* name : SampleScenes)
+    // No scene that the generator no longer writes stays behind either.
+    ASSERT_EQ(dir.Entries(), DirectoryEntries(ORBIVISTA_SCENES_DIR));
+    for (const std::string& name : dir.Entries())
         EXPECT_EQ(ReadFileBytes(dir.File(name)), ReadFileBytes(Bundled(name))) << name << " is stale; regenerate it";
 }
 
 TEST(SampleScenes, SurviveOpenAndSaveUnchanged)
 {
     CTempDir dir;
-    for (const char* name : SampleScenes) {
+    for (const std::string& name : DirectoryEntries(ORBIVISTA_SCENES_DIR)) {
         ASSERT_EQ(RunProcess(ORBIVISTA_SIM, {"convert", Bundled(name), dir.File(name)}).ExitStatus, 0);
         EXPECT_EQ(ReadFileBytes(dir.File(name)), ReadFileBytes(Bundled(name))) << name;
     }
 }
 
-TEST(SampleScenes, CollisionDemoMergesIntoOneBodyWithinAFewHundredSteps)
+TEST(SampleScenes, CollisionDemoMergesIntoOneBodyBeforeItStartsAgain)
 {
-    const CProcessResult result = RunProcess(ORBIVISTA_SIM, {"run", Bundled("collision-demo.ovs"), "--steps", "700"});
+    // Animation ticks restart the run after its step limit, as the program does.
+    const CProcessResult result =
+        RunProcess(ORBIVISTA_SIM, {"run", Bundled("collision-demo.ovs"), "--steps", "1000", "--ticks"});
     ASSERT_EQ(result.ExitStatus, 0) << result.Err;
     EXPECT_NE(result.Out.find("planets 1,"), std::string::npos) << result.Out;
 }
 
-TEST(SampleScenes, TheEarthReturnsAfterOneYear)
+struct CSample {
+    double X, Y;
+};
+
+// Positions by step of one body in the runner's CSV output.
+std::map<long, CSample> Track(const std::string& csv, const std::string& name)
 {
-    // One time unit is one year in the inner solar system scene.
+    std::map<long, CSample> track;
+    std::istringstream lines(csv);
+    std::string line;
+    const std::string quoted = ",\"" + name + "\",";
+    while (std::getline(lines, line)) {
+        const auto at = line.find(quoted);
+        if (at == std::string::npos)
+            continue;
+        std::istringstream fields(line.substr(at + quoted.size()));
+        CSample sample{};
+        char comma = 0;
+        fields >> sample.X >> comma >> sample.Y;
+        track[std::stol(line)] = sample;
+    }
+    return track;
+}
+
+std::string RunWithCsv(const CTempDir& dir, const std::string& scene, const std::vector<std::string>& options)
+{
+    std::vector<std::string> args{"run", Bundled(scene), "--csv", dir.File("run.csv")};
+    args.insert(args.end(), options.begin(), options.end());
+    const CProcessResult result = RunProcess(ORBIVISTA_SIM, args);
+    EXPECT_EQ(result.ExitStatus, 0) << result.Err;
+    return ReadFileBytes(dir.File("run.csv"));
+}
+
+TEST(SampleScenes, SolarSystemRunsInSecondsTheEarthReturnsAfter365Days)
+{
+    // Steps of an hour: 8766 of them are a year of 365.25 days.
     CTempDir dir;
-    const CProcessResult result = RunProcess(
-        ORBIVISTA_SIM, {"run", Bundled("inner-solar-system.ovs"), "--steps", "1000", "--csv", dir.File("year.csv")});
-    ASSERT_EQ(result.ExitStatus, 0) << result.Err;
-    const std::string csv = ReadFileBytes(dir.File("year.csv"));
-    const auto start = csv.find(",\"Earth\",");
-    const auto end = csv.rfind(",\"Earth\",");
-    ASSERT_NE(start, end);
-    const double x0 = std::stod(csv.substr(start + 9)), x1 = std::stod(csv.substr(end + 9));
-    EXPECT_NEAR(x1, x0, 0.01);
+    const auto earth = Track(RunWithCsv(dir, "solar-system.ovs", {"--steps", "8766", "--every", "8766"}), "Earth");
+    ASSERT_EQ(earth.size(), 2u);
+    const CSample start = earth.at(0), end = earth.at(8766);
+    const double orbit = std::hypot(start.X, start.Y);
+    EXPECT_NEAR(orbit, 1.5e11, 0.03e11);
+    EXPECT_LT(std::hypot(end.X - start.X, end.Y - start.Y), 0.01 * orbit);
+}
+
+TEST(SampleScenes, TheMoonCirclesTheEarthForAWholeYear)
+{
+    CTempDir dir;
+    const std::string csv = RunWithCsv(dir, "earth-and-moon.ovs", {"--steps", "5850", "--ticks", "--every", "50"});
+    const auto earth = Track(csv, "Earth");
+    const auto moon = Track(csv, "Moon");
+    ASSERT_EQ(earth.size(), moon.size());
+    ASSERT_GT(earth.rbegin()->first, 17500) << "restarted before the year was over";
+    for (const auto& [step, e] : earth) {
+        const CSample m = moon.at(step);
+        const double distance = std::hypot(m.X - e.X, m.Y - e.Y);
+        EXPECT_GT(distance, 3.4e8) << "step " << step;
+        EXPECT_LT(distance, 4.3e8) << "step " << step;
+    }
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -337,11 +339,24 @@ TEST(FormatElapsedTime, YearsDaysHoursMinutesSeconds)
         EXPECT_EQ(FormatElapsedTime(seconds), text) << seconds;
 }
 
-TEST(FormatElapsedTime, AbsurdTimesDoNotCrash)
+// Times the fields cannot hold show the longest time they can; the year
+// count never wraps into a smaller or negative number.
+TEST(FormatElapsedTime, TimesBeyondTheFieldsSaturate)
 {
-    for (double seconds : {Inf, -Inf, NaN, 1e30, -1e30, 9.3e18})
-        EXPECT_FALSE(FormatElapsedTime(seconds).empty()) << seconds;
-    EXPECT_EQ(FormatElapsedTime(-Inf).substr(0, 2), "- ");
+    const char* const longest = "2147483647 years, 364 days, 23:59:59";
+    const std::pair<double, std::string> cases[] = {
+        {2147483647.0 * 31536000.0, "2147483647 years, 0 days, 0:0:0"},
+        {6.78e16, longest},
+        {9.3e18, longest},
+        {1e30, longest},
+        {Inf, longest},
+        {-Inf, std::string("- ") + longest},
+        {-1e30, std::string("- ") + longest},
+        {NaN, "0 years, 0 days, 0:0:0"},
+        {-NaN, "0 years, 0 days, 0:0:0"},
+    };
+    for (const auto& [seconds, text] : cases)
+        EXPECT_EQ(FormatElapsedTime(seconds), text) << seconds;
 }
 
 } // namespace

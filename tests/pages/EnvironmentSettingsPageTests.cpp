@@ -167,6 +167,29 @@ TEST_F(EnvironmentPageTest, ADistributionWithoutAnEntryShowsNone)
     EXPECT_EQ(Environment.StarDistribution, 5);
 }
 
+TEST_F(EnvironmentPageTest, FieldVisualizationChoiceWritesItsStyleAndRedraws)
+{
+    QComboBox& field = ByCaption<QComboBox>(Page, "Field Visualization");
+    Environment.FieldVisualizationType = 3;
+    Open();
+    ASSERT_EQ(field.count(), 5);
+    EXPECT_EQ(field.currentText(), "Direction Grid");
+    const char* const styles[] = {"Off", "Field Lines", "Contours", "Direction Grid", "Points"};
+    for (const int type : {4, 0, 2, 1}) {
+        SCOPED_TRACE(styles[type]);
+        Owner.Calls.clear();
+        ChooseEntry(field, type);
+        EXPECT_EQ(field.currentText(), styles[type]);
+        EXPECT_EQ(Environment.FieldVisualizationType, type);
+        EXPECT_EQ(Owner.Calls.back(), "RedrawView");
+    }
+    // A style no entry names (from a scene file) shows none and stays.
+    Environment.FieldVisualizationType = 7;
+    Page.Refresh();
+    EXPECT_EQ(field.currentIndex(), -1);
+    EXPECT_EQ(Environment.FieldVisualizationType, 7);
+}
+
 TEST_F(EnvironmentPageTest, DisplayGatesSizeResolutionAndWarpButNotTheWarpControls)
 {
     Plane(0).Warp = true;

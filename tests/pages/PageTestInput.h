@@ -1,7 +1,7 @@
 #pragma once
 
 #include "RecordingOwner.h"
-#include "view/OrbivistaPage.h"
+#include "pages/OrbivistaPage.h"
 
 #include <QApplication>
 #include <QColorDialog>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "view/ControlsOwner.h"
+#include "pages/ControlsOwner.h"
 
 #include <functional>
 #include <string>

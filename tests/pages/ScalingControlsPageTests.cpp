@@ -4,7 +4,7 @@
 
 #include "doc/DrawingSettings.h"
 #include "pages/ScalingControlsPage.h"
-#include "view/SliderMappings.h"
+#include "pages/SliderMappings.h"
 
 #include <QSlider>
 #include <QTest>

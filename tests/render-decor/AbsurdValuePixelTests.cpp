@@ -35,7 +35,7 @@ protected:
         environment.DrawEnvironment();
         for (const CPlanet& planet : Scene.Planets) {
             DrawMotionVectors(planet, Scene.DrawingSettings);
-            DrawTrail(planet, Scene.DrawingSettings);
+            DrawTrail(planet, Scene.DrawingSettings, 1.0);
         }
         GL->BeginOverlay();
         environment.DrawStatus(FrameSize, FrameSize);

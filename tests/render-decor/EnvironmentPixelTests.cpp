@@ -63,13 +63,25 @@ TEST_F(EnvironmentPixels, AxesAreGreyArrowsAlongThePositiveAxes)
     EXPECT_EQ(0, CountNear(frame, GL->Project(CVector3(-5, 0, 0)), 2, IsLit));
 }
 
-TEST_F(EnvironmentPixels, AxisLettersStandAtTheEndsOfTheAxes)
+// Light letters on black; dark ones on the reversed, white background.
+bool ReadsOn(bool whiteBackground, const QColor& color)
+{
+    return whiteBackground ? IsDark(color) : IsLit(color) && color.lightness() > 150;
+}
+
+TEST_F(EnvironmentPixels, AxisLettersStandAtTheEndsOfTheAxesAndReadOnEitherBackground)
 {
     Scene.EnvironmentSettings.AxesLabelsDisplay = true;
-    const QImage frame = DrawEnvironmentFrame();
-    for (const CVector3& end : {CVector3(10, 0, 0), CVector3(0, 10, 0), CVector3(0, 0, 10)}) {
-        const QPoint origin = GL->Project(end); // the letter rises right of it
-        EXPECT_GT(CountPixels(frame, QRect(origin.x(), origin.y() - 36, 36, 37), IsGrey), 20);
+    for (const bool white : {false, true}) {
+        SCOPED_TRACE(white ? "white background" : "black background");
+        Scene.EnvironmentSettings.ReverseBackground = white;
+        const QImage frame = DrawEnvironmentFrame();
+        for (const CVector3& end : {CVector3(10, 0, 0), CVector3(0, 10, 0), CVector3(0, 0, 10)}) {
+            const QPoint origin = GL->Project(end); // the letter rises right of it
+            const QRect letter(origin.x(), origin.y() - 36, 36, 37);
+            EXPECT_GT(CountPixels(frame, letter, IsGrey), 20);
+            EXPECT_GT(CountPixels(frame, letter, [white](const QColor& c) { return ReadsOn(white, c); }), 20);
+        }
     }
 }
 
@@ -78,7 +90,7 @@ class StatusPixels : public DecorPixelTest
 protected:
     QImage DrawStatusFrame(bool withGlyphs)
     {
-        GL->BeginFrame(DefaultEye, CVector3());
+        GL->BeginFrame(DefaultEye, CVector3(), Scene.EnvironmentSettings.ReverseBackground);
         GL->BeginOverlay();
         Environment(withGlyphs).DrawStatus(FrameSize, FrameSize);
         return GL->ReadFrame();
@@ -87,15 +99,20 @@ protected:
     const QRect StatusArea{10, FrameSize - 46, FrameSize - 10, 40};
 };
 
-TEST_F(StatusPixels, TwoWhiteLinesAtTheLowerLeft)
+// White on black, and black on the reversed white background.
+TEST_F(StatusPixels, TwoLinesAtTheLowerLeftThatReadOnEitherBackground)
 {
     Scene.Simulation.StepCount = 1234;
-    const QImage frame = DrawStatusFrame(true);
-    const int lower = CountPixels(frame, QRect(10, FrameSize - 24, FrameSize - 10, 14), IsWhite);
-    const int upper = CountPixels(frame, QRect(10, FrameSize - 44, FrameSize - 10, 14), IsWhite);
-    EXPECT_GT(lower, 50);
-    EXPECT_GT(upper, 50);
-    EXPECT_EQ(CountPixels(frame, WholeFrame, IsLit), CountPixels(frame, StatusArea, IsLit));
+    for (const bool white : {false, true}) {
+        SCOPED_TRACE(white ? "white background" : "black background");
+        Scene.EnvironmentSettings.ReverseBackground = white;
+        const auto text = white ? IsDark : IsWhite;
+        const auto drawn = white ? IsDark : IsLit;
+        const QImage frame = DrawStatusFrame(true);
+        EXPECT_GT(CountPixels(frame, QRect(10, FrameSize - 24, FrameSize - 10, 14), text), 50);
+        EXPECT_GT(CountPixels(frame, QRect(10, FrameSize - 44, FrameSize - 10, 14), text), 50);
+        EXPECT_EQ(CountPixels(frame, WholeFrame, drawn), CountPixels(frame, StatusArea, drawn));
+    }
 }
 
 TEST_F(StatusPixels, NoGlyphsNoText)

@@ -28,7 +28,7 @@ protected:
     QImage DrawTrailFrame()
     {
         GL->BeginFrame(TrailEye, CVector3());
-        DrawTrail(Planet, Drawing);
+        DrawTrail(Planet, Drawing, 1.0);
         return GL->ReadFrame();
     }
 
@@ -90,7 +90,7 @@ protected:
     QImage DrawFadedFrame(bool whiteBackground)
     {
         GL->BeginFrame(CVector3(0.0, -12.0, 0.0), CVector3(), whiteBackground);
-        DrawTrail(Planet, Drawing);
+        DrawTrail(Planet, Drawing, 1.0);
         return GL->ReadFrame();
     }
 
@@ -153,7 +153,7 @@ TEST_F(FadedTrailPixels, LeavesTheMaterialOfItsLastPointInForce)
         Drawing.TrailType = type;
         GL->BeginFrame(TrailEye, CVector3());
         glColor4fv(currentColour);
-        DrawTrail(Planet, Drawing);
+        DrawTrail(Planet, Drawing, 1.0);
         EXPECT_FALSE(glIsEnabled(GL_COLOR_MATERIAL)) << "type " << type;
         GLfloat colour[4];
         glGetFloatv(GL_CURRENT_COLOR, colour);

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -189,6 +190,41 @@ TEST_F(CameraDragTest, ZeroClientExtentCountsAsNoMovementAlongIt)
         EXPECT_TRUE(Drag(c.Dx, c.Dy, !c.Right, c.Right, c.Width, c.Height));
         ExpectNearVector(c.Expected, Camera.CameraOffset, 1e-12);
     }
+}
+
+TEST(CameraMouseWheel, ZoomsAlongTheOffsetAsTheRightButtonDoes)
+{
+    // One notch forward (120) shortens as a drag upwards by a fiftieth of the
+    // height does; turned back, the wheel undoes it; however fast it turns,
+    // the offset never reverses.
+    const std::pair<int, double> notches[] = {
+        {120, 0.9}, {-120, 1.0 / 0.9}, {120 * 30, std::pow(0.9, 30)}, {60, std::sqrt(0.9)}, {-360, 1.0 / 0.729}};
+    for (const auto& [angleDelta, factor] : notches) {
+        SCOPED_TRACE(angleDelta);
+        CCameraState camera;
+        camera.CameraOffset = CVector3(0.0, 3.0, 4.0);
+        EXPECT_TRUE(CameraMouseWheel(camera, CViewSettings(), angleDelta));
+        ExpectNearVector(factor * CVector3(0.0, 3.0, 4.0), camera.CameraOffset, 1e-9);
+    }
+    // The drag's shortest offset holds for the wheel too.
+    CCameraState close;
+    close.CameraOffset = CVector3(0.021, 0.0, 0.0);
+    CameraMouseWheel(close, CViewSettings(), 120);
+    ExpectNearVector(CVector3(0.019999999552965164, 0.0, 0.0), close.CameraOffset, 1e-12);
+}
+
+TEST(CameraMouseWheel, ActsOnlyWhileTheMouseControlsTheEyeOrTheTarget)
+{
+    CCameraState camera;
+    camera.CameraOffset = CVector3(0.0, 3.0, 4.0);
+    CViewSettings view;
+    view.LookAtOption = 0;
+    view.LookFromOption = 2;
+    EXPECT_FALSE(CameraMouseWheel(camera, view, 120));
+    EXPECT_FALSE(CameraMouseWheel(camera, CViewSettings(), 0));
+    EXPECT_EQ(CVector3(0.0, 3.0, 4.0), camera.CameraOffset);
+    view.LookAtOption = 1;
+    EXPECT_TRUE(CameraMouseWheel(camera, view, 120));
 }
 
 } // namespace

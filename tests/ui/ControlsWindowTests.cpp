@@ -4,13 +4,16 @@
 
 #include "app/MainFrame.h"
 #include "pages/FunControlsPage.h"
+#include "pages/OrbivistaPage.h"
 #include "pages/PlanetEditorPage.h"
 #include "view/OrbivistaControls.h"
-#include "view/OrbivistaPage.h"
 #include "view/OrbivistaView.h"
 #include "view/ProfileSettings.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QTimer>
+#include <QWindow>
 #include <QSettings>
 #include <QSlider>
 #include <QTabWidget>
@@ -86,6 +89,47 @@ TEST_F(ControlsWindowTest, PlacementAndHiddenStateSurviveRestart)
     CloseFrame();
     EXPECT_EQ(StoredSetting("ControlsPlacement"), "100,120,800,770");
     EXPECT_EQ(StoredSetting("ShowControls"), "true");
+}
+
+// A drag by the user: the window system moves the window, which Qt does not
+// count as a move by the program.
+void DragWindowTo(QWidget& window, const QPoint& position)
+{
+    window.windowHandle()->setPosition(position);
+    QTRY_COMPARE(window.pos(), position);
+}
+
+TEST_F(ControlsWindowTest, KeepsItsPlaceWhenHiddenAndShownAgain)
+{
+    StartFrame();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Controls()));
+    const QPoint aside = Controls().pos() + QPoint(120, 60);
+    DragWindowTo(Controls(), aside);
+    View().OnViewKey(true, Qt::Key_T);
+    EXPECT_FALSE(Controls().isVisible());
+    View().OnViewKey(true, Qt::Key_T);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Controls()));
+    EXPECT_EQ(Controls().pos(), aside);
+}
+
+// Qt closes the remaining windows when the program quits, after the main
+// window has gone; that is no hide by the user.
+TEST_F(ControlsWindowTest, StaysRememberedAsShownWhenTheProgramQuitsWithItVisible)
+{
+    StartFrame();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Controls()));
+    // File > Exit closes the main window; the last window closed ends the loop.
+    QTimer::singleShot(0, &Frame(), &QWidget::close);
+    QTimer stuck;
+    QObject::connect(&stuck, &QTimer::timeout, [] { QApplication::exit(1); });
+    stuck.start(20000);
+    ASSERT_EQ(QApplication::exec(), 0);
+    CloseFrame();
+    EXPECT_EQ(StoredSetting("ShowControls"), "true");
+
+    StartFrame();
+    EXPECT_TRUE(Controls().isVisible());
+    EXPECT_TRUE(Frame().ControlsCommand()->isChecked());
 }
 
 struct CStoredCase {

@@ -1,9 +1,11 @@
 // R, T and A reach the view wherever the focus is, unless a text field has it.
 #include "UiTestSupport.h"
 
+#include "app/KeyRepeatFilter.h"
+
 #include "app/MainFrame.h"
+#include "pages/OrbivistaPage.h"
 #include "view/OrbivistaControls.h"
-#include "view/OrbivistaPage.h"
 #include "view/OrbivistaView.h"
 
 #include <QApplication>
@@ -13,6 +15,9 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QVBoxLayout>
+
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -43,6 +48,60 @@ void SendAutoRepeat(QWidget* target, Qt::Key key)
     QApplication::sendEvent(target, &release);
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text, true);
     QApplication::sendEvent(target, &press);
+}
+
+// What the window system sends with a timestamp, unmarked, as some X servers
+// do: a held key's repeats show only by the release and the press sharing one.
+void SendStroke(QWidget* target, QEvent::Type type, Qt::Key key, quint64 timestamp)
+{
+    QKeyEvent event(type, key, Qt::NoModifier, QString(QChar(key)).toLower());
+    event.setTimestamp(timestamp);
+    QApplication::sendEvent(target, &event);
+}
+
+struct KeyRepeatCase
+{
+    const char* Name;
+    std::vector<CKeyStroke> Strokes;
+    std::vector<CViewKey> Delivered; // including a release that waited to the end
+};
+
+constexpr int A = Qt::Key_A;
+constexpr int R = Qt::Key_R;
+constexpr bool Down = true;
+constexpr bool Up = false;
+constexpr bool Marked = true;
+
+TEST(KeyRepeatFilter, RepeatPairsAreDroppedRealReleasesDelivered)
+{
+    const KeyRepeatCase cases[] = {
+        {"A held, repeats unmarked",
+         {{Down, A, 100}, {Up, A, 600}, {Down, A, 600}, {Up, A, 640}, {Down, A, 640}, {Up, A, 900}},
+         {{Down, A}, {Down, A}, {Down, A}, {Up, A}}},
+        {"A held, repeats marked",
+         {{Down, A, 100}, {Up, A, 600, Marked}, {Down, A, 600, Marked}, {Up, A, 900}},
+         {{Down, A}, {Down, A}, {Up, A}}},
+        {"R held resets on every press", {{Down, R, 100}, {Up, R, 600}, {Down, R, 600}, {Up, R, 900}},
+         {{Down, R}, {Down, R}, {Up, R}}},
+        {"quick tap", {{Down, A, 100}, {Up, A, 150}}, {{Down, A}, {Up, A}}},
+        {"two quick taps", {{Down, A, 100}, {Up, A, 150}, {Down, A, 200}, {Up, A, 250}},
+         {{Down, A}, {Up, A}, {Down, A}, {Up, A}}},
+        {"another key pressed at the release's time", {{Down, A, 100}, {Up, A, 200}, {Down, R, 200}},
+         {{Down, A}, {Up, A}, {Down, R}}},
+        {"synthetic strokes without time", {{Down, A}, {Up, A}, {Down, A}, {Up, A}},
+         {{Down, A}, {Up, A}, {Down, A}, {Up, A}}},
+    };
+    for (const KeyRepeatCase& test : cases) {
+        CKeyRepeatFilter filter;
+        std::vector<CViewKey> delivered;
+        for (const CKeyStroke& stroke : test.Strokes)
+            for (const CViewKey& key : filter.Take(stroke))
+                delivered.push_back(key);
+        if (const std::optional<CViewKey> last = filter.EndWait())
+            delivered.push_back(*last);
+        EXPECT_EQ(delivered, test.Delivered) << test.Name;
+        EXPECT_FALSE(filter.IsWaiting()) << test.Name;
+    }
 }
 
 class KeyboardTest : public CFrameTest
@@ -99,6 +158,23 @@ TEST_F(KeyboardTest, AHeldDownTogglesOnceOnTheRealRelease)
     EXPECT_TRUE(View().IsAnimating());
     QTest::keyClick(&View(), Qt::Key_A);
     EXPECT_FALSE(View().IsAnimating());
+}
+
+TEST_F(KeyboardTest, AHeldWithUnmarkedRepeatsTogglesOnceAfterTheRealRelease)
+{
+    StartWithFocusOnView();
+    SendStroke(&View(), QEvent::KeyPress, Qt::Key_A, 1000);
+    for (quint64 repeat = 1500; repeat < 1700; repeat += 40) {
+        SendStroke(&View(), QEvent::KeyRelease, Qt::Key_A, repeat);
+        SendStroke(&View(), QEvent::KeyPress, Qt::Key_A, repeat);
+    }
+    SendStroke(&View(), QEvent::KeyRelease, Qt::Key_A, 2000);
+    EXPECT_FALSE(View().IsAnimating());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return View().IsAnimating(); }));
+    // A tap: no press follows its release, which then counts.
+    SendStroke(&View(), QEvent::KeyPress, Qt::Key_A, 3000);
+    SendStroke(&View(), QEvent::KeyRelease, Qt::Key_A, 3050);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !View().IsAnimating(); }));
 }
 
 TEST_F(KeyboardTest, MenuShortcutsStillWork)

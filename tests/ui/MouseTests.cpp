@@ -1,11 +1,12 @@
 // Dragging in the view turns (left button) and stretches (right button) the
-// camera offset.
+// camera offset; the wheel stretches it too.
 #include "UiTestSupport.h"
 
 #include "app/MainFrame.h"
 #include "view/OrbivistaView.h"
 
 #include <QTest>
+#include <QWheelEvent>
 
 #include <cmath>
 
@@ -78,6 +79,24 @@ TEST_F(MouseTest, MovingWithoutAButtonLeavesTheOffset)
                      Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(&view, &move);
     EXPECT_EQ(view.Camera.CameraOffset, start);
+}
+
+TEST_F(MouseTest, WheelZoomsAndRedrawsWhatTheNextFrameShows)
+{
+    StartFrame();
+    COrbivistaView& view = View();
+    const QPointF centre(view.width() / 2.0, view.height() / 2.0);
+    const auto turnWheel = [&](int angleDelta) {
+        QWheelEvent wheel(centre, view.mapToGlobal(centre), QPoint(), QPoint(0, angleDelta), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&view, &wheel);
+    };
+    turnWheel(2 * 120);
+    ExpectNear(view.Camera.CameraOffset, 0.81 * CVector3(15.0, 15.0, 15.0));
+    turnWheel(-120);
+    ExpectNear(view.Camera.CameraOffset, 0.9 * CVector3(15.0, 15.0, 15.0));
+    view.grabFramebuffer();
+    EXPECT_EQ(view.Scene.ViewSettings.ViewPosition, view.Camera.CameraOffset);
 }
 
 } // namespace

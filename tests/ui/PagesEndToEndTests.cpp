@@ -267,6 +267,34 @@ TEST_F(PagesEndToEndTest, TypedStarCountIsStoredAndRegeneratesTheStars)
     EXPECT_FALSE(View().EnvironmentRenderer.StarsDirty);
 }
 
+TEST_F(PagesEndToEndTest, FieldVisualizationChosenOnTheEnvironmentPageIsDrawnAndSaved)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenControls(WriteSceneFile(ScenePath("field.ovs"), [](COrbivistaDoc& doc) {
+        MakeBareScene(doc);
+        doc.Planets.Add(MakePlanet(CVector3(), 0.2, {1.0f, 1.0f, 1.0f, 1.0f}));
+    })));
+    CEnvironmentSettingsPage& page = *View().EnvironmentPage;
+    ASSERT_NO_FATAL_FAILURE(ShowPage(page));
+    const auto blueCount = [this] {
+        const QImage frame = GrabFrame();
+        int count = 0;
+        for (int y = 0; y < frame.height(); ++y)
+            for (int x = 0; x < frame.width(); ++x)
+                count += frame.pixelColor(x, y).blue() > 2 * frame.pixelColor(x, y).red() + 40;
+        return count;
+    };
+    EXPECT_EQ(blueCount(), 0);
+
+    ASSERT_NO_FATAL_FAILURE(PickEntry(ByCaption<QComboBox>(page, "Field Visualization"), 1));
+    EXPECT_EQ(Scene().EnvironmentSettings.FieldVisualizationType, 1);
+    // Six field lines leave the planet along the axes.
+    EXPECT_GT(blueCount(), 200);
+
+    const QString path = ScenePath("saved.ovs");
+    ASSERT_TRUE(Frame().SaveDocumentFile(path));
+    EXPECT_EQ(ReadSceneFile(path).EnvironmentSettings.FieldVisualizationType, 1);
+}
+
 TEST_F(PagesEndToEndTest, InelasticMergeWhileRunningRebuildsThePlanetListOnItsTick)
 {
     // Two planets heading for each other, a third far away; the file keeps

@@ -16,7 +16,6 @@
 #include <QTest>
 #include <QToolBar>
 
-#include <cmath>
 
 namespace {
 
@@ -24,20 +23,7 @@ namespace {
 // (15, 15, 15) looking at the origin, z up, 60 degrees vertical field).
 QPoint ProjectDefaultCamera(const CVector3& point, const QSize& size)
 {
-    const CVector3 eye(15.0, 15.0, 15.0);
-    CVector3 forward = -eye;
-    forward.Normalize();
-    CVector3 side = Cross(forward, CVector3(0.0, 0.0, 1.0));
-    side.Normalize();
-    const CVector3 up = Cross(side, forward);
-    const CVector3 d = point - eye;
-    const double depth = Dot(d, forward);
-    const double focal = 1.0 / std::tan(30.0 * M_PI / 180.0);
-    const double aspect = static_cast<double>(size.width()) / size.height();
-    const double ndcX = Dot(d, side) / depth * focal / aspect;
-    const double ndcY = Dot(d, up) / depth * focal;
-    return QPoint(static_cast<int>((ndcX + 1.0) * 0.5 * size.width()),
-                  static_cast<int>((1.0 - ndcY) * 0.5 * size.height()));
+    return ProjectPoint(CVector3(15.0, 15.0, 15.0), CVector3(), 60.0, size, point).Pixel.toPoint();
 }
 
 QStringList ActionTexts(const QList<QAction*>& actions)
@@ -64,8 +50,9 @@ TEST_F(StartUpTest, NewDocumentGivesUntitledWindowWithMenusToolbarAndHiddenStatu
     ASSERT_EQ(ActionTexts(menus), (QStringList{"&File", "&View", "&About"}));
     EXPECT_EQ(ActionTexts(menus[0]->menu()->actions()),
               (QStringList{"&New", "&Open...", "&Save", "Save &As...", "-", "Recent File", "-", "E&xit"}));
-    EXPECT_EQ(ActionTexts(menus[1]->menu()->actions()), (QStringList{"&Controls", "&Toolbar", "&Status Bar"}));
-    EXPECT_EQ(ActionTexts(menus[2]->menu()->actions()), (QStringList{"&About Orbivista..."}));
+    EXPECT_EQ(ActionTexts(menus[1]->menu()->actions()),
+              (QStringList{"&Controls\tT", "&Toolbar", "&Status Bar", "-", "Start/Stop &Animation\tA", "&Reset\tR"}));
+    EXPECT_EQ(ActionTexts(menus[2]->menu()->actions()), (QStringList{"&About Orbivista...", "&Mouse and Keys..."}));
     const QAction* newCommand = menus[0]->menu()->actions()[0];
     EXPECT_EQ(newCommand->shortcut(), QKeySequence("Ctrl+N"));
     EXPECT_EQ(newCommand->statusTip(), "Create a new document");
@@ -74,7 +61,8 @@ TEST_F(StartUpTest, NewDocumentGivesUntitledWindowWithMenusToolbarAndHiddenStatu
     const auto* toolbar = Frame().findChild<QToolBar*>();
     ASSERT_NE(toolbar, nullptr);
     EXPECT_EQ(Frame().toolBarArea(const_cast<QToolBar*>(toolbar)), Qt::TopToolBarArea);
-    EXPECT_EQ(ActionTexts(toolbar->actions()), (QStringList{"&New", "&Open...", "&Save", "-", "&About Orbivista..."}));
+    EXPECT_EQ(ActionTexts(toolbar->actions()), (QStringList{"&New", "&Open...", "&Save", "-", "&About Orbivista...", "-",
+                                                            "Start/Stop &Animation\tA", "&Reset\tR"}));
     EXPECT_FALSE(Frame().statusBar()->isVisible());
     menus[1]->menu()->actions()[2]->trigger();
     EXPECT_TRUE(Frame().statusBar()->isVisible());

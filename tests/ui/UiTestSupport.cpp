@@ -11,6 +11,7 @@
 #include <QSettings>
 #include <QTest>
 
+#include <cmath>
 #include <cstdlib>
 
 CPlanet MakePlanet(const CVector3& position, double radius, const Rgba& colour, const CVector3& velocity)
@@ -111,4 +112,20 @@ bool SameColour(const QColor& a, const QColor& b, int tolerance)
 {
     return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance &&
            std::abs(a.blue() - b.blue()) <= tolerance;
+}
+
+CProjectedPoint ProjectPoint(const CVector3& eye, const CVector3& target, double fieldOfViewY, const QSize& size,
+                             const CVector3& point)
+{
+    CVector3 forward = target - eye;
+    forward.Normalize();
+    CVector3 side = Cross(forward, CVector3(0.0, 0.0, 1.0));
+    side.Normalize();
+    const CVector3 up = Cross(side, forward);
+    const CVector3 d = point - eye;
+    const double depth = Dot(d, forward);
+    const double halfHeight = 0.5 * size.height();
+    const double focal = halfHeight / std::tan(fieldOfViewY * M_PI / 360.0); // pixels at depth 1
+    return {QPointF(0.5 * size.width() + Dot(d, side) / depth * focal, halfHeight - Dot(d, up) / depth * focal),
+            depth, focal / depth};
 }

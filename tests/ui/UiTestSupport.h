@@ -68,3 +68,15 @@ protected:
 };
 
 bool SameColour(const QColor& a, const QColor& b, int tolerance = 2);
+
+// Where a point of a frame lands in a picture of `size` pixels (y down), for
+// an eye at `eye` looking at `target` with z up and a vertical field of view
+// in degrees; `depth` is its distance along the line of sight.
+struct CProjectedPoint {
+    QPointF Pixel;
+    double Depth;
+    // Pixels per drawing unit at that depth.
+    double Scale;
+};
+CProjectedPoint ProjectPoint(const CVector3& eye, const CVector3& target, double fieldOfViewY, const QSize& size,
+                             const CVector3& point);

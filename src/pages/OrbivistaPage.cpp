@@ -1,4 +1,4 @@
-#include "view/OrbivistaPage.h"
+#include "pages/OrbivistaPage.h"
 
 COrbivistaPage::COrbivistaPage(QWidget* parent) : QWidget(parent)
 {

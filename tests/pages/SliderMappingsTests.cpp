@@ -1,4 +1,4 @@
-#include "view/SliderMappings.h"
+#include "pages/SliderMappings.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,91 @@
+#include "SceneBuilding.h"
+
+#include <cmath>
+
+CPlanet MakePlanet(const std::string& name, double mass, double radius, const CVector3& position,
+                   const CVector3& velocity, ColorRef color)
+{
+    CPlanet planet;
+    planet.Name = name;
+    planet.Mass = mass;
+    planet.Radius = radius;
+    planet.PositionHistory.Add(position);
+    planet.Velocity = velocity;
+    planet.Color.SetFromColorRef(color);
+    return planet;
+}
+
+CVector3 Polar(double radius, double degrees)
+{
+    const double a = degrees * Pi / 180.0;
+    return CVector3(radius * std::cos(a), radius * std::sin(a), 0.0);
+}
+
+COrbitState KeplerOrbit(double mu, double semiMajorAxis, double eccentricity, double perihelionDegrees,
+                        double degrees)
+{
+    // The orbit equation and the vis-viva speed, the velocity split into its
+    // radial and tangential parts by the true anomaly.
+    const double anomaly = (degrees - perihelionDegrees) * Pi / 180.0;
+    const double p = semiMajorAxis * (1.0 - eccentricity * eccentricity);
+    const double r = p / (1.0 + eccentricity * std::cos(anomaly));
+    const double h = std::sqrt(mu * p);
+    const double radial = mu / h * eccentricity * std::sin(anomaly);
+    const double tangential = h / r;
+    const CVector3 outward = Polar(1.0, degrees);
+    const CVector3 ahead = Polar(1.0, degrees + 90.0);
+    return {r * outward, radial * outward + tangential * ahead};
+}
+
+void CancelMomentum(CPlanetArray& planets)
+{
+    CVector3 momentum;
+    double mass = 0.0;
+    for (const CPlanet& planet : planets) {
+        momentum += planet.Mass * planet.Velocity;
+        mass += planet.Mass;
+    }
+    const CVector3 drift = (1.0 / mass) * momentum;
+    for (CPlanet& planet : planets)
+        planet.Velocity = planet.Velocity - drift;
+}
+
+void SetPace(CLiveScene& scene, double timestep, double stepsPerTick)
+{
+    scene.SimulationSettings.Timestep = timestep;
+    scene.SimulationSettings.AnimationSpeed = stepsPerTick;
+    scene.SimulationSettings.CollisionsUseTrueRadii = true;
+}
+
+void HideAxes(CLiveScene& scene)
+{
+    scene.EnvironmentSettings.AxesDisplay = false;
+    scene.EnvironmentSettings.AxesLabelsDisplay = false;
+}
+
+void ShowOnlyStars(CLiveScene& scene)
+{
+    HideAxes(scene);
+    scene.EnvironmentSettings.StarsDisplay = true;
+    for (CSolarPlane& plane : scene.EnvironmentSettings.SolarPlanes)
+        plane.Display = false;
+}
+
+CVector3 ViewFrom(double distance, double azimuthDegrees, double elevationDegrees)
+{
+    const double elevation = elevationDegrees * Pi / 180.0;
+    const CVector3 horizontal = Polar(distance * std::cos(elevation), azimuthDegrees);
+    return CVector3(horizontal.x, horizontal.y, distance * std::sin(elevation));
+}
+
+void DrawRadiiThrough(CDrawingSettings& drawing, double r1, double drawn1, double r2, double drawn2)
+{
+    // drawn = s * factor * ((1 - t) * r + t * u) with u = 0.1 / s: linear in r.
+    const double s = drawing.GetDistanceScale();
+    const double slope = (drawn1 - drawn2) / (r1 - r2); // s * factor * (1 - t)
+    const double offset = drawn1 - slope * r1;          // factor * t * 0.1
+    const double trueShare = slope / s;                 // factor * (1 - t)
+    const double uniformShare = offset / 0.1;           // factor * t
+    drawing.RadiiScalingFactor = trueShare + uniformShare;
+    drawing.RadiiScaling = uniformShare / drawing.RadiiScalingFactor;
+}
