@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs Orbivista on a scene (the solar
-# system unless a scene file is named).
+# Installs what is missing, builds the program (not the tests), and
+# runs Orbivista on a scene (the solar system unless a scene file is named).
 set -euo pipefail
 # A scene named on the command line is taken relative to the caller's folder.
 named_scene=""
@@ -10,6 +10,6 @@ fi
 cd "$(dirname "$0")"
 source tools/setup.sh
 orbivista_install_packages
-orbivista_build
+orbivista_build orbivista
 scene="${named_scene:-scenes/solar-system.ovs}"
 exec build/bin/orbivista "$scene"

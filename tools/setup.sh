@@ -6,7 +6,9 @@ ORBIVISTA_PACKAGES=(
   build-essential cmake
   qt6-base-dev libgl-dev libglu1-mesa-dev
   libgtest-dev libbenchmark-dev
+  libhwy-dev libsleef-dev
   xvfb xauth fonts-dejavu-core
+  desktop-file-utils appstream shared-mime-info groff-base libxml2-utils
 )
 
 orbivista_install_packages() {
@@ -25,7 +27,14 @@ orbivista_install_packages() {
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "${missing[@]}"
 }
 
-orbivista_build() {
+orbivista_configure() {
   cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
-  cmake --build build -j"$(nproc)"
+}
+
+# Everything, or only the named targets (and what they need).
+orbivista_build() {
+  orbivista_configure
+  local targets=()
+  [ $# -gt 0 ] && targets=(--target "$@")
+  cmake --build build -j"$(nproc)" "${targets[@]}"
 }

@@ -2,6 +2,7 @@
 
 #include "app/FrameBenchmark.h"
 #include "app/MainFrame.h"
+#include "app/RenderCommand.h"
 #include "view/OrbivistaView.h"
 #include "view/ProfileSettings.h"
 
@@ -50,13 +51,11 @@ COrbivistaApp::COrbivistaApp(int& argc, char** argv) : QApplication(argc, argv)
 
 COrbivistaApp::~COrbivistaApp() = default;
 
-bool COrbivistaApp::InitInstance()
+bool COrbivistaApp::InitInstance(const CCommandLineInfo& commandLine)
 {
-    QString error;
-    if (!ParseCommandLine(arguments().mid(1), CommandLine, error)) {
-        std::fprintf(stderr, "orbivista: %s\n%s\n", qPrintable(error), CommandLineUsage);
-        return false;
-    }
+    CommandLine = commandLine;
+    if (CommandLine.Render)
+        return true;
     Frame = std::make_unique<CMainFrame>();
     MainView = Frame->View();
     if (!OpenStartScene())
@@ -88,6 +87,8 @@ bool COrbivistaApp::OpenStartScene()
 
 int COrbivistaApp::Run()
 {
+    if (CommandLine.Render)
+        return RunRenderCommand(*CommandLine.Render);
     if (CommandLine.BenchmarkFrames > 0)
         return RunFrameBenchmark(*Frame->View(), CommandLine.BenchmarkFrames);
     return exec();

@@ -26,10 +26,11 @@ public:
     // The view that gets the keys; null while there is none.
     QPointer<COrbivistaView> MainView;
 
-    // Parses the command line, creates the frame with a new document or the
-    // named scene and shows it maximised. False ends the program.
-    bool InitInstance();
-    // The message loop, or the frame benchmark when one was asked for.
+    // Creates the frame with a new document or the named scene and shows it
+    // maximised; a headless render needs no frame. False ends the program.
+    bool InitInstance(const CCommandLineInfo& commandLine);
+    // The message loop, the frame benchmark or the headless render, as the
+    // command line asked.
     int Run();
 
     CMainFrame* MainFrame() const { return Frame.get(); }

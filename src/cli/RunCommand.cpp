@@ -1,46 +1,14 @@
 #include "cli/RunCommand.h"
 
 #include "cli/CsvWriter.h"
+#include "doc/HeadlessView.h"
 #include "doc/LiveScene.h"
-#include "doc/OrbivistaDoc.h"
 #include "doc/ValueText.h"
 
 #include <chrono>
 #include <cstdio>
 
 namespace {
-
-// Plays the desktop view's part in the document exchange: a loaded scene
-// becomes the start state at step 0; a save takes the start state.
-class CHeadlessView : public IDocumentObserver
-{
-public:
-    explicit CHeadlessView(CLiveScene& scene) : Scene(scene) { Document.SetObserver(this); }
-    CHeadlessView(const CHeadlessView&) = delete;
-    CHeadlessView& operator=(const CHeadlessView&) = delete;
-
-    bool Open(const std::string& path, std::string& error, EOpenFailure& why)
-    {
-        return Document.OpenDocument(path, error, &why);
-    }
-
-    void OnUpdate(int hint) override
-    {
-        if (hint == HintLoadIntoView) {
-            Scene.CopyFromDocument(Doc());
-            Scene.CommitPlanets();
-            Scene.RestoreStartState();
-        } else {
-            Scene.StoreToDocument(Doc());
-        }
-    }
-
-    COrbivistaDoc& Doc() { return Document; }
-
-private:
-    CLiveScene& Scene;
-    COrbivistaDoc Document;
-};
 
 int Fail(const char* verb, const std::string& path, const std::string& reason)
 {
@@ -63,25 +31,23 @@ struct CRunTotals
 };
 
 // Advances the scene by the requested steps or ticks, writing CSV rows at
-// the requested interval (the start and end rows are the caller's).
-CRunTotals Advance(CLiveScene& scene, const CCommandLine& line, CCsvWriter* csv)
+// the requested interval (the start and end rows are the caller's). Counts
+// the steps the engine took: none for a time step of zero.
+bool Advance(CLiveScene& scene, const CCommandLine& line, CCsvWriter* csv, CRunTotals& totals, std::string& error)
 {
-    CRunTotals totals;
     const auto start = std::chrono::steady_clock::now();
     for (std::int64_t unit = 1; unit <= line.Steps; ++unit) {
         if (line.Ticks) {
-            totals.Steps += scene.RunTickSteps();
-            if (scene.StepLimitExceeded())
-                scene.RestoreStartState();
-        } else {
-            scene.Simulation.Step(scene.SimulationSettings.Timestep);
+            totals.Steps += scene.RunTick();
+        } else if (scene.RunStep()) {
             ++totals.Steps;
         }
-        if (csv && line.Every > 0 && unit % line.Every == 0 && unit != line.Steps)
-            csv->WriteRows(scene.Simulation);
+        if (csv && line.Every > 0 && unit % line.Every == 0 && unit != line.Steps &&
+            !csv->WriteRows(scene.Simulation, error))
+            return false;
     }
     totals.WallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    return totals;
+    return true;
 }
 
 } // namespace
@@ -92,7 +58,7 @@ int RunConvert(const CCommandLine& line)
     CHeadlessView view(scene);
     std::string error;
     EOpenFailure why = EOpenFailure::None;
-    if (!view.Open(line.Input, error, why))
+    if (!view.Open(line.Input, error, &why))
         return FailToOpen(line.Input, error, why);
     if (!view.Doc().SaveDocument(line.Output, error))
         return Fail("write", line.Output, error);
@@ -102,34 +68,33 @@ int RunConvert(const CCommandLine& line)
 int RunSimulation(const CCommandLine& line)
 {
     CLiveScene scene;
+    if (line.Threads > 0)
+        scene.Simulation.SetThreadCount(line.Threads);
     CHeadlessView view(scene);
     std::string error;
     EOpenFailure why = EOpenFailure::None;
-    if (!view.Open(line.Input, error, why))
+    if (!view.Open(line.Input, error, &why))
         return FailToOpen(line.Input, error, why);
 
     CCsvWriter csv;
     const bool withCsv = !line.CsvPath.empty();
-    if (withCsv) {
-        if (!csv.Open(line.CsvPath, error))
-            return Fail("write", line.CsvPath, error);
-        csv.WriteRows(scene.Simulation);
-    }
+    if (withCsv && !(csv.Open(line.CsvPath, error) && csv.WriteRows(scene.Simulation, error)))
+        return Fail("write", line.CsvPath, error);
 
-    const CRunTotals totals = Advance(scene, line, withCsv ? &csv : nullptr);
-
-    if (withCsv) {
-        if (line.Steps > 0)
-            csv.WriteRows(scene.Simulation);
-        if (!csv.Close(error))
-            return Fail("write", line.CsvPath, error);
-    }
+    CRunTotals totals;
+    if (!Advance(scene, line, withCsv ? &csv : nullptr, totals, error))
+        return Fail("write", line.CsvPath, error);
+    if (withCsv && line.Steps > 0 && !csv.WriteRows(scene.Simulation, error))
+        return Fail("write", line.CsvPath, error);
     if (!line.SavePath.empty()) {
         // The scene as it is now becomes the start state that a save stores.
         scene.CommitPlanets();
         if (!view.Doc().SaveDocument(line.SavePath, error))
             return Fail("write", line.SavePath, error);
     }
+    // The CSV replaces an older one only when the whole run has succeeded.
+    if (withCsv && !csv.Close(error))
+        return Fail("write", line.CsvPath, error);
 
     const double rate = totals.WallSeconds > 0.0 ? static_cast<double>(totals.Steps) / totals.WallSeconds : 0.0;
     std::printf("steps %lld, simulated time %s, planets %zu, wall %s s, %s steps/s\n",

@@ -29,10 +29,17 @@ void CLiveScene::RestoreState(const CSceneState& state)
     StartPlanets = state.Planets;
 }
 
+void CLiveScene::PassDrawingSettingsToEngine()
+{
+    Simulation.TouchScale = DrawingSettings.GetTouchScale();
+    Simulation.HistoryLimit = DrawingSettings.GetTrailPointsKept();
+}
+
 void CLiveScene::CommitPlanets()
 {
     Planets.UpdateMaxAbsMass();
     StartPlanets = Planets;
+    PassDrawingSettingsToEngine();
     Simulation.UpdateAccelerations();
 }
 
@@ -41,26 +48,44 @@ void CLiveScene::RestoreStartState()
     Simulation.ElapsedTime = 0.0;
     Simulation.StepCount = 0;
     Planets = StartPlanets;
+    PassDrawingSettingsToEngine();
     Simulation.UpdateAccelerations();
 }
 
 int CLiveScene::RunTickSteps()
 {
+    PassDrawingSettingsToEngine();
     int steps = 0;
+    int attempted = 0;
     double k = 0.0;
     if (SimulationSettings.AnimationSpeed > 0.0) {
         do {
-            Simulation.Step(SimulationSettings.Timestep);
+            if (Simulation.Step(SimulationSettings.Timestep))
+                ++steps;
             k += 1.0;
-            ++steps;
-        } while (k < SimulationSettings.AnimationSpeed && steps < MaxStepsPerTick);
+            ++attempted;
+        } while (k < SimulationSettings.AnimationSpeed && attempted < MaxStepsPerTick);
     }
     return steps;
+}
+
+bool CLiveScene::RunStep()
+{
+    PassDrawingSettingsToEngine();
+    return Simulation.Step(SimulationSettings.Timestep);
 }
 
 bool CLiveScene::StepLimitExceeded() const
 {
     return Simulation.StepCount > SimulationSettings.MaxSimulationSteps;
+}
+
+int CLiveScene::RunTick()
+{
+    const int steps = RunTickSteps();
+    if (StepLimitExceeded())
+        RestoreStartState();
+    return steps;
 }
 
 void CLiveScene::FitSystemScale()

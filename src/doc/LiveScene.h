@@ -14,7 +14,7 @@ class CLiveScene : public CSceneRecords
 public:
     CPlanetArray Planets;
     CPlanetArray StartPlanets;
-    CSimulation Simulation{SimulationSettings, DrawingSettings, Planets};
+    CSimulation Simulation{SimulationSettings, Planets};
 
     CLiveScene() = default;
     CLiveScene(const CLiveScene&) = delete;
@@ -41,10 +41,21 @@ public:
 
     // The steps of one animation tick: ceil(AnimationSpeed) steps when it is
     // positive (at most MaxStepsPerTick), none otherwise. Returns the number
-    // of steps performed.
+    // of steps performed (none when the time step is zero).
     int RunTickSteps();
+    // One step with Timestep; false when it changed nothing.
+    bool RunStep();
     // After a tick: the run has passed MaxSimulationSteps and must restart.
     bool StepLimitExceeded() const;
+    // One whole tick as the animation runs it unattended: the tick's steps,
+    // then back to the start state once past the step limit. Returns the
+    // number of steps performed.
+    int RunTick();
     // Scale so that the farthest planet is drawn 5 units from the origin.
     void FitSystemScale();
+
+private:
+    // The engine reads the drawing settings it needs (the touch scales, the
+    // positions trails keep) as plain values, refreshed before it runs.
+    void PassDrawingSettingsToEngine();
 };

@@ -32,6 +32,52 @@ std::int32_t TruncateToInt32(double value)
     return static_cast<std::int32_t>(value);
 }
 
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+std::size_t SkipDigits(std::string_view text, std::size_t pos)
+{
+    while (pos < text.size() && IsDigit(text[pos]))
+        ++pos;
+    return pos;
+}
+
+// The longest prefix of the text (after white space) that is a decimal
+// number: an optional sign, digits with an optional decimal point (at least
+// one digit), an optional exponent with at least one digit. "" when there is
+// none. Unlike strtod's, this grammar has no infinities, NaNs or hexadecimal
+// forms: one NaN in a scene file would spread through every planet.
+std::string DecimalPrefix(std::string_view text)
+{
+    std::size_t begin = 0;
+    while (begin < text.size() && std::string_view(" \t\n\v\f\r").find(text[begin]) != std::string_view::npos)
+        ++begin;
+    std::size_t pos = begin;
+    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-'))
+        ++pos;
+    const std::size_t integerEnd = SkipDigits(text, pos);
+    std::size_t end = integerEnd;
+    bool digits = integerEnd > pos;
+    if (end < text.size() && text[end] == '.') {
+        const std::size_t fractionEnd = SkipDigits(text, end + 1);
+        digits = digits || fractionEnd > end + 1;
+        end = fractionEnd;
+    }
+    if (!digits)
+        return std::string();
+    if (end < text.size() && (text[end] == 'e' || text[end] == 'E')) {
+        std::size_t exponent = end + 1;
+        if (exponent < text.size() && (text[exponent] == '+' || text[exponent] == '-'))
+            ++exponent;
+        const std::size_t exponentEnd = SkipDigits(text, exponent);
+        if (exponentEnd > exponent)
+            end = exponentEnd;
+    }
+    return std::string(text.substr(begin, end - begin));
+}
+
 std::string_view StripBrackets(std::string_view text)
 {
     while (!text.empty() && text.front() == '(')
@@ -151,10 +197,12 @@ std::string FormatColor(const CMaterial& m)
 
 bool ParseDouble(std::string_view text, double& out)
 {
-    const std::string terminated(text);
-    char* end = nullptr;
-    const double value = strtod_l(terminated.c_str(), &end, CLocale());
-    if (end == terminated.c_str())
+    const std::string number = DecimalPrefix(text);
+    if (number.empty())
+        return false;
+    // Beyond the double range a number would read as an infinity.
+    const double value = strtod_l(number.c_str(), nullptr, CLocale());
+    if (!std::isfinite(value))
         return false;
     out = value;
     return true;
@@ -183,26 +231,6 @@ bool ParseVector(std::string_view text, CVector3& out)
     if (!ParseThreeDoubles(text, values))
         return false;
     out = CVector3(values[0], values[1], values[2]);
-    return true;
-}
-
-bool ParseFiniteDouble(std::string_view text, double& out)
-{
-    double value = 0.0;
-    if (!ParseDouble(text, value) || !std::isfinite(value))
-        return false;
-    out = value;
-    return true;
-}
-
-bool ParseFiniteVector(std::string_view text, CVector3& out)
-{
-    CVector3 value;
-    if (!ParseVector(text, value) || !std::isfinite(value.x) || !std::isfinite(value.y) || !std::isfinite(value.z)) {
-        out = CVector3();
-        return false;
-    }
-    out = value;
     return true;
 }
 

@@ -30,17 +30,17 @@ std::string FormatVector(const CVector3& v);
 std::string FormatExactVector(const CVector3& v);
 std::string FormatColor(const CMaterial& m);
 
-// scanf "%lf": leading white space skipped, the longest numeric prefix used.
+// scanf "%lf" on decimal numbers: leading white space skipped, the longest
+// prefix of an optional sign, digits with an optional decimal point and an
+// optional exponent used. Infinities and NaN never read: "inf", "nan" and
+// hexadecimal forms are no numbers, nor is one beyond the double range
+// (one such value in a scene would spread through every planet).
 bool ParseDouble(std::string_view text, double& out);
 // scanf "%li": base from the prefix (0x hexadecimal, 0 octal); values beyond
 // 32 bits saturate.
 bool ParseInteger(std::string_view text, std::int32_t& out);
 bool ParseVector(std::string_view text, CVector3& out);
 bool ParseColor(std::string_view text, CMaterial& out);
-// As ParseDouble and ParseVector, but infinities and NaN do not read: the
-// pages' edits refuse them, since one such value spreads through every planet.
-bool ParseFiniteDouble(std::string_view text, double& out);
-bool ParseFiniteVector(std::string_view text, CVector3& out);
 
 double DoubleFromText(std::string_view text);
 std::int32_t IntegerFromText(std::string_view text);

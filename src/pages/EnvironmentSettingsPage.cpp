@@ -15,7 +15,6 @@
 #include <QSlider>
 
 #include <algorithm>
-#include <cmath>
 #include <initializer_list>
 #include <string>
 
@@ -50,7 +49,7 @@ double LocalizationAt(int position)
 std::int32_t StarCountFromText(const std::string& text)
 {
     double count = 0.0;
-    if (!ParseDouble(text, count) || std::isnan(count))
+    if (!ParseDouble(text, count))
         return FallbackStarCount;
     return static_cast<std::int32_t>(std::clamp(count, 0.0, MaxStarCount));
 }

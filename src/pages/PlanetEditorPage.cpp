@@ -51,12 +51,12 @@ QString VectorText(const CVector3& v)
 // through the whole system at the first step.
 bool ReadsAsNumber(const QString& text, double& value)
 {
-    return ParseFiniteDouble(text.toStdString(), value);
+    return ParseDouble(text.toStdString(), value);
 }
 
 bool ReadsAsVector(const QString& text, CVector3& value)
 {
-    return ParseFiniteVector(text.toStdString(), value);
+    return ParseVector(text.toStdString(), value);
 }
 
 QColor ToQColor(ColorRef color)

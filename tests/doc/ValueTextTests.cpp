@@ -51,15 +51,14 @@ TEST(FormatDouble, MatchesPrintfGWithThreeExponentDigits)
         EXPECT_EQ(FormatDouble(c.Value), c.Text) << "value " << c.Value;
 }
 
-TEST(FormatDouble, InfinitiesAndNaNReadBack)
+// Written, they are no numbers to the reader, which then takes its fallback.
+TEST(FormatDouble, InfinitiesAndNaNDoNotReadBack)
 {
-    double value = 0.0;
-    ASSERT_TRUE(ParseDouble(FormatDouble(Inf), value));
-    EXPECT_EQ(value, Inf);
-    ASSERT_TRUE(ParseDouble(FormatDouble(-Inf), value));
-    EXPECT_EQ(value, -Inf);
-    ASSERT_TRUE(ParseDouble(FormatDouble(NaN), value));
-    EXPECT_TRUE(std::isnan(value));
+    for (const double special : {Inf, -Inf, NaN}) {
+        double value = 42.0;
+        EXPECT_FALSE(ParseDouble(FormatDouble(special), value)) << FormatDouble(special);
+        EXPECT_EQ(value, 42.0);
+    }
 }
 
 TEST(FormatDouble, WrittenValueReadsBackRoundedToSixDigits)
@@ -237,13 +236,11 @@ TEST(ParseColor, KeepsLowEightBitsOfTruncatedChannels)
 
     ASSERT_TRUE(ParseColor("(256, -0.5, 511)", material));
     EXPECT_EQ(FormatColor(material), "0,0,255");
-    ASSERT_TRUE(ParseColor("nan,inf,-1e300", material));
-    EXPECT_EQ(FormatColor(material), "0,0,0");
 }
 
 TEST(ParseColor, FailureGivesWhiteDefault)
 {
-    for (const char* text : {"1,2", "1,2,3,4", "a,b,c", "", "1,x,3"}) {
+    for (const char* text : {"1,2", "1,2,3,4", "a,b,c", "", "1,x,3", "nan,inf,-1e300"}) {
         CMaterial material({0.1f, 0.2f, 0.3f, 0.4f});
         EXPECT_FALSE(ParseColor(text, material)) << text;
         EXPECT_EQ(material.Ambient, (Rgba{1.0f, 1.0f, 1.0f, 1.0f})) << text;
@@ -260,7 +257,9 @@ struct DoubleParse
     double Value;
 };
 
-TEST(ParseDouble, FollowsScanfRules)
+// Leading white space, then the longest prefix that is an optional sign,
+// digits with an optional decimal point and an optional exponent.
+TEST(ParseDouble, ReadsTheDecimalNumberGrammar)
 {
     const DoubleParse cases[] = {
         {"2.5abc", true, 2.5},
@@ -268,15 +267,38 @@ TEST(ParseDouble, FollowsScanfRules)
         {"", false, 0},
         {"   ", false, 0},
         {"  \t-3e2", true, -300.0},
+        {"\n\v\f\r7", true, 7.0},
         {"1E-3", true, 0.001},
         {"+.5", true, 0.5},
+        {"5.", true, 5.0},
+        {"-.5e1", true, -5.0},
         {"7,5", true, 7.0},
-        {"1e999", true, Inf},
-        {"-1e999", true, -Inf},
+        {"1..2", true, 1.0},
+        {"1e", true, 1.0},
+        {"1e+", true, 1.0},
+        {"2E+2x", true, 200.0},
+        {"0.1", true, 0.1},
         {"1e-999", true, 0.0},
+        {"4.9e-324", true, 4.9e-324},
         {"-", false, 0},
+        {"+-1", false, 0},
         {".", false, 0},
+        {"-.e1", false, 0},
         {"e5", false, 0},
+        // No infinities, NaNs or hexadecimal forms: those are not numbers
+        // here, or only their leading zero is; nor are numbers beyond the
+        // double range, which would be infinities.
+        {"1e999", false, 0},
+        {"-1e999", false, 0},
+        {"inf", false, 0},
+        {"-INF", false, 0},
+        {"infinity", false, 0},
+        {"nan", false, 0},
+        {"-nan", false, 0},
+        {"NaN(1)", false, 0},
+        {"0x1A", true, 0.0},
+        {"0x1p3", true, 0.0},
+        {"-0X.8", true, 0.0},
     };
     for (const DoubleParse& c : cases) {
         double value = 42.0;
@@ -347,23 +369,6 @@ TEST(NarrowToFloat, OutOfRangeBecomesInfinity)
     EXPECT_TRUE(std::isnan(NarrowToFloat(NaN)));
 }
 
-TEST(ParseFinite, InfinitiesAndNaNDoNotRead)
-{
-    for (const char* text : {"inf", "-inf", "nan", "1e999", "abc"}) {
-        double value = 42.0;
-        EXPECT_FALSE(ParseFiniteDouble(text, value)) << text;
-        EXPECT_EQ(value, 42.0) << text;
-    }
-    double value = 0.0;
-    ASSERT_TRUE(ParseFiniteDouble(" 2.5x", value));
-    EXPECT_EQ(value, 2.5);
-
-    CVector3 vector(7, 8, 9);
-    EXPECT_FALSE(ParseFiniteVector("1,inf,3", vector));
-    EXPECT_EQ(vector, CVector3());
-    ASSERT_TRUE(ParseFiniteVector("(1, 2, 3)", vector));
-    EXPECT_EQ(vector, CVector3(1, 2, 3));
-}
 
 struct VectorParse
 {
@@ -386,6 +391,9 @@ TEST(ParseVector, BracketsFieldsAndCounts)
         {"1,2", false, {}},
         {"1,2,3,4", false, {}},
         {"1,x,3", false, {}},
+        {"1,inf,3", false, {}},
+        {"nan,2,3", false, {}},
+        {"1,2,1e999", false, {}},
         {"", false, {}},
         {"()", false, {}},
         {"1 2 3", false, {}},
