@@ -16,6 +16,14 @@ int Fail(const char* verb, const std::string& path, const std::string& reason)
     return 1;
 }
 
+int FailToOpen(const std::string& path, const std::string& reason, EOpenFailure why)
+{
+    if (why != EOpenFailure::NotAScene)
+        return Fail("read", path, reason);
+    std::fprintf(stderr, "orbivista-sim: %s is not an Orbivista scene.\n", path.c_str());
+    return 1;
+}
+
 struct CRunTotals
 {
     std::int64_t Steps = 0;
@@ -23,23 +31,23 @@ struct CRunTotals
 };
 
 // Advances the scene by the requested steps or ticks, writing CSV rows at
-// the requested interval (the start and end rows are the caller's).
-CRunTotals Advance(CLiveScene& scene, const CCommandLine& line, CCsvWriter* csv)
+// the requested interval (the start and end rows are the caller's). Counts
+// the steps the engine took: none for a time step of zero.
+bool Advance(CLiveScene& scene, const CCommandLine& line, CCsvWriter* csv, CRunTotals& totals, std::string& error)
 {
-    CRunTotals totals;
     const auto start = std::chrono::steady_clock::now();
     for (std::int64_t unit = 1; unit <= line.Steps; ++unit) {
         if (line.Ticks) {
             totals.Steps += scene.RunTick();
-        } else {
-            scene.Simulation.Step(scene.SimulationSettings.Timestep);
+        } else if (scene.RunStep()) {
             ++totals.Steps;
         }
-        if (csv && line.Every > 0 && unit % line.Every == 0 && unit != line.Steps)
-            csv->WriteRows(scene.Simulation);
+        if (csv && line.Every > 0 && unit % line.Every == 0 && unit != line.Steps &&
+            !csv->WriteRows(scene.Simulation, error))
+            return false;
     }
     totals.WallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    return totals;
+    return true;
 }
 
 } // namespace
@@ -49,8 +57,9 @@ int RunConvert(const CCommandLine& line)
     CLiveScene scene;
     CHeadlessView view(scene);
     std::string error;
-    if (!view.Open(line.Input, error))
-        return Fail("read", line.Input, error);
+    EOpenFailure why = EOpenFailure::None;
+    if (!view.Open(line.Input, error, &why))
+        return FailToOpen(line.Input, error, why);
     if (!view.Doc().SaveDocument(line.Output, error))
         return Fail("write", line.Output, error);
     return 0;
@@ -59,33 +68,33 @@ int RunConvert(const CCommandLine& line)
 int RunSimulation(const CCommandLine& line)
 {
     CLiveScene scene;
+    if (line.Threads > 0)
+        scene.Simulation.SetThreadCount(line.Threads);
     CHeadlessView view(scene);
     std::string error;
-    if (!view.Open(line.Input, error))
-        return Fail("read", line.Input, error);
+    EOpenFailure why = EOpenFailure::None;
+    if (!view.Open(line.Input, error, &why))
+        return FailToOpen(line.Input, error, why);
 
     CCsvWriter csv;
     const bool withCsv = !line.CsvPath.empty();
-    if (withCsv) {
-        if (!csv.Open(line.CsvPath, error))
-            return Fail("write", line.CsvPath, error);
-        csv.WriteRows(scene.Simulation);
-    }
+    if (withCsv && !(csv.Open(line.CsvPath, error) && csv.WriteRows(scene.Simulation, error)))
+        return Fail("write", line.CsvPath, error);
 
-    const CRunTotals totals = Advance(scene, line, withCsv ? &csv : nullptr);
-
-    if (withCsv) {
-        if (line.Steps > 0)
-            csv.WriteRows(scene.Simulation);
-        if (!csv.Close(error))
-            return Fail("write", line.CsvPath, error);
-    }
+    CRunTotals totals;
+    if (!Advance(scene, line, withCsv ? &csv : nullptr, totals, error))
+        return Fail("write", line.CsvPath, error);
+    if (withCsv && line.Steps > 0 && !csv.WriteRows(scene.Simulation, error))
+        return Fail("write", line.CsvPath, error);
     if (!line.SavePath.empty()) {
         // The scene as it is now becomes the start state that a save stores.
         scene.CommitPlanets();
         if (!view.Doc().SaveDocument(line.SavePath, error))
             return Fail("write", line.SavePath, error);
     }
+    // The CSV replaces an older one only when the whole run has succeeded.
+    if (withCsv && !csv.Close(error))
+        return Fail("write", line.CsvPath, error);
 
     const double rate = totals.WallSeconds > 0.0 ? static_cast<double>(totals.Steps) / totals.WallSeconds : 0.0;
     std::printf("steps %lld, simulated time %s, planets %zu, wall %s s, %s steps/s\n",

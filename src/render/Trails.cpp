@@ -57,7 +57,7 @@ void DrawSplineTrail(const CPlanet& planet, const CDrawingSettings& drawing, flo
     const double scale = drawing.GetDistanceScale();
     std::vector<CVector3> points;
     CColorArray colors;
-    for (const CTrailPoint& point : TrailWalk(planet.PositionHistory.GetSize(), drawing)) {
+    for (const CTrailPoint& point : TrailWalk(planet.PositionHistory.GetSize(), planet.PositionHistory.GetFirstIndex(), drawing)) {
         points.push_back(scale * planet.PositionHistory[point.HistoryIndex]);
         if (drawing.TrailFade)
             colors.push_back({1.0, 1.0, 1.0, TrailFadeAlpha(point.Visit, drawing.TrailLength)});
