@@ -64,6 +64,9 @@ bool COrbivistaApp::InitInstance(const CCommandLineInfo& commandLine)
     // Where no window manager maximises windows, the frame still covers the screen.
     Frame->setGeometry(Frame->screen()->availableGeometry());
     Frame->showMaximized();
+    // A benchmark runs unattended; nobody could answer.
+    if (CommandLine.BenchmarkFrames == 0)
+        Frame->OfferRecovery();
     if (CommandLine.ShowDiagnostics)
         ShowDiagnosticsPanel();
     return true;

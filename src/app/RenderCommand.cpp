@@ -73,7 +73,8 @@ int RunRenderCommand(const CRenderRequest& request)
     camera.CameraOffset = scene.ViewSettings.ViewPosition;
     CEnvironmentRenderer environment(scene.EnvironmentSettings, scene.DrawingSettings, scene.SimulationSettings,
                                      scene.Planets, scene.Simulation, std::make_unique<CQtGlyphRasterizer>());
-    CFrameInputs frame{scene, camera, request.Size.width(), request.Size.height(), &environment};
+    CRenderCache cache;
+    CFrameInputs frame{scene, camera, cache, request.Size.width(), request.Size.height(), &environment};
     const QDir folder(request.OutputFolder);
     for (int index = 0; index < request.Frames; ++index) {
         for (int tick = 0; index > 0 && tick < request.Every; ++tick)
@@ -88,6 +89,7 @@ int RunRenderCommand(const CRenderRequest& request)
             return Fail(QString("cannot write '%1': %2").arg(path, error));
     }
     environment.ReleaseContextObjects();
+    cache.Release();
     std::printf("%d frames of %dx%d written to %s (%s to %s)\n", request.Frames, request.Size.width(),
                 request.Size.height(), qPrintable(folder.absolutePath()), qPrintable(FrameFileName(0)),
                 qPrintable(FrameFileName(request.Frames - 1)));

@@ -1,11 +1,12 @@
 #include "cli/CommandLine.h"
 
 #include <charconv>
+#include <cstdint>
 
 const char* const UsageText =
     "usage: orbivista-sim convert IN.ovs OUT.ovs\n"
     "       orbivista-sim run IN.ovs --steps N [--ticks] [--csv FILE] [--every K] [--save OUT.ovs]\n"
-    "                            [--diagnostics FILE]\n"
+    "                         [--threads T] [--diagnostics FILE]\n"
     "       orbivista-sim --help | --version\n"
     "\n"
     "convert  reads a scene and writes it again, as opening and saving it would\n"
@@ -16,16 +17,26 @@ const char* const UsageText =
     "  --csv FILE    planet states at the start, every K steps (or ticks) and at the end\n"
     "  --every K     interval of the CSV and diagnostics rows between the first and the last\n"
     "  --save FILE   the scene as it is after the run, to continue from\n"
+    "  --threads T   threads that share each step (default: all of the machine's)\n"
     "  --diagnostics FILE  energies, their drift and the momenta at the same rows\n";
 
 namespace {
 
-bool ParseCount(const std::string& text, std::int64_t& out)
+// A whole number from lowest to highest, and nothing else.
+template <typename T>
+bool ParseCount(const std::string& text, T lowest, T highest, T& out)
 {
     const char* end = text.data() + text.size();
-    const auto result = std::from_chars(text.data(), end, out);
-    return result.ec == std::errc() && result.ptr == end && out >= 0;
+    T value = 0;
+    const auto result = std::from_chars(text.data(), end, value);
+    if (result.ec != std::errc() || result.ptr != end || value < lowest || value > highest)
+        return false;
+    out = value;
+    return true;
 }
+
+// More threads than this would only cost memory and time to start.
+constexpr unsigned MostThreads = 1024;
 
 std::optional<CCommandLine> ParseRun(const std::vector<std::string>& args, std::string& error)
 {
@@ -37,15 +48,24 @@ std::optional<CCommandLine> ParseRun(const std::vector<std::string>& args, std::
         const bool hasValue = i + 1 < args.size();
         if (arg == "--ticks") {
             line.Ticks = true;
-        } else if (arg == "--steps" || arg == "--every") {
-            std::int64_t& target = arg == "--steps" ? line.Steps : line.Every;
-            if (!hasValue || !ParseCount(args[++i], target)) {
-                error = arg + " needs a whole number of zero or more";
+        } else if (arg == "--steps") {
+            if (!hasValue || !ParseCount<std::int64_t>(args[++i], 0, INT64_MAX, line.Steps)) {
+                error = "--steps needs a whole number of zero or more";
                 return std::nullopt;
             }
-            haveSteps = haveSteps || arg == "--steps";
+            haveSteps = true;
+        } else if (arg == "--every") {
+            if (!hasValue || !ParseCount<std::int64_t>(args[++i], 1, INT64_MAX, line.Every)) {
+                error = "--every needs a whole number of one or more";
+                return std::nullopt;
+            }
+        } else if (arg == "--threads") {
+            if (!hasValue || !ParseCount<unsigned>(args[++i], 1, MostThreads, line.Threads)) {
+                error = "--threads needs a whole number from 1 to " + std::to_string(MostThreads);
+                return std::nullopt;
+            }
         } else if (arg == "--csv" || arg == "--save" || arg == "--diagnostics") {
-            if (!hasValue) {
+            if (!hasValue || args[i + 1].empty()) {
                 error = arg + " needs a file name";
                 return std::nullopt;
             }

@@ -18,6 +18,7 @@ struct CCommandLine
     std::int64_t Every = 0; // 0: no rows between the first and the last
     std::string SavePath;
     std::string DiagnosticsPath;
+    unsigned Threads = 0; // 0: all of the machine's
 };
 
 // The parsed command line, or nothing with a reason in error.

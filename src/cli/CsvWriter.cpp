@@ -1,8 +1,6 @@
 #include "cli/CsvWriter.h"
 
-#include <cerrno>
 #include <charconv>
-#include <cstring>
 
 namespace {
 
@@ -36,24 +34,15 @@ void AppendQuoted(std::string& out, const std::string& text)
 
 } // namespace
 
-CCsvWriter::~CCsvWriter()
-{
-    if (File)
-        std::fclose(File);
-}
-
 bool CCsvWriter::Open(const std::string& path, std::string& error)
 {
-    File = std::fopen(path.c_str(), "wb");
-    if (!File) {
-        error = std::strerror(errno);
+    if (!File.Open(path, error))
         return false;
-    }
     Buffer = "step,time,index,name,x,y,z,vx,vy,vz,ax,ay,az,mass,radius\n";
     return true;
 }
 
-void CCsvWriter::WriteRows(const CSimulation& simulation)
+bool CCsvWriter::WriteRows(const CSimulation& simulation, std::string& error)
 {
     std::size_t index = 0;
     for (const CPlanet& planet : simulation.Planets) {
@@ -71,20 +60,14 @@ void CCsvWriter::WriteRows(const CSimulation& simulation)
         AppendNumber(Buffer, planet.Radius);
         Buffer += '\n';
     }
-    if (Buffer.size() > (1u << 20)) {
-        std::fwrite(Buffer.data(), 1, Buffer.size(), File);
-        Buffer.clear();
-    }
+    if (Buffer.size() <= (1u << 20))
+        return true;
+    const bool written = File.Write(Buffer, error);
+    Buffer.clear();
+    return written;
 }
 
 bool CCsvWriter::Close(std::string& error)
 {
-    const bool written = std::fwrite(Buffer.data(), 1, Buffer.size(), File) == Buffer.size() && !std::ferror(File);
-    const bool closed = std::fclose(File) == 0;
-    File = nullptr;
-    if (!written || !closed) {
-        error = std::strerror(errno);
-        return false;
-    }
-    return true;
+    return File.Write(Buffer, error) && File.Commit(error);
 }

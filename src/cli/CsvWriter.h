@@ -1,24 +1,21 @@
 #pragma once
 
+#include "doc/AtomicFile.h"
 #include "sim/Simulation.h"
 
-#include <cstdio>
 #include <string>
 
 // Planet states as CSV rows: step,time,index,name,x,y,z,vx,vy,vz,ax,ay,az,mass,radius.
+// The rows go to a temporary file that replaces the CSV only on Close, so a
+// run that fails leaves no partial CSV and an existing one as it was.
 class CCsvWriter
 {
 public:
-    CCsvWriter() = default;
-    CCsvWriter(const CCsvWriter&) = delete;
-    CCsvWriter& operator=(const CCsvWriter&) = delete;
-    ~CCsvWriter();
-
     bool Open(const std::string& path, std::string& error);
-    void WriteRows(const CSimulation& simulation);
+    bool WriteRows(const CSimulation& simulation, std::string& error);
     bool Close(std::string& error);
 
 private:
-    std::FILE* File = nullptr;
+    CAtomicFile File;
     std::string Buffer;
 };

@@ -18,6 +18,14 @@ int Fail(const char* verb, const std::string& path, const std::string& reason)
     return 1;
 }
 
+int FailToOpen(const std::string& path, const std::string& reason, EOpenFailure why)
+{
+    if (why != EOpenFailure::NotAScene)
+        return Fail("read", path, reason);
+    std::fprintf(stderr, "orbivista-sim: %s is not an Orbivista scene.\n", path.c_str());
+    return 1;
+}
+
 struct CRunTotals
 {
     std::int64_t Steps = 0;
@@ -26,27 +34,26 @@ struct CRunTotals
 
 // Advances the scene by the requested steps or ticks, writing CSV and
 // diagnostics rows at the requested interval (the start and end rows are the
-// caller's).
-CRunTotals Advance(CLiveScene& scene, const CCommandLine& line, CCsvWriter* csv, CDiagnosticsWriter* diagnostics)
+// caller's). Counts the steps the engine took: none for a time step of zero.
+bool Advance(CLiveScene& scene, const CCommandLine& line, CCsvWriter* csv, CDiagnosticsWriter* diagnostics,
+             CRunTotals& totals, std::string& error)
 {
-    CRunTotals totals;
     const auto start = std::chrono::steady_clock::now();
     for (std::int64_t unit = 1; unit <= line.Steps; ++unit) {
         if (line.Ticks) {
             totals.Steps += scene.RunTick();
-        } else {
-            scene.Simulation.Step(scene.SimulationSettings.Timestep);
+        } else if (scene.RunStep()) {
             ++totals.Steps;
         }
         if (line.Every > 0 && unit % line.Every == 0 && unit != line.Steps) {
-            if (csv)
-                csv->WriteRows(scene.Simulation);
+            if (csv && !csv->WriteRows(scene.Simulation, error))
+                return false;
             if (diagnostics)
                 diagnostics->WriteRow(scene.Simulation);
         }
     }
     totals.WallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    return totals;
+    return true;
 }
 
 } // namespace
@@ -56,8 +63,9 @@ int RunConvert(const CCommandLine& line)
     CLiveScene scene;
     CHeadlessView view(scene);
     std::string error;
-    if (!view.Open(line.Input, error))
-        return Fail("read", line.Input, error);
+    EOpenFailure why = EOpenFailure::None;
+    if (!view.Open(line.Input, error, &why))
+        return FailToOpen(line.Input, error, why);
     if (!view.Doc().SaveDocument(line.Output, error))
         return Fail("write", line.Output, error);
     return 0;
@@ -66,18 +74,18 @@ int RunConvert(const CCommandLine& line)
 int RunSimulation(const CCommandLine& line)
 {
     CLiveScene scene;
+    if (line.Threads > 0)
+        scene.Simulation.SetThreadCount(line.Threads);
     CHeadlessView view(scene);
     std::string error;
-    if (!view.Open(line.Input, error))
-        return Fail("read", line.Input, error);
+    EOpenFailure why = EOpenFailure::None;
+    if (!view.Open(line.Input, error, &why))
+        return FailToOpen(line.Input, error, why);
 
     CCsvWriter csv;
     const bool withCsv = !line.CsvPath.empty();
-    if (withCsv) {
-        if (!csv.Open(line.CsvPath, error))
-            return Fail("write", line.CsvPath, error);
-        csv.WriteRows(scene.Simulation);
-    }
+    if (withCsv && !(csv.Open(line.CsvPath, error) && csv.WriteRows(scene.Simulation, error)))
+        return Fail("write", line.CsvPath, error);
 
     std::optional<CDiagnosticsWriter> diagnostics;
     if (!line.DiagnosticsPath.empty()) {
@@ -85,14 +93,11 @@ int RunSimulation(const CCommandLine& line)
         diagnostics->WriteRow(scene.Simulation);
     }
 
-    const CRunTotals totals = Advance(scene, line, withCsv ? &csv : nullptr, diagnostics ? &*diagnostics : nullptr);
-
-    if (withCsv) {
-        if (line.Steps > 0)
-            csv.WriteRows(scene.Simulation);
-        if (!csv.Close(error))
-            return Fail("write", line.CsvPath, error);
-    }
+    CRunTotals totals;
+    if (!Advance(scene, line, withCsv ? &csv : nullptr, diagnostics ? &*diagnostics : nullptr, totals, error))
+        return Fail("write", line.CsvPath, error);
+    if (withCsv && line.Steps > 0 && !csv.WriteRows(scene.Simulation, error))
+        return Fail("write", line.CsvPath, error);
     if (diagnostics) {
         if (line.Steps > 0)
             diagnostics->WriteRow(scene.Simulation);
@@ -105,6 +110,9 @@ int RunSimulation(const CCommandLine& line)
         if (!view.Doc().SaveDocument(line.SavePath, error))
             return Fail("write", line.SavePath, error);
     }
+    // The CSV replaces an older one only when the whole run has succeeded.
+    if (withCsv && !csv.Close(error))
+        return Fail("write", line.CsvPath, error);
 
     const double rate = totals.WallSeconds > 0.0 ? static_cast<double>(totals.Steps) / totals.WallSeconds : 0.0;
     std::printf("steps %lld, simulated time %s, planets %zu, wall %s s, %s steps/s\n",

@@ -5,6 +5,8 @@
 #include "cli/RunCommand.h"
 
 #include <cstdio>
+#include <exception>
+#include <new>
 
 int main(int argc, char** argv)
 {
@@ -15,17 +17,26 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "orbivista-sim: %s\n%s", error.c_str(), UsageText);
         return 2;
     }
-    switch (line->Kind) {
-    case CommandKind::Help:
-        std::fputs(UsageText, stdout);
-        return 0;
-    case CommandKind::Version:
-        std::printf("orbivista-sim %s\n", ORBIVISTA_VERSION);
-        return 0;
-    case CommandKind::Convert:
-        return RunConvert(*line);
-    case CommandKind::Run:
-        return RunSimulation(*line);
+    try {
+        switch (line->Kind) {
+        case CommandKind::Help:
+            std::fputs(UsageText, stdout);
+            return 0;
+        case CommandKind::Version:
+            std::printf("orbivista-sim %s\n", ORBIVISTA_VERSION);
+            return 0;
+        case CommandKind::Convert:
+            return RunConvert(*line);
+        case CommandKind::Run:
+            return RunSimulation(*line);
+        }
+    } catch (const std::bad_alloc&) {
+        // A scene too large for the memory at hand (or a limit set on it).
+        std::fputs("orbivista-sim: out of memory\n", stderr);
+        return 1;
+    } catch (const std::exception& failure) {
+        std::fprintf(stderr, "orbivista-sim: %s\n", failure.what());
+        return 1;
     }
     return 2;
 }

@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -84,36 +85,62 @@ bool WriteAll(int fd, std::string_view bytes)
 
 } // namespace
 
+bool CAtomicFile::Open(const std::string& path, std::string& error)
+{
+    Discard();
+    if (!ResolveTarget(path, Target) || !MayReplace(Target)) {
+        error = ErrnoText();
+        return false;
+    }
+    const std::string directory = DirectoryOf(Target);
+    const std::string base = Target.substr(directory.size(), MaxBaseNameInTemporary);
+    Temporary = directory + "." + base + ".XXXXXX";
+    Descriptor = mkstemp(Temporary.data());
+    if (Descriptor < 0) {
+        error = ErrnoText();
+        return false;
+    }
+    if (fchmod(Descriptor, PermissionsFor(Target)) != 0)
+        return Fail(errno, error);
+    return true;
+}
+
+bool CAtomicFile::Write(std::string_view bytes, std::string& error)
+{
+    return WriteAll(Descriptor, bytes) || Fail(errno, error);
+}
+
+bool CAtomicFile::Commit(std::string& error)
+{
+    if (fsync(Descriptor) != 0)
+        return Fail(errno, error);
+    const int descriptor = std::exchange(Descriptor, -1);
+    if (close(descriptor) != 0 || rename(Temporary.c_str(), Target.c_str()) != 0)
+        return Fail(errno, error);
+    Temporary.clear();
+    return true;
+}
+
+void CAtomicFile::Discard()
+{
+    if (Descriptor >= 0)
+        close(std::exchange(Descriptor, -1));
+    if (!Temporary.empty())
+        unlink(Temporary.c_str());
+    Temporary.clear();
+}
+
+bool CAtomicFile::Fail(int failure, std::string& error)
+{
+    Discard();
+    error = std::strerror(failure);
+    return false;
+}
+
 bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string& error)
 {
-    std::string target;
-    if (!ResolveTarget(path, target) || !MayReplace(target)) {
-        error = ErrnoText();
-        return false;
-    }
-    const std::string directory = DirectoryOf(target);
-    const std::string base = target.substr(directory.size(), MaxBaseNameInTemporary);
-    std::string temporary = directory + "." + base + ".XXXXXX";
-    const int fd = mkstemp(temporary.data());
-    if (fd < 0) {
-        error = ErrnoText();
-        return false;
-    }
-    bool ok = fchmod(fd, PermissionsFor(target)) == 0 && WriteAll(fd, bytes) && fsync(fd) == 0;
-    int failure = ok ? 0 : errno;
-    if (close(fd) != 0 && ok) {
-        ok = false;
-        failure = errno;
-    }
-    if (ok && rename(temporary.c_str(), target.c_str()) != 0) {
-        ok = false;
-        failure = errno;
-    }
-    if (!ok) {
-        unlink(temporary.c_str());
-        error = std::strerror(failure);
-    }
-    return ok;
+    CAtomicFile file;
+    return file.Open(path, error) && file.Write(bytes, error) && file.Commit(error);
 }
 
 bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& error)

@@ -2,39 +2,51 @@
 
 #include "sim/Vector3.h"
 
-double ClampedBlend(double a, double b, double t)
-{
-    if (!(t > 0.0)) // a NaN position counts as 0
-        return a;
-    if (t >= 1.0)
-        return b;
-    return a + t * (b - a);
-}
+#include <algorithm>
+
+namespace {
+// Planets keep at least this many positions, twice the default trail, so
+// that raising the trail length up to it shows the older part at once;
+// a trail raised beyond it grows back one point per step.
+constexpr std::size_t MinimumTrailPointsKept = 1000;
+} // namespace
 
 void CDrawingSettings::Reset()
 {
     *this = CDrawingSettings();
 }
 
-double CDrawingSettings::ScaledLength(double trueLength, double uniformLength, double blend, double factor) const
+CLengthScaling CDrawingSettings::LengthScaling(double uniformLength, double blend, double factor) const
 {
     const double s = GetDistanceScale();
     const double uniform = IsNearZero(s) ? uniformLength : uniformLength / s;
-    const double b = ClampedBlend(trueLength, uniform, blend);
-    return ((SolarSystemScale * SolarSystemUserFactor) * factor) * b;
+    return CLengthScaling{uniform, blend, (SolarSystemScale * SolarSystemUserFactor) * factor};
 }
 
 double CDrawingSettings::GetDrawnRadius(double radius) const
 {
-    return ScaledLength(radius, 0.1, RadiiScaling, RadiiScalingFactor);
+    return LengthScaling(0.1, RadiiScaling, RadiiScalingFactor).Apply(radius);
 }
 
 double CDrawingSettings::GetVelocityVectorLength(double speed) const
 {
-    return ScaledLength(speed, 0.5, VelocityScaling, VelocityScalingFactor);
+    return LengthScaling(0.5, VelocityScaling, VelocityScalingFactor).Apply(speed);
 }
 
 double CDrawingSettings::GetAccelerationVectorLength(double magnitude) const
 {
-    return ScaledLength(magnitude, 0.5, AccelerationScaling, AccelerationScalingFactor);
+    return LengthScaling(0.5, AccelerationScaling, AccelerationScalingFactor).Apply(magnitude);
+}
+
+CTouchScale CDrawingSettings::GetTouchScale() const
+{
+    return CTouchScale{GetDistanceScale(), LengthScaling(0.1, RadiiScaling, RadiiScalingFactor)};
+}
+
+// A trail visits the newest TrailLength + 1 points whatever it skips, type
+// and fade included; only a longer trail needs older points.
+std::size_t CDrawingSettings::GetTrailPointsKept() const
+{
+    const std::size_t visited = static_cast<std::size_t>(std::max<std::int64_t>(0, std::int64_t{TrailLength} + 1));
+    return std::max(visited, MinimumTrailPointsKept);
 }

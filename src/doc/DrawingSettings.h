@@ -1,5 +1,9 @@
 #pragma once
 
+#include "sim/LengthScaling.h"
+#include "sim/TouchScale.h"
+
+#include <cstddef>
 #include <cstdint>
 
 enum TrailTypes : std::int32_t {
@@ -7,9 +11,6 @@ enum TrailTypes : std::int32_t {
     TrailDots = 2,
     TrailNone = 4,
 };
-
-// a when t <= 0 (or NaN), b when t >= 1, otherwise the linear blend.
-double ClampedBlend(double a, double b, double t);
 
 // How the scene is shown (scales, vectors, trails, lighting), with the
 // conversions from simulation lengths to drawing lengths that every renderer
@@ -44,7 +45,11 @@ public:
     double GetDrawnRadius(double radius) const;
     double GetVelocityVectorLength(double speed) const;
     double GetAccelerationVectorLength(double magnitude) const;
+    // The scales of the touch test, handed to the engine.
+    CTouchScale GetTouchScale() const;
+    // How many of its newest positions a planet keeps for its trail.
+    std::size_t GetTrailPointsKept() const;
 
 private:
-    double ScaledLength(double trueLength, double uniformLength, double blend, double factor) const;
+    CLengthScaling LengthScaling(double uniformLength, double blend, double factor) const;
 };

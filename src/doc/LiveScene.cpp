@@ -16,10 +16,30 @@ void CLiveScene::StoreToDocument(COrbivistaDoc& doc) const
     doc.SetSettings(SimulationSettings, DrawingSettings, EnvironmentSettings, ViewSettings, FunSettings);
 }
 
+CSceneState CLiveScene::CaptureState() const
+{
+    return {*this, StartPlanets};
+}
+
+void CLiveScene::RestoreState(const CSceneState& state)
+{
+    const CVector3 camera = ViewSettings.ViewPosition;
+    static_cast<CSceneRecords&>(*this) = state;
+    ViewSettings.ViewPosition = camera;
+    StartPlanets = state.Planets;
+}
+
+void CLiveScene::PassDrawingSettingsToEngine()
+{
+    Simulation.TouchScale = DrawingSettings.GetTouchScale();
+    Simulation.HistoryLimit = DrawingSettings.GetTrailPointsKept();
+}
+
 void CLiveScene::CommitPlanets()
 {
     Planets.UpdateMaxAbsMass();
     StartPlanets = Planets;
+    PassDrawingSettingsToEngine();
     Simulation.UpdateAccelerations();
 }
 
@@ -28,21 +48,31 @@ void CLiveScene::RestoreStartState()
     Simulation.ElapsedTime = 0.0;
     Simulation.StepCount = 0;
     Planets = StartPlanets;
+    PassDrawingSettingsToEngine();
     Simulation.UpdateAccelerations();
 }
 
 int CLiveScene::RunTickSteps()
 {
+    PassDrawingSettingsToEngine();
     int steps = 0;
+    int attempted = 0;
     double k = 0.0;
     if (SimulationSettings.AnimationSpeed > 0.0) {
         do {
-            Simulation.Step(SimulationSettings.Timestep);
+            if (Simulation.Step(SimulationSettings.Timestep))
+                ++steps;
             k += 1.0;
-            ++steps;
-        } while (k < SimulationSettings.AnimationSpeed && steps < MaxStepsPerTick);
+            ++attempted;
+        } while (k < SimulationSettings.AnimationSpeed && attempted < MaxStepsPerTick);
     }
     return steps;
+}
+
+bool CLiveScene::RunStep()
+{
+    PassDrawingSettingsToEngine();
+    return Simulation.Step(SimulationSettings.Timestep);
 }
 
 bool CLiveScene::StepLimitExceeded() const

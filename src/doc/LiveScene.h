@@ -1,28 +1,20 @@
 #pragma once
 
-#include "doc/DrawingSettings.h"
-#include "doc/EnvironmentSettings.h"
-#include "doc/ViewSettings.h"
+#include "doc/SceneState.h"
 #include "sim/Planet.h"
 #include "sim/Simulation.h"
-#include "sim/SimulationSettings.h"
 
 class COrbivistaDoc;
 
 // The live state that a front end animates: the five records, the working
 // planets, their start state and the engine bound to them. The desktop view
 // and the headless runner drive it through the same operations.
-class CLiveScene
+class CLiveScene : public CSceneRecords
 {
 public:
-    CSimulationSettings SimulationSettings;
-    CDrawingSettings DrawingSettings;
-    CEnvironmentSettings EnvironmentSettings;
-    CViewSettings ViewSettings;
-    CFunSettings FunSettings;
     CPlanetArray Planets;
     CPlanetArray StartPlanets;
-    CSimulation Simulation{SimulationSettings, DrawingSettings, Planets};
+    CSimulation Simulation{SimulationSettings, Planets};
 
     CLiveScene() = default;
     CLiveScene(const CLiveScene&) = delete;
@@ -32,6 +24,12 @@ public:
     void CopyFromDocument(const COrbivistaDoc& doc);
     // The start state and the live records to the document (hint 1).
     void StoreToDocument(COrbivistaDoc& doc) const;
+
+    // The records and the start-state planets as values.
+    CSceneState CaptureState() const;
+    // Puts records and start-state planets back, as CaptureState took them;
+    // the camera stays where it is. The working planets are left to the caller.
+    void RestoreState(const CSceneState& state);
 
     // The working planets become the start state; accelerations refreshed.
     void CommitPlanets();
@@ -43,8 +41,10 @@ public:
 
     // The steps of one animation tick: ceil(AnimationSpeed) steps when it is
     // positive (at most MaxStepsPerTick), none otherwise. Returns the number
-    // of steps performed.
+    // of steps performed (none when the time step is zero).
     int RunTickSteps();
+    // One step with Timestep; false when it changed nothing.
+    bool RunStep();
     // After a tick: the run has passed MaxSimulationSteps and must restart.
     bool StepLimitExceeded() const;
     // One whole tick as the animation runs it unattended: the tick's steps,
@@ -53,4 +53,9 @@ public:
     int RunTick();
     // Scale so that the farthest planet is drawn 5 units from the origin.
     void FitSystemScale();
+
+private:
+    // The engine reads the drawing settings it needs (the touch scales, the
+    // positions trails keep) as plain values, refreshed before it runs.
+    void PassDrawingSettingsToEngine();
 };

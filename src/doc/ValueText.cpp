@@ -1,8 +1,11 @@
 #include "doc/ValueText.h"
 
+#include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cinttypes>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <limits>
 #include <locale.h>
@@ -29,6 +32,52 @@ std::int32_t TruncateToInt32(double value)
     return static_cast<std::int32_t>(value);
 }
 
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+std::size_t SkipDigits(std::string_view text, std::size_t pos)
+{
+    while (pos < text.size() && IsDigit(text[pos]))
+        ++pos;
+    return pos;
+}
+
+// The longest prefix of the text (after white space) that is a decimal
+// number: an optional sign, digits with an optional decimal point (at least
+// one digit), an optional exponent with at least one digit. "" when there is
+// none. Unlike strtod's, this grammar has no infinities, NaNs or hexadecimal
+// forms: one NaN in a scene file would spread through every planet.
+std::string DecimalPrefix(std::string_view text)
+{
+    std::size_t begin = 0;
+    while (begin < text.size() && std::string_view(" \t\n\v\f\r").find(text[begin]) != std::string_view::npos)
+        ++begin;
+    std::size_t pos = begin;
+    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-'))
+        ++pos;
+    const std::size_t integerEnd = SkipDigits(text, pos);
+    std::size_t end = integerEnd;
+    bool digits = integerEnd > pos;
+    if (end < text.size() && text[end] == '.') {
+        const std::size_t fractionEnd = SkipDigits(text, end + 1);
+        digits = digits || fractionEnd > end + 1;
+        end = fractionEnd;
+    }
+    if (!digits)
+        return std::string();
+    if (end < text.size() && (text[end] == 'e' || text[end] == 'E')) {
+        std::size_t exponent = end + 1;
+        if (exponent < text.size() && (text[exponent] == '+' || text[exponent] == '-'))
+            ++exponent;
+        const std::size_t exponentEnd = SkipDigits(text, exponent);
+        if (exponentEnd > exponent)
+            end = exponentEnd;
+    }
+    return std::string(text.substr(begin, end - begin));
+}
+
 std::string_view StripBrackets(std::string_view text)
 {
     while (!text.empty() && text.front() == '(')
@@ -36,6 +85,45 @@ std::string_view StripBrackets(std::string_view text)
     while (!text.empty() && text.back() == ')')
         text.remove_suffix(1);
     return text;
+}
+
+// Significant digits of the shortest text that reads back as the value in
+// its own type.
+template <class T>
+int ShortestDigits(T value)
+{
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
+    const std::string_view mantissa(buffer, std::find(buffer, result.ptr, 'e'));
+    return static_cast<int>(std::count_if(mantissa.begin(), mantissa.end(), [](char c) { return c >= '0' && c <= '9'; }));
+}
+
+// The shortest text in FormatDouble's form, with six to seventeen significant
+// digits, that `readsBack` accepts. The shortest digits of the value are
+// where the search starts; they almost always read back at once. Infinities
+// and NaN have one form.
+template <class T, class ReadsBack>
+std::string FormatShortestExact(T value, ReadsBack readsBack)
+{
+    constexpr int Fewest = 6;
+    constexpr int Most = std::numeric_limits<double>::max_digits10;
+    const auto widened = static_cast<double>(value);
+    if (!std::isfinite(widened))
+        return FormatDouble(widened);
+    for (int precision = std::max(Fewest, ShortestDigits(value)); precision < Most; ++precision) {
+        std::string text = FormatDouble(widened, precision);
+        // A correctly rounding parser, as the reader's is, and a fast one.
+        double back = 0.0;
+        if (std::from_chars(text.data(), text.data() + text.size(), back).ec == std::errc() && readsBack(back))
+            return text;
+    }
+    return FormatDouble(widened, Most);
+}
+
+template <class FormatComponent>
+std::string JoinVector(const CVector3& v, FormatComponent format)
+{
+    return format(v.x) + "," + format(v.y) + "," + format(v.z);
 }
 
 bool ParseThreeDoubles(std::string_view text, double (&values)[3])
@@ -67,6 +155,20 @@ std::string FormatDouble(double value, int precision)
     return text;
 }
 
+std::string FormatExactDouble(double value)
+{
+    // Bit for bit, so that -0 stays negative.
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    return FormatShortestExact(value, [bits](double back) { return std::bit_cast<std::uint64_t>(back) == bits; });
+}
+
+std::string FormatExactFloat(float value)
+{
+    const auto bits = std::bit_cast<std::uint32_t>(value);
+    return FormatShortestExact(value,
+                               [bits](double back) { return std::bit_cast<std::uint32_t>(NarrowToFloat(back)) == bits; });
+}
+
 std::string FormatInteger(std::int32_t value)
 {
     return std::to_string(value);
@@ -79,7 +181,12 @@ std::string FormatFlag(bool value)
 
 std::string FormatVector(const CVector3& v)
 {
-    return FormatDouble(v.x) + "," + FormatDouble(v.y) + "," + FormatDouble(v.z);
+    return JoinVector(v, [](double x) { return FormatDouble(x); });
+}
+
+std::string FormatExactVector(const CVector3& v)
+{
+    return JoinVector(v, FormatExactDouble);
 }
 
 std::string FormatColor(const CMaterial& m)
@@ -90,10 +197,12 @@ std::string FormatColor(const CMaterial& m)
 
 bool ParseDouble(std::string_view text, double& out)
 {
-    const std::string terminated(text);
-    char* end = nullptr;
-    const double value = strtod_l(terminated.c_str(), &end, CLocale());
-    if (end == terminated.c_str())
+    const std::string number = DecimalPrefix(text);
+    if (number.empty())
+        return false;
+    // Beyond the double range a number would read as an infinity.
+    const double value = strtod_l(number.c_str(), nullptr, CLocale());
+    if (!std::isfinite(value))
         return false;
     out = value;
     return true;
@@ -122,26 +231,6 @@ bool ParseVector(std::string_view text, CVector3& out)
     if (!ParseThreeDoubles(text, values))
         return false;
     out = CVector3(values[0], values[1], values[2]);
-    return true;
-}
-
-bool ParseFiniteDouble(std::string_view text, double& out)
-{
-    double value = 0.0;
-    if (!ParseDouble(text, value) || !std::isfinite(value))
-        return false;
-    out = value;
-    return true;
-}
-
-bool ParseFiniteVector(std::string_view text, CVector3& out)
-{
-    CVector3 value;
-    if (!ParseVector(text, value) || !std::isfinite(value.x) || !std::isfinite(value.y) || !std::isfinite(value.z)) {
-        out = CVector3();
-        return false;
-    }
-    out = value;
     return true;
 }
 

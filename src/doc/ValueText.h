@@ -14,23 +14,33 @@
 // printf "%g" with an exponent of at least three digits (1e+006, 6.67e-011);
 // another precision gives "%.<precision>g" in the same form.
 std::string FormatDouble(double value, int precision = 6);
+// The same form with as many significant digits (at least 6, at most 17) as
+// the value needs to read back unchanged: what six digits hold is written as
+// FormatDouble writes it. Scene files use it so that Save and Open keep every
+// number exactly.
+std::string FormatExactDouble(double value);
+// As FormatExactDouble for a float that is read back as a double and then
+// narrowed (a double beyond the float range narrows to an infinity).
+std::string FormatExactFloat(float value);
 // printf "%i".
 std::string FormatInteger(std::int32_t value);
 std::string FormatFlag(bool value);
 std::string FormatVector(const CVector3& v);
+// "x,y,z" with each component as FormatExactDouble writes it.
+std::string FormatExactVector(const CVector3& v);
 std::string FormatColor(const CMaterial& m);
 
-// scanf "%lf": leading white space skipped, the longest numeric prefix used.
+// scanf "%lf" on decimal numbers: leading white space skipped, the longest
+// prefix of an optional sign, digits with an optional decimal point and an
+// optional exponent used. Infinities and NaN never read: "inf", "nan" and
+// hexadecimal forms are no numbers, nor is one beyond the double range
+// (one such value in a scene would spread through every planet).
 bool ParseDouble(std::string_view text, double& out);
 // scanf "%li": base from the prefix (0x hexadecimal, 0 octal); values beyond
 // 32 bits saturate.
 bool ParseInteger(std::string_view text, std::int32_t& out);
 bool ParseVector(std::string_view text, CVector3& out);
 bool ParseColor(std::string_view text, CMaterial& out);
-// As ParseDouble and ParseVector, but infinities and NaN do not read: the
-// pages' edits refuse them, since one such value spreads through every planet.
-bool ParseFiniteDouble(std::string_view text, double& out);
-bool ParseFiniteVector(std::string_view text, CVector3& out);
 
 double DoubleFromText(std::string_view text);
 std::int32_t IntegerFromText(std::string_view text);

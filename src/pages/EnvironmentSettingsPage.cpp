@@ -15,7 +15,6 @@
 #include <QSlider>
 
 #include <algorithm>
-#include <cmath>
 #include <initializer_list>
 #include <string>
 
@@ -50,7 +49,7 @@ double LocalizationAt(int position)
 std::int32_t StarCountFromText(const std::string& text)
 {
     double count = 0.0;
-    if (!ParseDouble(text, count) || std::isnan(count))
+    if (!ParseDouble(text, count))
         return FallbackStarCount;
     return static_cast<std::int32_t>(std::clamp(count, 0.0, MaxStarCount));
 }
@@ -177,12 +176,14 @@ void CEnvironmentSettingsPage::ApplyEnvironment()
     plane->WarpScaling = SliderToBlend(WarpBlendSlider->value());
     plane->WarpScalingFactor = WarpFactorAt(WarpFactorSlider->value());
     plane->WarpLocalization = LocalizationAt(LocalizationSlider->value());
+    ReportChange("Environment Settings");
     Owner->RedrawView();
 }
 
 void CEnvironmentSettingsPage::ApplyStarCount()
 {
     Environment.StarsNumber = StarCountFromText(StarCountEdit->text().toStdString());
+    ReportChange("Star Count");
     Owner->InvalidateStars();
     Owner->RedrawView();
     // Leaving a text that already shows the stored count alone keeps the caret
@@ -195,6 +196,7 @@ void CEnvironmentSettingsPage::ApplyStarCount()
 void CEnvironmentSettingsPage::ApplyDistribution()
 {
     Environment.StarDistribution = DistributionBox->currentIndex() == StarsRandom ? StarsRandom : StarsGalaxy;
+    ReportChange("Star Distribution");
     Owner->InvalidateStars();
     Owner->RedrawView();
 }
@@ -202,5 +204,6 @@ void CEnvironmentSettingsPage::ApplyDistribution()
 void CEnvironmentSettingsPage::ApplyFieldVisualization()
 {
     Environment.FieldVisualizationType = FieldBox->currentIndex();
+    ReportChange("Field Visualization");
     Owner->RedrawView();
 }

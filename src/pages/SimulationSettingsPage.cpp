@@ -28,11 +28,11 @@ namespace {
 constexpr int MinimumSpeed = 1;
 constexpr int MaximumSpeed = 50;
 
-// Infinities and NaN do not read (ParseFiniteDouble): one of them in the
-// force law would turn every planet's position into NaN.
+// Infinities and NaN do not read (ParseDouble): one of them in the force
+// law would turn every planet's position into NaN.
 bool ReadsAsNumber(const QString& text, double& value)
 {
-    return ParseFiniteDouble(text.toStdString(), value);
+    return ParseDouble(text.toStdString(), value);
 }
 
 bool ReadsAsNumber(const QString& text)
@@ -209,6 +209,7 @@ void CSimulationSettingsPage::ApplySettings()
     Settings.DistanceExponent = exponent;
     Settings.Timestep = timestep;
     Settings.AnimationSpeed = SpeedSlider->value();
+    ReportChange("Simulation Settings");
     Owner->RedrawView();
 }
 
@@ -227,6 +228,7 @@ void CSimulationSettingsPage::OnCalculate()
 void CSimulationSettingsPage::OnCollisionChosen(int index)
 {
     Settings.CollisionType = index;
+    ReportChange("Collision Type");
 }
 
 void CSimulationSettingsPage::OnApply()

@@ -17,7 +17,7 @@ CTrailStyle TrailStyleOf(std::int32_t trailType)
     }
 }
 
-std::vector<CTrailPoint> TrailWalk(std::size_t historySize, const CDrawingSettings& drawing)
+std::vector<CTrailPoint> TrailWalk(std::size_t historySize, std::size_t firstIndex, const CDrawingSettings& drawing)
 {
     std::vector<CTrailPoint> points;
     if (historySize == 0)
@@ -30,12 +30,30 @@ std::vector<CTrailPoint> TrailWalk(std::size_t historySize, const CDrawingSettin
     const std::size_t visits = std::min(length, newest) + 1;
     for (std::size_t visit = 0; visit < visits; ++visit) {
         const std::size_t index = newest - visit;
-        const bool drawn = drawing.TrailStationary ? index % step == 0 || (newestAlwaysDrawn && index == newest)
-                                                   : visit % step == 0;
+        const bool drawn = drawing.TrailStationary
+                               ? (firstIndex + index) % step == 0 || (newestAlwaysDrawn && index == newest)
+                               : visit % step == 0;
         if (drawn)
             points.push_back(CTrailPoint{index, visit});
     }
     return points;
+}
+
+void CollectTrailVertices(const CPlanet& planet, const CDrawingSettings& drawing, CTrailVertices& into)
+{
+    into.Positions.clear();
+    into.Colors.clear();
+    const double scale = drawing.GetDistanceScale();
+    const Rgba& diffuse = planet.Color.Diffuse;
+    const CVector3Array& history = planet.PositionHistory;
+    for (const CTrailPoint& point : TrailWalk(history.GetSize(), history.GetFirstIndex(), drawing)) {
+        const CVector3 drawn = scale * history[point.HistoryIndex];
+        into.Positions.insert(into.Positions.end(),
+                              {static_cast<float>(drawn.x), static_cast<float>(drawn.y), static_cast<float>(drawn.z)});
+        if (drawing.TrailFade)
+            into.Colors.insert(into.Colors.end(), {diffuse[0], diffuse[1], diffuse[2],
+                                                   TrailFadeAlpha(point.Visit, drawing.TrailLength)});
+    }
 }
 
 float TrailFadeAlpha(std::size_t visit, std::int32_t trailLength)

@@ -1,79 +1,112 @@
 #include "sim/Simulation.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
+
 constexpr double ThreeOverFourPi = 0.2387324079945085;
+
+// The order of the elastic pass: i = 1 .., and within it j = 0 .. i - 1.
+bool BeforeInElasticOrder(const CTouchingPair& a, const CTouchingPair& b)
+{
+    return a.High != b.High ? a.High < b.High : a.Low < b.Low;
 }
+
+// The order of the merge scan: i = 0 .., and within it j != i; the touch test
+// is symmetric, so a pair is first met as (Low, High).
+bool BeforeInMergeOrder(const CTouchingPair& a, const CTouchingPair& b)
+{
+    return a.Low != b.Low ? a.Low < b.Low : a.High < b.High;
+}
+
+} // namespace
 
 void CSimulation::ResolveElasticCollisions()
 {
-    // A bounce changes velocities only, so the gathered positions stay valid
-    // for the whole pass; speeds are needed only by pairs that touch.
-    GatherBodies(Bodies);
-    const CTouchTest touching = CurrentTouchTest();
-    CPlanet* planets = Planets.begin();
-    const std::size_t count = Bodies.size();
-    for (std::size_t i = 1; i < count; ++i) {
-        const CPairBody& a = Bodies[i];
-        for (std::size_t j = 0; j < i; ++j) {
-            const CPairBody& b = Bodies[j];
-            // The touch test is symmetric, so it may come before F and S are known.
-            if (!touching(a.TouchRadius, b.TouchRadius, InlineLength(b.Position - a.Position)))
-                continue;
-            const bool jSlower = planets[j].Velocity.Length() < planets[i].Velocity.Length();
-            CPlanet& fast = jSlower ? planets[i] : planets[j];
-            CPlanet& slow = jSlower ? planets[j] : planets[i];
-            const double mF = fast.Mass;
-            const double mS = slow.Mass;
-            // A massless planet passes through; so do opposite masses whose
-            // sum leaves the elastic formula nothing to divide by.
-            if (IsNearZero(mF) || IsNearZero(mS) || IsNearZero(mF + mS))
-                continue;
-            const CVector3 vF = fast.Velocity;
-            const CVector3 vS = slow.Velocity;
-            const CVector3 d = slow.GetPosition() - fast.GetPosition();
-
-            // Reverse the component of F's velocity along the line of centres.
-            CVector3 u = vF;
-            u.ReflectAboutLine(d);
-            u = -u;
-            const double uLength = u.Length();
-            if (!IsNearZero(uLength))
-                u *= 1.0 / uLength;
-
-            const double speed = (vF.Length() * (mF - mS) + 2.0 * mS * vS.Length()) / (mS + mF);
-            fast.Velocity = speed * u;
-            slow.Velocity = (mS * vS + mF * (vF - fast.Velocity)) * (1.0 / mS);
-        }
-    }
+    FindTouching(Touching);
+    ResolveElasticCollisions(Touching);
 }
 
 void CSimulation::MergeCollidedPlanets()
 {
-    // The touch test is symmetric, so the first touching pair in the order
-    // i, then j != i always has i < j: pairs with j < i were seen earlier as
-    // (j, i). Scanning j > i only finds the same pair with half the tests.
-    const CTouchTest touching = CurrentTouchTest();
-    bool merged = true;
-    while (merged) {
-        merged = false;
-        GatherBodies(Bodies);
-        const std::size_t count = Bodies.size();
-        for (std::size_t low = 0; low < count && !merged; ++low) {
-            const CPairBody& a = Bodies[low];
-            for (std::size_t high = low + 1; high < count && !merged; ++high) {
-                const CPairBody& b = Bodies[high];
-                if (!touching(a.TouchRadius, b.TouchRadius, InlineLength(b.Position - a.Position)))
-                    continue;
-                CPlanet combined = MergePlanets(Planets[low], Planets[high]);
-                Planets.RemoveAt(high);
-                Planets.RemoveAt(low);
-                Planets.Add(combined);
-                merged = true;
-            }
-        }
+    FindTouching(Touching);
+    MergeCollidedPlanets(Touching);
+}
+
+// A bounce changes velocities only, and whether two planets touch does not
+// depend on them, so the pass meets exactly the pairs that touched before it;
+// in its order, each sees the velocities the earlier bounces left.
+void CSimulation::ResolveElasticCollisions(std::vector<CTouchingPair>& touching)
+{
+    std::sort(touching.begin(), touching.end(), BeforeInElasticOrder);
+    for (const CTouchingPair& pair : touching) {
+        CPlanet& high = Planets[pair.High];
+        CPlanet& low = Planets[pair.Low];
+        const bool lowSlower = low.Velocity.Length() < high.Velocity.Length();
+        CPlanet& fast = lowSlower ? high : low;
+        CPlanet& slow = lowSlower ? low : high;
+        const double mF = fast.Mass;
+        const double mS = slow.Mass;
+        // A massless planet passes through; so do opposite masses whose
+        // sum leaves the elastic formula nothing to divide by.
+        if (IsNearZero(mF) || IsNearZero(mS) || IsNearZero(mF + mS))
+            continue;
+        const CVector3 vF = fast.Velocity;
+        const CVector3 vS = slow.Velocity;
+        const CVector3 d = slow.GetPosition() - fast.GetPosition();
+
+        // Reverse the component of F's velocity along the line of centres.
+        CVector3 u = vF;
+        u.ReflectAboutLine(d);
+        u = -u;
+        const double uLength = u.Length();
+        if (!IsNearZero(uLength))
+            u = CVector3(u.x / uLength, u.y / uLength, u.z / uLength);
+
+        const double speed = (vF.Length() * (mF - mS) + 2.0 * mS * vS.Length()) / (mS + mF);
+        fast.Velocity = speed * u;
+        slow.Velocity = (mS * vS + mF * (vF - fast.Velocity)) * (1.0 / mS);
     }
+}
+
+// The scan restarts after every merge, and the planets that did not merge
+// still touch exactly the ones they touched: only the merged planet, appended
+// at the end, is tested afresh. The indices of the others close up around
+// the two that went.
+bool CSimulation::MergeCollidedPlanets(std::vector<CTouchingPair>& touching)
+{
+    bool merged = false;
+    while (!touching.empty()) {
+        const CTouchingPair first = *std::min_element(touching.begin(), touching.end(), BeforeInMergeOrder);
+        CPlanet combined = MergePlanets(Planets[first.Low], Planets[first.High]);
+        Planets.RemoveAt(first.High);
+        Planets.RemoveAt(first.Low);
+        Planets.Add(combined);
+        merged = true;
+
+        const auto gone = [&](const CTouchingPair& pair) {
+            return pair.Low == first.Low || pair.Low == first.High || pair.High == first.Low ||
+                   pair.High == first.High;
+        };
+        touching.erase(std::remove_if(touching.begin(), touching.end(), gone), touching.end());
+        const auto closeUp = [&](std::size_t index) {
+            return index - (index > first.Low ? 1 : 0) - (index > first.High ? 1 : 0);
+        };
+        for (CTouchingPair& pair : touching)
+            pair = CTouchingPair{closeUp(pair.Low), closeUp(pair.High)};
+        TouchingPartners(Planets.GetSize() - 1, touching);
+    }
+    return merged;
+}
+
+// Appends the pairs of the planet at this index with every planet before it.
+void CSimulation::TouchingPartners(std::size_t index, std::vector<CTouchingPair>& touching) const
+{
+    const CPlanet& planet = Planets[index];
+    for (std::size_t other = 0; other < index; ++other)
+        if (PlanetsOverlap(Planets[other], planet))
+            touching.push_back(CTouchingPair{other, index});
 }
 
 CPlanet CSimulation::MergePlanets(const CPlanet& a, const CPlanet& b) const

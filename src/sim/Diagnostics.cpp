@@ -1,6 +1,5 @@
 #include "sim/Diagnostics.h"
 
-#include "doc/DrawingSettings.h"
 #include "sim/PotentialKernel.h"
 #include "sim/Simulation.h"
 
@@ -21,13 +20,14 @@ struct CGatheredBodies
     CGatheredBodies(const CSimulation& simulation, const CPlanetArray& planets)
     {
         const bool trueRadii = simulation.Settings.CollisionsUseTrueRadii;
+        const CTouchScale& touch = simulation.TouchScale;
         for (const CPlanet& planet : planets) {
             const CVector3 p = planet.GetPosition();
             X.push_back(p.x);
             Y.push_back(p.y);
             Z.push_back(p.z);
             Mass.push_back(planet.Mass);
-            TouchRadius.push_back(trueRadii ? planet.Radius : simulation.DrawingSettings.GetDrawnRadius(planet.Radius));
+            TouchRadius.push_back(touch.TouchRadius(planet.Radius, trueRadii));
         }
     }
 
@@ -65,11 +65,11 @@ CDiagnostics ComputeDiagnostics(const CSimulation& simulation, const CPlanetArra
         d.CentreOfMass = d.CentreOfMassVelocity = CVector3(NaN, NaN, NaN);
     }
 
-    // The engine's touch test: true radii are drawn at the distance scale,
-    // drawn radii come scaled already.
-    const double scale = simulation.DrawingSettings.GetDistanceScale();
-    const CPotentialLaw law{simulation.Settings.G, simulation.Settings.DistanceExponent, scale,
-                            simulation.Settings.CollisionsUseTrueRadii ? scale : 1.0};
+    // The engine's touch test, so that pairs it leaves without force add no
+    // potential either.
+    const CTouchTest touch = simulation.TouchScale.Test(simulation.Settings.CollisionsUseTrueRadii);
+    const CPotentialLaw law{simulation.Settings.G, simulation.Settings.DistanceExponent, touch.DistanceScale,
+                            touch.RadiusSumScale};
     d.Potential = PotentialEnergy(CGatheredBodies(simulation, planets).View(), law);
     d.Total = d.Kinetic + d.Potential;
     return d;

@@ -95,14 +95,43 @@ CVector3& CVector3Array::operator[](std::size_t index)
 
 void CVector3Array::Add(const CVector3& point)
 {
+    if (KeepNewest > 0 && Items.size() >= MostKept())
+        DropOldest();
     // At least the owner's growth step, and geometric beyond it so that long
-    // runs do not copy the history over and over.
-    if (GrowBy > 0 && Items.size() == Items.capacity())
-        Items.reserve(Items.capacity() + std::max(GrowBy, Items.capacity() / 2));
+    // runs do not copy the history over and over; never beyond the bound.
+    if (GrowBy > 0 && Items.size() == Items.capacity()) {
+        std::size_t capacity = Items.capacity() + std::max(GrowBy, Items.capacity() / 2);
+        if (KeepNewest > 0)
+            capacity = std::max(Items.size() + 1, std::min(capacity, MostKept()));
+        Items.reserve(capacity);
+    }
     Items.push_back(point);
+}
+
+// A quarter more than the bound: dropping the oldest points then moves the
+// kept ones once per quarter of the bound appended, a few copies per point.
+std::size_t CVector3Array::MostKept() const
+{
+    return KeepNewest + std::max<std::size_t>(1, KeepNewest / 4);
+}
+
+void CVector3Array::DropOldest()
+{
+    const std::size_t dropped = Items.size() - KeepNewest;
+    Items.erase(Items.begin(), Items.begin() + static_cast<std::ptrdiff_t>(dropped));
+    FirstIndex += dropped;
+    // A bound lowered far below what the array once held gives the memory back.
+    if (Items.capacity() > 2 * MostKept())
+        Items.shrink_to_fit();
 }
 
 void CVector3Array::SetSize(std::size_t size)
 {
     Items.resize(size);
+}
+
+void CVector3Array::RemoveAll()
+{
+    Items.clear();
+    FirstIndex = 0;
 }

@@ -65,12 +65,16 @@ inline CVector3 Cross(const CVector3& a, const CVector3& b)
 
 // Ordered, growable, deep-copying sequence of vectors. The owner may set a
 // growth step so that appending one point per simulation step almost never
-// reallocates.
+// reallocates, and a bound: the array then keeps only about that many of its
+// newest points and remembers how many older ones it dropped, so that every
+// point keeps its index counted from the first point ever added.
 class CVector3Array
 {
 public:
     std::size_t GetSize() const { return Items.size(); }
     bool IsEmpty() const { return Items.empty(); }
+    // Points it has room for before it must allocate again.
+    std::size_t GetCapacity() const { return Items.capacity(); }
 
     // Throws std::invalid_argument outside 0 .. size-1.
     const CVector3& operator[](std::size_t index) const;
@@ -81,8 +85,13 @@ public:
 
     void Add(const CVector3& point);
     void SetSize(std::size_t size);
-    void RemoveAll() { Items.clear(); }
+    void RemoveAll();
     void SetGrowBy(std::size_t growBy) { GrowBy = growBy; }
+    // At least this many of the newest points are kept (0: all of them).
+    void SetKeepNewest(std::size_t count) { KeepNewest = count; }
+    // How many of the oldest points have been dropped: element 0 is the
+    // point that was added as number GetFirstIndex().
+    std::size_t GetFirstIndex() const { return FirstIndex; }
 
     const CVector3* begin() const { return Items.data(); }
     const CVector3* end() const { return Items.data() + Items.size(); }
@@ -90,4 +99,9 @@ public:
 private:
     std::vector<CVector3> Items;
     std::size_t GrowBy = 0;
+    std::size_t KeepNewest = 0;
+    std::size_t FirstIndex = 0;
+
+    std::size_t MostKept() const;
+    void DropOldest();
 };

@@ -2,9 +2,11 @@
 
 #include "doc/LiveScene.h"
 #include "doc/OrbivistaDoc.h"
+#include "doc/SceneChanges.h"
 #include "pages/ControlsOwner.h"
 #include "render/Camera.h"
 #include "render/EnvironmentRenderer.h"
+#include "render/RenderCache.h"
 
 #include <QImage>
 #include <QOpenGLWidget>
@@ -18,6 +20,7 @@ class CRenderingSettingsPage;
 class CEnvironmentSettingsPage;
 class CViewControlsPage;
 class CFunControlsPage;
+class QUndoStack;
 
 // The one view: owns the live scene that the animation advances and the
 // pages edit, draws it, turns and zooms the camera with the mouse, and
@@ -40,6 +43,8 @@ public:
     CCameraState Camera;
     // Planes, field, axes, stars and the status overlay of every frame.
     CEnvironmentRenderer EnvironmentRenderer;
+    // Meshes and arrays the frames keep in the GL context.
+    CRenderCache RenderCache;
 
     COrbivistaControls& Controls() const { return *ControlsWindow; }
 
@@ -71,6 +76,19 @@ public:
     void LoadFromDocument();
     void StoreToDocument();
 
+    // Every change a page reports is a command here, for Edit > Undo and Redo.
+    QUndoStack& UndoStack() const { return *Undo; }
+    // The scene differs from the one last opened, created or saved.
+    bool IsModified() const { return Changes.IsModified(); }
+    // A save succeeded: the scene shown is the one its file holds.
+    void MarkSaved();
+    // The scene shown is in no file yet (a restored copy): modified until saved.
+    void MarkUnsaved();
+    // Undo and redo: the records and the start state become the given ones
+    // (the camera stays), the run restarts from the start state when the
+    // planets differ, and the pages show the result.
+    void RestoreSceneState(const CSceneState& state);
+
     void RedrawView() override;
     void InvalidateStars() override;
     void CommitPlanets() override;
@@ -79,6 +97,10 @@ public:
     bool IsAtStart() override { return AtStart; }
     void ToggleAnimation() override;
     void ResetSimulation() override;
+    void SceneChanged(const char* what, int gesture) override;
+
+signals:
+    void ModifiedChanged(bool modified);
 
 signals:
     // The animation timer started (true) or stopped (false).
@@ -95,6 +117,8 @@ protected:
 
 private:
     void AddPagesToControls();
+    void RefreshPages();
+    void UpdateModified();
     void CompleteFirstShow();
     void ReportContextFormatOnce();
     void ReleaseContextObjects();
@@ -102,6 +126,12 @@ private:
     COrbivistaDoc& Document;
     COrbivistaControls* ControlsWindow;
     QTimer AnimationTimer;
+    QUndoStack* Undo;
+    CSceneChanges Changes;
+    bool ModifiedShown = false;
+    // Set while the view itself replaces the scene: changes the pages report
+    // meanwhile are part of that, not edits.
+    bool ReplacingScene = false;
     bool Animating = false;
     bool AtStart = true;
     bool FirstShowDone = false;

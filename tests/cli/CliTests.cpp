@@ -95,8 +95,8 @@ TEST_F(CliTest, ConvertWritesWhatOpenThenSaveWrites)
 
 TEST_F(CliTest, RunMatchesTheEngineAndWritesCsvAtStartIntervalsAndEnd)
 {
-    const CProcessResult result =
-        RunProcess(Sim, {"run", Scene, "--steps", "10", "--every", "4", "--csv", Dir.File("run.csv")});
+    const CProcessResult result = RunProcess(
+        Sim, {"run", Scene, "--steps", "10", "--every", "4", "--csv", Dir.File("run.csv"), "--threads", "2"});
     ASSERT_EQ(result.ExitStatus, 0) << result.Err;
     EXPECT_EQ(result.Out.rfind("steps 10, simulated time 0.1, planets 2, wall ", 0), 0u) << result.Out;
 
@@ -197,15 +197,17 @@ TEST_F(CliTest, DiagnosticsThatCannotBeWrittenFailWithTheReasonAndLeaveNothingBe
     }
 }
 
-TEST_F(CliTest, UnreadableOrAbandonedInputFailsWithoutWritingAnything)
+TEST_F(CliTest, UnreadableAbandonedOrNonSceneInputFailsWithoutWritingAnything)
 {
     WriteFileBytes(Dir.File("malformed.ovs"), "Planet\n\tName\n");
     WriteFileBytes(Dir.File("keep.ovs"), "what the user had");
+    WriteFileBytes(Dir.File("notes.ovs"), "'only a comment\nand some text\n");
     struct Case { std::string Input; std::string Reason; };
     const Case cases[] = {
         {Dir.File("missing.ovs"), "No such file or directory"},
         {Dir.Path(), "Is a directory"},
         {Dir.File("malformed.ovs"), "name line has no value"},
+        {Dir.File("notes.ovs"), Dir.File("notes.ovs") + " is not an Orbivista scene.\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Input);
@@ -220,6 +222,46 @@ TEST_F(CliTest, UnreadableOrAbandonedInputFailsWithoutWritingAnything)
         EXPECT_EQ(RunProcess(Sim, {"convert", c.Input, Dir.File("keep.ovs")}).ExitStatus, 1);
         EXPECT_EQ(ReadFileBytes(Dir.File("keep.ovs")), "what the user had");
     }
+}
+
+TEST_F(CliTest, TheSummaryCountsTheStepsTaken)
+{
+    WriteFileBytes(Dir.File("still.ovs"), std::string(TwoBodyScene) + "Simulation Settings\n\tTimestep\t0\n\n");
+    for (const bool ticks : {false, true}) {
+        std::vector<std::string> args = {"run", Dir.File("still.ovs"), "--steps", "7"};
+        if (ticks)
+            args.push_back("--ticks");
+        const CProcessResult result = RunProcess(Sim, args);
+        ASSERT_EQ(result.ExitStatus, 0) << result.Err;
+        EXPECT_EQ(result.Out.rfind("steps 0, simulated time 0, planets 2", 0), 0u) << result.Out;
+    }
+}
+
+// The CSV replaces an existing one only when the whole run succeeded: not
+// when the save at its end fails, nor when memory runs out on the way (a
+// scene of 20000 planets under a limit of 250 MB), which ends with a clear
+// message rather than an uncaught exception.
+TEST_F(CliTest, AFailedRunLeavesAnExistingCsvAsItWas)
+{
+    std::string big;
+    for (int i = 0; i < 20000; ++i)
+        big += "Planet\n\tMass\t1\n\tRadius\t0.01\n\tPosition\t" + std::to_string(i % 97) + "," +
+               std::to_string(i / 97) + ",0\n\n";
+    WriteFileBytes(Dir.File("big.ovs"), big);
+    const std::string csv = Dir.File("kept.csv");
+    WriteFileBytes(csv, "what the user had");
+
+    const CProcessResult saveFails =
+        RunProcess(Sim, {"run", Scene, "--steps", "3", "--csv", csv, "--save", Dir.File("no-such-dir/x.ovs")});
+    EXPECT_EQ(saveFails.ExitStatus, 1);
+    const CProcessResult outOfMemory = RunProcess(
+        "/bin/sh", {"-c", "ulimit -v 250000 && exec \"$0\" run \"$1\" --steps 3 --csv \"$2\"", Sim,
+                    Dir.File("big.ovs"), csv});
+    EXPECT_EQ(outOfMemory.ExitStatus, 1);
+    EXPECT_EQ(outOfMemory.Err, "orbivista-sim: out of memory\n");
+
+    EXPECT_EQ(ReadFileBytes(csv), "what the user had");
+    EXPECT_EQ(Dir.Entries(), (std::vector<std::string>{"big.ovs", "kept.csv", "two-body.ovs"}));
 }
 
 TEST_F(CliTest, AnOutputThatCannotBeWrittenFails)
@@ -245,6 +287,14 @@ TEST_F(CliTest, BadOptionsPrintUsageAndExitWithTwo)
         {"run", scene, "--steps", "5", "--bogus"},
         {"run", scene, scene, "--steps", "5"},
         {"run", scene, "--steps", "5", "--csv"},
+        {"run", scene, "--steps", "5", "--csv", ""},
+        {"run", scene, "--steps", "5", "--save", ""},
+        {"run", scene, "--steps", "5", "--every", "0"},
+        {"run", scene, "--steps", "5", "--threads"},
+        {"run", scene, "--steps", "5", "--threads", "0"},
+        {"run", scene, "--steps", "5", "--threads", "two"},
+        {"run", scene, "--steps", "5", "--threads", "-2"},
+        {"run", scene, "--steps", "5", "--threads", "100000"},
         {"run", scene, "--steps", "5", "--diagnostics"},
     };
     for (const auto& args : cases) {

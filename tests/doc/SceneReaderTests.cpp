@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr double Inf = std::numeric_limits<double>::infinity();
 constexpr std::int32_t Int32Max = std::numeric_limits<std::int32_t>::max();
 
 class SceneReader : public ::testing::Test
@@ -175,14 +174,27 @@ TEST_F(SceneReader, ValueForms)
              EXPECT_EQ(d.ViewSettings.LookFromPlanet, 12);
          }},
         {"absurd numbers are stored as they parse",
-         "Simulation Settings\r\n\tG\t1e999\r\n\tTimestep\tnan\r\n\tMaxSimulationSteps\t99999999999\r\n"
-         "\tFieldOfView\t1e300\r\n\tViewPosition\t-1e999,inf,1e-999\r\n",
+         "Simulation Settings\r\n\tG\t1e300\r\n\tMaxSimulationSteps\t99999999999\r\n"
+         "\tFieldOfView\t1e300\r\n\tViewPosition\t-1e300,2,1e-999\r\n",
          [](const COrbivistaDoc& d) {
-             EXPECT_EQ(d.SimulationSettings.G, Inf);
-             EXPECT_TRUE(std::isnan(d.SimulationSettings.Timestep));
+             EXPECT_EQ(d.SimulationSettings.G, 1e300);
              EXPECT_EQ(d.SimulationSettings.MaxSimulationSteps, Int32Max);
              EXPECT_EQ(d.FunSettings.FieldOfView, std::numeric_limits<float>::infinity());
-             EXPECT_EQ(d.ViewSettings.ViewPosition, CVector3(-Inf, Inf, 0.0));
+             EXPECT_EQ(d.ViewSettings.ViewPosition, CVector3(-1e300, 2.0, 0.0));
+         }},
+        {"nan, inf, hexadecimal forms and numbers beyond the double range are no numbers: the fallbacks apply",
+         "Simulation Settings\r\n\tTimestep\tnan\r\n\tG\t0x10\r\n\tAnimationSpeed\tinf\r\n"
+         "\tDistanceExponent\t1e999\r\n\tViewPosition\t1,inf,3\r\n\r\nPlanet\r\n\tMass\t-nan\r\n"
+         "\tPosition\t1,2,nan\r\n\r\n",
+         [](const COrbivistaDoc& d) {
+             EXPECT_EQ(d.SimulationSettings.Timestep, 0.0);
+             EXPECT_EQ(d.SimulationSettings.G, 0.0);
+             EXPECT_EQ(d.SimulationSettings.AnimationSpeed, 0.0);
+             EXPECT_EQ(d.SimulationSettings.DistanceExponent, 0.0);
+             EXPECT_EQ(d.ViewSettings.ViewPosition, CVector3());
+             ASSERT_EQ(d.Planets.GetSize(), 1u);
+             EXPECT_EQ(d.Planets[0].Mass, 0.0);
+             EXPECT_EQ(d.Planets[0].GetPosition(), CVector3());
          }},
     };
     ReadAndCheck(cases);
@@ -316,7 +328,7 @@ TEST_F(SceneReader, StreamFailureAbandonsTheRead)
     EXPECT_TRUE(Observer.Calls.empty());
 }
 
-TEST_F(SceneReader, WrittenSceneReadsBackWithSixSignificantDigits)
+TEST_F(SceneReader, WrittenSceneReadsBackExactly)
 {
     COrbivistaDoc source;
     source.SimulationSettings = {.MaxSimulationSteps = 7,
@@ -392,14 +404,14 @@ TEST_F(SceneReader, WrittenSceneReadsBackWithSixSignificantDigits)
 
     ASSERT_TRUE(ReadSceneText(Doc, written));
     EXPECT_EQ(WriteSceneText(Doc), written);
-    EXPECT_EQ(Doc.SimulationSettings.Timestep, 0.123457);
-    EXPECT_EQ(Doc.EnvironmentSettings.SolarPlanes[1].Normal.z, 1234570.0);
+    EXPECT_EQ(Doc.SimulationSettings.Timestep, 0.123456789);
+    EXPECT_EQ(Doc.EnvironmentSettings.SolarPlanes[1].Normal.z, 1234567.0);
     EXPECT_EQ(Doc.FunSettings.FieldOfView, 33.3f);
     ASSERT_EQ(Doc.Planets.GetSize(), 3u);
     for (const CPlanet& planet : Doc.Planets) {
-        EXPECT_EQ(planet.Radius, 0.987654);
+        EXPECT_EQ(planet.Radius, 0.987654321);
         ASSERT_EQ(planet.PositionHistory.GetSize(), 1u);
-        EXPECT_EQ(planet.GetPosition(), CVector3(0.333333, -2, 3e-20));
+        EXPECT_EQ(planet.GetPosition(), CVector3(1.0 / 3.0, -2, 3e-20));
         EXPECT_EQ(planet.Acceleration, CVector3());
         EXPECT_EQ(planet.Color.ToColorRef(), 0x123456u);
     }

@@ -1,4 +1,5 @@
 #include "render/TrailGeometry.h"
+#include "sim/Vector3.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@ struct CWalkCase {
     std::int32_t Skip;
     std::int32_t Length;
     std::vector<std::size_t> DrawnIndices;
+    std::size_t FirstIndex = 0; // points the history has dropped
 };
 
 std::vector<std::size_t> DrawnIndices(const CWalkCase& c)
@@ -26,7 +28,7 @@ std::vector<std::size_t> DrawnIndices(const CWalkCase& c)
     drawing.TrailNumPointsToSkip = c.Skip;
     drawing.TrailLength = c.Length;
     std::vector<std::size_t> indices;
-    for (const CTrailPoint& point : TrailWalk(c.HistorySize, drawing))
+    for (const CTrailPoint& point : TrailWalk(c.HistorySize, c.FirstIndex, drawing))
         indices.push_back(point.HistoryIndex);
     return indices;
 }
@@ -50,6 +52,9 @@ INSTANTIATE_TEST_SUITE_P(
         CWalkCase{"StationarySplineKeepsNewest", 11, Spline, true, 2, 500, {10, 9, 6, 3, 0}},
         CWalkCase{"MovingLine", 10, Line, false, 2, 500, {9, 6, 3, 0}},
         CWalkCase{"MovingLineShifts", 11, Line, false, 2, 500, {10, 7, 4, 1}},
+        // Held points 0 .. 9 are points 5 .. 14 of the run: 12, 9, 6 are drawn.
+        CWalkCase{"StationaryLineAfterDroppedPoints", 10, Line, true, 2, 500, {9, 7, 4, 1}, 5},
+        CWalkCase{"MovingLineAfterDroppedPoints", 10, Line, false, 2, 500, {9, 6, 3, 0}, 5},
         CWalkCase{"StationaryDots", 10, Dots, true, 2, 500, {9, 6, 3, 0}},
         CWalkCase{"StationaryDotsSkipNewest", 11, Dots, true, 2, 500, {9, 6, 3, 0}},
         CWalkCase{"TypeOneIsDots", 11, 1, true, 2, 500, {9, 6, 3, 0}},
@@ -66,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(TrailGeometry, LongHistoryFadesFromOpaqueNewestToTransparentAtTheLength)
 {
     CDrawingSettings drawing; // TrailLength 500, no skipping
-    const std::vector<CTrailPoint> points = TrailWalk(1000, drawing);
+    const std::vector<CTrailPoint> points = TrailWalk(1000, 0, drawing);
     ASSERT_EQ(501u, points.size());
     EXPECT_EQ(999u, points.front().HistoryIndex);
     EXPECT_FLOAT_EQ(1.0f, TrailFadeAlpha(points.front().Visit, drawing.TrailLength));
@@ -77,7 +82,7 @@ TEST(TrailGeometry, LongHistoryFadesFromOpaqueNewestToTransparentAtTheLength)
 TEST(TrailGeometry, ShortHistoryStillFadesOverTheWholeLength)
 {
     CDrawingSettings drawing;
-    const std::vector<CTrailPoint> points = TrailWalk(10, drawing);
+    const std::vector<CTrailPoint> points = TrailWalk(10, 0, drawing);
     ASSERT_EQ(10u, points.size());
     EXPECT_FLOAT_EQ(1.0f - 9.0f / 500.0f, TrailFadeAlpha(points.back().Visit, drawing.TrailLength));
 }
@@ -88,6 +93,34 @@ TEST(TrailGeometry, NoLengthToFadeOverLeavesThePointOpaque)
     EXPECT_FLOAT_EQ(1.0f, TrailFadeAlpha(0, -3));
 }
 
+TEST(TrailGeometry, VerticesAreTheDrawnPointsScaledWithTheirFadedDiffuseColour)
+{
+    CPlanet planet;
+    planet.Color.Diffuse = {0.25f, 0.5f, 0.75f, 1.0f};
+    for (int i = 0; i < 10; ++i)
+        planet.PositionHistory.Add(CVector3(i, -i, 0.1 * i));
+    CDrawingSettings drawing;
+    drawing.SolarSystemUserFactor = 2.0;
+    drawing.TrailNumPointsToSkip = 2; // history indices 9, 6, 3, 0
+    drawing.TrailLength = 20;
+    CTrailVertices vertices;
+    vertices.Positions.assign(99, 7.0f); // whatever a previous trail left
+    CollectTrailVertices(planet, drawing, vertices);
+    ASSERT_EQ(4u, vertices.Count());
+    const std::vector<float> expectedFirst{18.0f, -18.0f, static_cast<float>(2.0 * 0.9)};
+    EXPECT_EQ(expectedFirst, std::vector<float>(vertices.Positions.begin(), vertices.Positions.begin() + 3));
+    EXPECT_EQ((std::vector<float>{0.0f, -0.0f, 0.0f}),
+              std::vector<float>(vertices.Positions.end() - 3, vertices.Positions.end()));
+    ASSERT_EQ(16u, vertices.Colors.size());
+    const std::vector<float> expectedLast{0.25f, 0.5f, 0.75f, 1.0f - 9.0f / 20.0f};
+    EXPECT_EQ(expectedLast, std::vector<float>(vertices.Colors.end() - 4, vertices.Colors.end()));
+
+    drawing.TrailFade = false;
+    CollectTrailVertices(planet, drawing, vertices);
+    EXPECT_EQ(4u, vertices.Count());
+    EXPECT_TRUE(vertices.Colors.empty()) << "an unfaded trail keeps its material's colour";
+}
+
 TEST(TrailGeometry, TrailTypesMapToStyles)
 {
     EXPECT_EQ(CTrailStyle::Line, TrailStyleOf(0));
@@ -96,6 +129,39 @@ TEST(TrailGeometry, TrailTypesMapToStyles)
     EXPECT_EQ(CTrailStyle::Spline, TrailStyleOf(3));
     for (std::int32_t none : {4, -1, 99})
         EXPECT_EQ(CTrailStyle::None, TrailStyleOf(none));
+}
+
+// A history that keeps only the newest TrailLength + 1 points draws every
+// trail exactly as the full history does, at every point of the run and
+// whichever phase of dropping its oldest points it is in.
+TEST(TrailGeometry, BoundedHistoryDrawsTheSamePointsAsTheFullOne)
+{
+    for (const bool stationary : {true, false})
+        for (const std::int32_t type : {Line, Dots})
+            for (const std::int32_t skip : {0, 2, 6})
+                for (const std::int32_t length : {0, 5, 40}) {
+                    SCOPED_TRACE("stationary " + std::to_string(stationary) + ", type " + std::to_string(type) +
+                                 ", skip " + std::to_string(skip) + ", length " + std::to_string(length));
+                    CDrawingSettings drawing;
+                    drawing.TrailStationary = stationary;
+                    drawing.TrailType = type;
+                    drawing.TrailNumPointsToSkip = skip;
+                    drawing.TrailLength = length;
+                    CVector3Array full;
+                    CVector3Array bounded;
+                    bounded.SetKeepNewest(static_cast<std::size_t>(length) + 1);
+                    for (int step = 0; step < 300; ++step) {
+                        const CVector3 point(step, 2.0 * step, -step);
+                        full.Add(point);
+                        bounded.Add(point);
+                        std::vector<CVector3> expected, actual;
+                        for (const CTrailPoint& p : TrailWalk(full.GetSize(), full.GetFirstIndex(), drawing))
+                            expected.push_back(full[p.HistoryIndex]);
+                        for (const CTrailPoint& p : TrailWalk(bounded.GetSize(), bounded.GetFirstIndex(), drawing))
+                            actual.push_back(bounded[p.HistoryIndex]);
+                        ASSERT_EQ(actual, expected) << "after " << step + 1 << " points";
+                    }
+                }
 }
 
 } // namespace

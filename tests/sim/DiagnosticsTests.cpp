@@ -81,6 +81,7 @@ TEST_F(SimulationTest, PairsThatTouchOrCoincideAddNoPotential)
     // The touch test is the engine's: halving the drawn radii parts a and b,
     // unless the touch test looks at the true radii.
     Drawing.RadiiScalingFactor = 0.5;
+    PassDrawingToEngine();
     EXPECT_NEAR(ComputeDiagnostics(Simulation).Potential, apart - 2.0 / 3, 1e-12);
     Settings.CollisionsUseTrueRadii = true;
     EXPECT_NEAR(ComputeDiagnostics(Simulation).Potential, apart, 1e-12);

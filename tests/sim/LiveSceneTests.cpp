@@ -2,6 +2,7 @@
 
 #include "doc/LiveScene.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -29,6 +30,15 @@ protected:
         return steps;
     }
 
+    // The two planets, one apart, get this radius and merge when they touch.
+    void MergeTouchingPlanetsOfRadius(double radius)
+    {
+        Scene.SimulationSettings.CollisionType = CollisionInelastic;
+        Scene.Planets[0].Radius = radius;
+        Scene.Planets[1].Radius = radius;
+        Scene.CommitPlanets();
+    }
+
     void ExpectAtStartState()
     {
         EXPECT_EQ(Scene.Simulation.StepCount, 0);
@@ -54,7 +64,8 @@ TEST_P(TickStepsTest, PerformsTheCeilingOfAPositiveSpeed)
     Scene.SimulationSettings.AnimationSpeed = GetParam().speed;
     EXPECT_EQ(Scene.RunTickSteps(), GetParam().steps);
     EXPECT_EQ(Scene.Simulation.StepCount, GetParam().steps);
-    EXPECT_EQ(Scene.Planets[1].PositionHistory.GetSize(), 1u + GetParam().steps);
+    const CVector3Array& history = Scene.Planets[1].PositionHistory;
+    EXPECT_EQ(history.GetFirstIndex() + history.GetSize(), 1u + GetParam().steps);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -128,10 +139,7 @@ TEST_F(LiveSceneTest, CommitTakesADeepCopyAndRefreshesAccelerations)
 
 TEST_F(LiveSceneTest, RestoreBringsMergedPlanetsBack)
 {
-    Scene.SimulationSettings.CollisionType = CollisionInelastic;
-    Scene.Planets[0].Radius = 0.6;
-    Scene.Planets[1].Radius = 0.6;
-    Scene.CommitPlanets();
+    MergeTouchingPlanetsOfRadius(0.6);
     Scene.RunTickSteps();
     ASSERT_EQ(Scene.Planets.GetSize(), 1u);
 
@@ -145,6 +153,47 @@ TEST_F(LiveSceneTest, RestoreRefreshesAccelerationsFromTheStartPositions)
     Scene.StartPlanets[1].Acceleration = CVector3(5, 5, 5); // stale
     Scene.RestoreStartState();
     EXPECT_VECTOR_NEAR(Scene.Planets[1].Acceleration, CVector3(-1, 0, 0), 1e-15);
+}
+
+TEST_F(LiveSceneTest, ChangedDrawingScalesDecideTouchingAtTheNextTick)
+{
+    MergeTouchingPlanetsOfRadius(0.3);
+    Scene.RunTickSteps();
+    ASSERT_EQ(Scene.Planets.GetSize(), 2u);
+    Scene.DrawingSettings.RadiiScalingFactor = 2.0; // drawn radii 0.6 each, one apart
+    Scene.RunTickSteps();
+    EXPECT_EQ(Scene.Planets.GetSize(), 1u);
+}
+
+TEST_F(LiveSceneTest, TicksCountOnlyTheStepsTaken)
+{
+    Scene.SimulationSettings.AnimationSpeed = 3;
+    Scene.SimulationSettings.Timestep = 0.0;
+    EXPECT_EQ(Scene.RunTickSteps(), 0);
+    EXPECT_FALSE(Scene.RunStep());
+    EXPECT_EQ(Scene.Simulation.StepCount, 0);
+}
+
+// However long a run lasts, each history holds what its trail can draw and
+// a margin, in memory that stops growing; a longer trail keeps more.
+TEST_F(LiveSceneTest, LongRunsKeepHistoriesInFlatMemory)
+{
+    Scene.SimulationSettings.AnimationSpeed = 100;
+    Scene.SimulationSettings.MaxSimulationSteps = 1000000;
+    const CVector3Array& history = Scene.Planets[1].PositionHistory;
+    for (const std::int32_t trailLength : {10, 3000}) {
+        Scene.DrawingSettings.TrailLength = trailLength;
+        const std::size_t kept = Scene.DrawingSettings.GetTrailPointsKept();
+        ASSERT_GE(kept, static_cast<std::size_t>(trailLength) + 1);
+        std::size_t mostRoom = 0;
+        for (int tick = 0; tick < 200; ++tick) {
+            Tick();
+            mostRoom = std::max(mostRoom, history.GetCapacity());
+        }
+        EXPECT_GE(history.GetSize(), kept);
+        EXPECT_LE(mostRoom, kept + kept / 4) << "trail length " << trailLength;
+    }
+    EXPECT_EQ(history.GetFirstIndex() + history.GetSize(), 1u + 40000u);
 }
 
 struct FitCase {

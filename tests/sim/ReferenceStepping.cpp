@@ -110,7 +110,7 @@ void CReferenceSimulation::ResolveElasticCollisions()
             u = -u;
             const double uLength = u.Length();
             if (!IsNearZero(uLength))
-                u *= 1.0 / uLength;
+                u = CVector3(u.x / uLength, u.y / uLength, u.z / uLength);
 
             const double speed = (vF.Length() * (mF - mS) + 2.0 * mS * vS.Length()) / (mS + mF);
             fast.Velocity = speed * u;

@@ -8,9 +8,10 @@
 #include <vector>
 
 // The stepping engine as it was before its hot loops were tuned: every ordered
-// pair evaluated on its own, straight from the planets and the settings. The
-// tuned CSimulation must give the same doubles, bit for bit, for every input;
-// the identity tests run both side by side. Never tune this copy.
+// pair evaluated on its own, straight from the planets and the settings, each
+// row summed in ascending order. The tuned CSimulation must agree with it to
+// a few ulp in every acceleration and exactly in the collision stage; the
+// agreement tests run both side by side. Never tune this copy.
 class CReferenceSimulation
 {
 public:

@@ -59,5 +59,8 @@ protected:
     CSimulationSettings Settings;
     CDrawingSettings Drawing;
     CPlanetArray Planets;
-    CSimulation Simulation{Settings, Drawing, Planets};
+    CSimulation Simulation{Settings, Planets};
+
+    // The engine sees changed drawing scales once its owner passes them on.
+    void PassDrawingToEngine() { Simulation.TouchScale = Drawing.GetTouchScale(); }
 };

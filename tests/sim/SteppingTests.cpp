@@ -150,13 +150,12 @@ CPlanetArray ThreeBodies()
 TEST(SimulationOrder, PlanetOrderDoesNotInfluenceTheMotion)
 {
     CSimulationSettings settings;
-    CDrawingSettings drawing;
     CPlanetArray forward = ThreeBodies();
     CPlanetArray reversed;
     for (std::size_t i = forward.GetSize(); i-- > 0;)
         reversed.Add(forward[i]);
-    CSimulation forwardRun(settings, drawing, forward);
-    CSimulation reversedRun(settings, drawing, reversed);
+    CSimulation forwardRun(settings, forward);
+    CSimulation reversedRun(settings, reversed);
     for (int step = 0; step < 200; ++step) {
         forwardRun.Step(0.01);
         reversedRun.Step(0.01);
@@ -208,6 +207,7 @@ TEST_P(PlanetsOverlapTest, DistanceMustBeStrictlyBelowTheRadiiSum)
     Settings.CollisionsUseTrueRadii = c.trueRadii;
     Drawing.RadiiScalingFactor = c.radiiScalingFactor;
     Drawing.SolarSystemUserFactor = c.userFactor;
+    PassDrawingToEngine();
     const CPlanet a = MakePlanet("a", 1, 1, CVector3(1, 1, 1));
     const CPlanet b = MakePlanet("b", 1, 1, CVector3(1 + c.distance, 1, 1));
     EXPECT_EQ(Simulation.PlanetsOverlap(a, b), c.overlaps);
@@ -230,6 +230,7 @@ TEST_F(SimulationTest, UniformDrawnRadiiDecideTouchingOnTheDrawing)
 {
     Drawing.RadiiScaling = 1.0; // every planet drawn with radius 0.1
     Drawing.SolarSystemScale = 2.0;
+    PassDrawingToEngine();
     const CPlanet a = MakePlanet("a", 1, 50, CVector3());
     EXPECT_TRUE(Simulation.PlanetsOverlap(a, MakePlanet("b", 1, 50, CVector3(0.099, 0, 0))));
     EXPECT_FALSE(Simulation.PlanetsOverlap(a, MakePlanet("b", 1, 50, CVector3(0.101, 0, 0))));

@@ -1,5 +1,6 @@
 #include "SimTestSupport.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <stdexcept>
@@ -250,6 +251,34 @@ TEST(VectorArray, IndexOutsideTheArrayIsAnInvalidArgument)
     EXPECT_THROW(points[1], std::invalid_argument);
     const CVector3Array& constPoints = points;
     EXPECT_THROW(constPoints[1], std::invalid_argument);
+}
+
+// With a bound, the array holds the newest points in memory that stops
+// growing, and every point keeps its index counted from the first one added;
+// a lowered bound gives memory back, RemoveAll starts the count again.
+TEST(VectorArray, BoundKeepsTheNewestPointsInFlatMemory)
+{
+    constexpr std::size_t Keep = 100;
+    CVector3Array points;
+    points.SetGrowBy(10000); // as a planet's history
+    points.SetKeepNewest(Keep);
+    std::size_t mostRoom = 0;
+    for (std::size_t n = 1; n <= 20000; ++n) {
+        points.Add(CVector3(static_cast<double>(n), 0, 0));
+        ASSERT_EQ(points.GetFirstIndex() + points.GetSize(), n);
+        ASSERT_GE(points.GetSize(), std::min(n, Keep));
+        ASSERT_EQ(points.Last().x, static_cast<double>(n));
+        ASSERT_EQ(points[0].x, static_cast<double>(points.GetFirstIndex() + 1));
+        mostRoom = std::max(mostRoom, points.GetCapacity());
+    }
+    EXPECT_LE(mostRoom, Keep + Keep / 4);
+
+    points.SetKeepNewest(10);
+    points.Add(CVector3());
+    EXPECT_LE(points.GetCapacity(), 2 * (10 + 10 / 4));
+    points.RemoveAll();
+    points.Add(CVector3());
+    EXPECT_EQ(points.GetFirstIndex(), 0u);
 }
 
 } // namespace

@@ -2,11 +2,15 @@
 
 #include "app/MainFrame.h"
 #include "app/OrbivistaApp.h"
+#include "app/RecoveryFile.h"
 #include "view/OrbivistaView.h"
 #include "view/ProfileSettings.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QSettings>
 #include <QTest>
@@ -52,13 +56,21 @@ COrbivistaDoc ReadSceneFile(const QString& path)
     return doc;
 }
 
-CMessageBoxCatcher::CMessageBoxCatcher()
+CMessageBoxCatcher::CMessageBoxCatcher(QMessageBox::StandardButton answer)
 {
-    QObject::connect(&Poll, &QTimer::timeout, [this] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+    QObject::connect(&Poll, &QTimer::timeout, [this, answer] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+            ++FileDialogs;
+            dialog->reject();
+        } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             Text = box->text();
             Details = box->informativeText();
-            box->done(QMessageBox::Ok);
+            Texts << Text;
+            if (QAbstractButton* button = box->button(answer))
+                button->click();
+            else
+                box->done(QMessageBox::Ok);
         }
     });
     Poll.start(10);
@@ -68,6 +80,8 @@ void CFrameTest::SetUp()
 {
     ASSERT_TRUE(Files.isValid());
     QSettings(ProfileOrganization, ProfileApplication).clear();
+    // No recovery copy of an earlier test is offered in this one.
+    QDir(CRecoveryFile::Folder()).removeRecursively();
 }
 
 void CFrameTest::TearDown()
