@@ -13,18 +13,15 @@
 namespace {
 
 // 500-point trails of 100 planets in each style (0 line, 2 dots, 3 spline),
-// faded (a material change per point) or not.
+// faded or not.
 void BM_Trails(benchmark::State& state)
 {
     const CPlanetArray planets = OrbitingPlanets(100, 1000);
     CDrawingSettings drawing;
     drawing.TrailType = static_cast<std::int32_t>(state.range(0));
     drawing.TrailFade = state.range(1) != 0;
-    CTrailVertices vertices;
-    TimeFramePart(state, [&] {
-        for (const CPlanet& planet : planets)
-            DrawTrail(planet, drawing, 1.0, vertices);
-    });
+    CTrailBatch batch;
+    TimeFramePart(state, [&] { DrawTrails(planets, drawing, 1.0, batch); });
 }
 BENCHMARK(BM_Trails)
     ->ArgNames({"type", "fade"})

@@ -2,6 +2,13 @@
 
 #include <GL/gl.h>
 
+Rgba SceneAmbientLight()
+{
+    Rgba ambient{};
+    glGetFloatv(GL_LIGHT_MODEL_AMBIENT, ambient.data());
+    return ambient;
+}
+
 void ApplyMaterial(const CMaterial& material)
 {
     glMaterialfv(GL_FRONT_AND_BACK, GL_AMBIENT, material.Ambient.data());

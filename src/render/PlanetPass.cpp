@@ -144,7 +144,5 @@ void DrawPlanets(const CPlanetArray& planets, const CDrawingSettings& drawing, c
     glPopAttrib();
 
     // Trails of all unlocked planets, with the frame's full ambient light.
-    for (const CPlanet& planet : planets)
-        if (!planet.Locked)
-            DrawTrail(planet, drawing, pixelRatio, cache.TrailVertices);
+    DrawTrails(planets, drawing, pixelRatio, cache.Trails);
 }

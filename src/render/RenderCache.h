@@ -19,7 +19,7 @@ public:
 
     CPlanetMeshes PlanetMeshes;
     CArrowMeshes Arrows;
-    CTrailVertices TrailVertices; // reused by every trail
+    CTrailBatch Trails; // reused by every frame
     CFieldPictureCache FieldPicture;
     std::vector<CSolarPlaneBuffer> SolarPlanes; // one for each plane of the settings
 

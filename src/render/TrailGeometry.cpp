@@ -39,20 +39,30 @@ std::vector<CTrailPoint> TrailWalk(std::size_t historySize, std::size_t firstInd
     return points;
 }
 
-void CollectTrailVertices(const CPlanet& planet, const CDrawingSettings& drawing, CTrailVertices& into)
+void CTrailBatch::Clear()
 {
-    into.Positions.clear();
-    into.Colors.clear();
+    Positions.clear();
+    Colors.clear();
+    Firsts.clear();
+    Counts.clear();
+}
+
+void AppendTrail(const CPlanet& planet, const CDrawingSettings& drawing, const Rgba& litColor, CTrailBatch& into)
+{
     const double scale = drawing.GetDistanceScale();
-    const Rgba& diffuse = planet.Color.Diffuse;
     const CVector3Array& history = planet.PositionHistory;
-    for (const CTrailPoint& point : TrailWalk(history.GetSize(), history.GetFirstIndex(), drawing)) {
+    const std::vector<CTrailPoint> points = TrailWalk(history.GetSize(), history.GetFirstIndex(), drawing);
+    if (points.empty())
+        return;
+    into.Firsts.push_back(static_cast<int>(into.Count()));
+    into.Counts.push_back(static_cast<int>(points.size()));
+    for (const CTrailPoint& point : points) {
         const CVector3 drawn = scale * history[point.HistoryIndex];
         into.Positions.insert(into.Positions.end(),
                               {static_cast<float>(drawn.x), static_cast<float>(drawn.y), static_cast<float>(drawn.z)});
-        if (drawing.TrailFade)
-            into.Colors.insert(into.Colors.end(), {diffuse[0], diffuse[1], diffuse[2],
-                                                   TrailFadeAlpha(point.Visit, drawing.TrailLength)});
+        const float alpha =
+            drawing.TrailFade ? std::clamp(TrailFadeAlpha(point.Visit, drawing.TrailLength), 0.0f, 1.0f) : litColor[3];
+        into.Colors.insert(into.Colors.end(), {litColor[0], litColor[1], litColor[2], alpha});
     }
 }
 

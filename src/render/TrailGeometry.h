@@ -1,6 +1,7 @@
 #pragma once
 
 #include "doc/DrawingSettings.h"
+#include "sim/Material.h"
 #include "sim/Planet.h"
 
 #include <cstddef>
@@ -33,13 +34,19 @@ std::vector<CTrailPoint> TrailWalk(std::size_t historySize, std::size_t firstInd
 // With no length to fade over (TrailLength 0 or below) the point is opaque.
 float TrailFadeAlpha(std::size_t visit, std::int32_t trailLength);
 
-// A line or dot trail as the GL draws it: the drawn points in walk order at
-// the distance scale, in single precision, and for a faded trail each
-// point's colour, the planet's diffuse colour with the point's fade alpha.
-// Collecting into the same arrays again keeps their capacity.
-struct CTrailVertices {
+// The line or dot trails of a frame as the GL draws them, all in one set of
+// arrays: each trail's drawn points in walk order at the distance scale, in
+// single precision, from Firsts[i], Counts[i] of them, and each point's
+// colour, the trail's lit colour with, on a faded trail, the point's fade
+// alpha. Clearing keeps the arrays' capacity for the next frame.
+struct CTrailBatch {
     std::vector<float> Positions; // x, y, z of each point
-    std::vector<float> Colors;    // r, g, b, a of each point; none unless faded
+    std::vector<float> Colors;    // r, g, b, a of each point
+    std::vector<int> Firsts;
+    std::vector<int> Counts;
     std::size_t Count() const { return Positions.size() / 3; }
+    void Clear();
 };
-void CollectTrailVertices(const CPlanet& planet, const CDrawingSettings& drawing, CTrailVertices& into);
+// Adds the trail of `planet`, whose points show `litColor`; a trail with no
+// point to draw adds nothing.
+void AppendTrail(const CPlanet& planet, const CDrawingSettings& drawing, const Rgba& litColor, CTrailBatch& into);

@@ -1,57 +1,55 @@
 #include "render/Trails.h"
 
+#include "render/AmbientLitColor.h"
 #include "render/MaterialGL.h"
 #include "render/NurbsDrawing.h"
-#include "render/PerVertexMaterial.h"
 #include "render/PixelSize.h"
 #include "render/VertexArrays.h"
 
+#define GL_GLEXT_PROTOTYPES
 #include <GL/gl.h>
+#include <GL/glext.h>
 
 #include <vector>
 
 namespace {
 
-// One draw of the trail's points; a faded trail shows, at each point, its
-// material with that point's alpha.
-void DrawTrailVertices(GLenum mode, const CTrailVertices& vertices, CMaterial& material)
+// Lines and dots of all trails in one call. Their lit colour depends on
+// nothing but the material and the scene's ambient light, so it is computed
+// here once a trail and sent as the points' colour with lighting off: the
+// GL then does no lighting per point, and no material changes between trails.
+void DrawBatchedTrails(const CPlanetArray& planets, const CDrawingSettings& drawing, GLenum mode, float size,
+                       CTrailBatch& batch)
 {
-    const auto count = static_cast<GLsizei>(vertices.Count());
-    if (count == 0)
-        return;
-    if (vertices.Colors.empty()) {
-        const CClientArrays arrays(vertices.Positions.data());
-        glDrawArrays(mode, 0, count);
-        return;
+    const Rgba sceneAmbient = SceneAmbientLight();
+    batch.Clear();
+    const CPlanet* last = nullptr;
+    for (const CPlanet& planet : planets) {
+        if (planet.Locked || planet.PositionHistory.IsEmpty())
+            continue;
+        AppendTrail(planet, drawing, AmbientLitColor(planet.Color, sceneAmbient), batch);
+        last = &planet;
     }
-    // The points' colours come from the array; the material's other parts,
-    // the same for every point but for alphas that do not show, and what
-    // stays applied after the trail, from the material of its last point.
-    CPerVertexMaterial vertexMaterial;
-    material.SetAlpha(vertices.Colors.back());
-    vertexMaterial.Apply(material);
-    const CClientArrays arrays(vertices.Positions.data(), vertices.Colors.data());
-    glDrawArrays(mode, 0, count);
-}
-
-void DrawLineTrail(const CTrailVertices& vertices, CMaterial& material, float width)
-{
-    glPushAttrib(GL_LINE_BIT);
-    glLineWidth(width);
-    DrawTrailVertices(GL_LINE_STRIP, vertices, material);
-    glPopAttrib();
-}
-
-void DrawDotTrail(const CTrailVertices& vertices, CMaterial& material, float size)
-{
-    glPushAttrib(GL_POINT_BIT);
+    if (batch.Firsts.empty())
+        return;
+    glPushAttrib(GL_CURRENT_BIT | GL_ENABLE_BIT | GL_LINE_BIT | GL_POINT_BIT);
+    glDisable(GL_LIGHTING);
+    glLineWidth(size);
     glPointSize(size);
-    DrawTrailVertices(GL_POINTS, vertices, material);
+    {
+        const CClientArrays arrays(batch.Positions.data(), batch.Colors.data());
+        glMultiDrawArrays(mode, batch.Firsts.data(), batch.Counts.data(), static_cast<GLsizei>(batch.Firsts.size()));
+    }
     glPopAttrib();
+    CMaterial material = last->Color;
+    if (drawing.TrailFade)
+        material.SetAlpha(batch.Colors.back());
+    ApplyMaterial(material);
 }
 
 void DrawSplineTrail(const CPlanet& planet, const CDrawingSettings& drawing, float width)
 {
+    ApplyMaterial(planet.Color);
     glPushAttrib(GL_LINE_BIT);
     glLineWidth(width);
     const double scale = drawing.GetDistanceScale();
@@ -68,24 +66,20 @@ void DrawSplineTrail(const CPlanet& planet, const CDrawingSettings& drawing, flo
 
 } // namespace
 
-void DrawTrail(const CPlanet& planet, const CDrawingSettings& drawing, double pixelRatio, CTrailVertices& scratch)
+void DrawTrails(const CPlanetArray& planets, const CDrawingSettings& drawing, double pixelRatio, CTrailBatch& batch)
 {
-    if (planet.PositionHistory.IsEmpty())
-        return;
     const float size = UsablePixelSize(drawing.TrailSize, pixelRatio);
-    CMaterial material = planet.Color;
-    ApplyMaterial(material);
     switch (TrailStyleOf(drawing.TrailType)) {
     case CTrailStyle::Line:
-        CollectTrailVertices(planet, drawing, scratch);
-        DrawLineTrail(scratch, material, size);
+        DrawBatchedTrails(planets, drawing, GL_LINE_STRIP, size, batch);
         break;
     case CTrailStyle::Dots:
-        CollectTrailVertices(planet, drawing, scratch);
-        DrawDotTrail(scratch, material, size);
+        DrawBatchedTrails(planets, drawing, GL_POINTS, size, batch);
         break;
     case CTrailStyle::Spline:
-        DrawSplineTrail(planet, drawing, size);
+        for (const CPlanet& planet : planets)
+            if (!planet.Locked && !planet.PositionHistory.IsEmpty())
+                DrawSplineTrail(planet, drawing, size);
         break;
     case CTrailStyle::None:
         break;

@@ -4,9 +4,11 @@
 #include "render/TrailGeometry.h"
 #include "sim/Planet.h"
 
-// The trail of one planet from its position history, in the style of
-// TrailType, optionally fading toward its far end. Runs after the planet
-// pass's lit blocks, with no light but the frame's full ambient. TrailSize is
-// in pixels of the screen, each pixelRatio device pixels. `scratch` holds the
-// trail's vertices on their way to the GL (its capacity is reused).
-void DrawTrail(const CPlanet& planet, const CDrawingSettings& drawing, double pixelRatio, CTrailVertices& scratch);
+// The trails of the unlocked planets from their position histories, in the
+// style of TrailType, optionally fading toward their far ends. Runs after the
+// planet pass's lit blocks, with no light enabled but the scene's ambient
+// light. TrailSize is in pixels of the screen, each pixelRatio device pixels.
+// `batch` holds line and dot trails on their way to the GL (its capacity is
+// reused). Afterwards the material of the last trail drawn stays current,
+// with the alpha of its last point.
+void DrawTrails(const CPlanetArray& planets, const CDrawingSettings& drawing, double pixelRatio, CTrailBatch& batch);

@@ -93,32 +93,40 @@ TEST(TrailGeometry, NoLengthToFadeOverLeavesThePointOpaque)
     EXPECT_FLOAT_EQ(1.0f, TrailFadeAlpha(0, -3));
 }
 
-TEST(TrailGeometry, VerticesAreTheDrawnPointsScaledWithTheirFadedDiffuseColour)
+TEST(TrailGeometry, BatchHoldsEachTrailsDrawnPointsScaledWithTheLitColourAndTheirFade)
 {
     CPlanet planet;
-    planet.Color.Diffuse = {0.25f, 0.5f, 0.75f, 1.0f};
     for (int i = 0; i < 10; ++i)
         planet.PositionHistory.Add(CVector3(i, -i, 0.1 * i));
     CDrawingSettings drawing;
     drawing.SolarSystemUserFactor = 2.0;
     drawing.TrailNumPointsToSkip = 2; // history indices 9, 6, 3, 0
     drawing.TrailLength = 20;
-    CTrailVertices vertices;
-    vertices.Positions.assign(99, 7.0f); // whatever a previous trail left
-    CollectTrailVertices(planet, drawing, vertices);
-    ASSERT_EQ(4u, vertices.Count());
-    const std::vector<float> expectedFirst{18.0f, -18.0f, static_cast<float>(2.0 * 0.9)};
-    EXPECT_EQ(expectedFirst, std::vector<float>(vertices.Positions.begin(), vertices.Positions.begin() + 3));
-    EXPECT_EQ((std::vector<float>{0.0f, -0.0f, 0.0f}),
-              std::vector<float>(vertices.Positions.end() - 3, vertices.Positions.end()));
-    ASSERT_EQ(16u, vertices.Colors.size());
-    const std::vector<float> expectedLast{0.25f, 0.5f, 0.75f, 1.0f - 9.0f / 20.0f};
-    EXPECT_EQ(expectedLast, std::vector<float>(vertices.Colors.end() - 4, vertices.Colors.end()));
-
+    const Rgba lit{0.25f, 0.5f, 0.75f, 0.5f};
+    CTrailBatch batch;
+    batch.Positions.assign(99, 7.0f); // whatever a previous frame left
+    batch.Clear();
+    AppendTrail(planet, drawing, lit, batch);
     drawing.TrailFade = false;
-    CollectTrailVertices(planet, drawing, vertices);
-    EXPECT_EQ(4u, vertices.Count());
-    EXPECT_TRUE(vertices.Colors.empty()) << "an unfaded trail keeps its material's colour";
+    AppendTrail(planet, drawing, lit, batch);
+
+    EXPECT_EQ((std::vector<int>{0, 4}), batch.Firsts);
+    EXPECT_EQ((std::vector<int>{4, 4}), batch.Counts);
+    ASSERT_EQ(8u, batch.Count());
+    const std::vector<float> expectedFirst{18.0f, -18.0f, static_cast<float>(2.0 * 0.9)};
+    EXPECT_EQ(expectedFirst, std::vector<float>(batch.Positions.begin(), batch.Positions.begin() + 3));
+    EXPECT_EQ((std::vector<float>{0.0f, -0.0f, 0.0f}),
+              std::vector<float>(batch.Positions.begin() + 9, batch.Positions.begin() + 12));
+    ASSERT_EQ(32u, batch.Colors.size());
+    const std::vector<float> fadedLast{0.25f, 0.5f, 0.75f, 1.0f - 9.0f / 20.0f};
+    EXPECT_EQ(fadedLast, std::vector<float>(batch.Colors.begin() + 12, batch.Colors.begin() + 16));
+    const std::vector<float> unfaded(lit.begin(), lit.end());
+    EXPECT_EQ(unfaded, std::vector<float>(batch.Colors.end() - 4, batch.Colors.end()))
+        << "an unfaded trail keeps its lit alpha";
+
+    CPlanet empty;
+    AppendTrail(empty, drawing, lit, batch);
+    EXPECT_EQ(2u, batch.Firsts.size()) << "a trail with no point adds no strip";
 }
 
 TEST(TrailGeometry, TrailTypesMapToStyles)

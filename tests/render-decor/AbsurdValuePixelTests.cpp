@@ -33,10 +33,9 @@ protected:
         CEnvironmentRenderer& environment = Environment();
         environment.EyePosition = DefaultEye;
         environment.DrawEnvironment(Cache);
-        for (const CPlanet& planet : Scene.Planets) {
+        for (const CPlanet& planet : Scene.Planets)
             DrawMotionVectors(planet, Scene.DrawingSettings, Cache.Arrows);
-            DrawTrail(planet, Scene.DrawingSettings, 1.0, Cache.TrailVertices);
-        }
+        DrawTrails(Scene.Planets, Scene.DrawingSettings, 1.0, Cache.Trails);
         GL->BeginOverlay();
         environment.DrawStatus(FrameSize, FrameSize);
         return GL->ReadFrame();

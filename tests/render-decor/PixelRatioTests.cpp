@@ -40,13 +40,15 @@ TEST_F(PixelRatioPixels, TextAndTrailsDoubleAtRatioTwo)
     ASSERT_TRUE(GL->IsValid());
     Scene.Simulation.StepCount = 1234;
     // A line of fifty points, and five dots too far apart to overlap.
-    CPlanet line;
-    CPlanet dots;
-    line.Color = dots.Color = CMaterial(Rgba{1.0f, 0.0f, 0.0f, 1.0f});
+    CPlanetArray line;
+    CPlanetArray dots;
+    line.Add(CPlanet());
+    dots.Add(CPlanet());
+    line[0].Color = dots[0].Color = CMaterial(Rgba{1.0f, 0.0f, 0.0f, 1.0f});
     for (int i = 0; i < 50; ++i)
-        line.PositionHistory.Add(CVector3(-5.0 + i * 10.0 / 49.0, 0.0, 0.0));
+        line[0].PositionHistory.Add(CVector3(-5.0 + i * 10.0 / 49.0, 0.0, 0.0));
     for (int i = 0; i < 5; ++i)
-        dots.PositionHistory.Add(CVector3(-4.0 + i * 2.0, 0.0, 0.0));
+        dots[0].PositionHistory.Add(CVector3(-4.0 + i * 2.0, 0.0, 0.0));
     Scene.DrawingSettings.TrailSize = 5.0;
 
     const auto status = [this](double ratio) {
@@ -60,11 +62,11 @@ TEST_F(PixelRatioPixels, TextAndTrailsDoubleAtRatioTwo)
         Environment().SetPixelRatio(ratio);
         return DrawEnvironmentFrame();
     };
-    const auto trail = [&](const CPlanet& planet, std::int32_t type) {
+    const auto trail = [&](const CPlanetArray& planets, std::int32_t type) {
         return [&, type](double ratio) {
             Scene.DrawingSettings.TrailType = type;
             GL->BeginFrame(CVector3(0.0, -20.0, 10.0), CVector3());
-            DrawTrail(planet, Scene.DrawingSettings, ratio, Cache.TrailVertices);
+            DrawTrails(planets, Scene.DrawingSettings, ratio, Cache.Trails);
             return GL->ReadFrame();
         };
     };

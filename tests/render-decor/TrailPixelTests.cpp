@@ -28,8 +28,15 @@ protected:
     QImage DrawTrailFrame()
     {
         GL->BeginFrame(TrailEye, CVector3());
-        DrawTrail(Planet, Drawing, 1.0, Cache.TrailVertices);
+        DrawPlanetTrail();
         return GL->ReadFrame();
+    }
+
+    void DrawPlanetTrail()
+    {
+        CPlanetArray planets;
+        planets.Add(Planet);
+        DrawTrails(planets, Drawing, 1.0, Cache.Trails);
     }
 
     int RedAlongTheTrail(const QImage& frame) const
@@ -90,7 +97,7 @@ protected:
     QImage DrawFadedFrame(bool whiteBackground)
     {
         GL->BeginFrame(CVector3(0.0, -12.0, 0.0), CVector3(), whiteBackground);
-        DrawTrail(Planet, Drawing, 1.0, Cache.TrailVertices);
+        DrawPlanetTrail();
         return GL->ReadFrame();
     }
 
@@ -153,7 +160,7 @@ TEST_F(FadedTrailPixels, LeavesTheMaterialOfItsLastPointInForce)
         Drawing.TrailType = type;
         GL->BeginFrame(TrailEye, CVector3());
         glColor4fv(currentColour);
-        DrawTrail(Planet, Drawing, 1.0, Cache.TrailVertices);
+        DrawPlanetTrail();
         EXPECT_FALSE(glIsEnabled(GL_COLOR_MATERIAL)) << "type " << type;
         GLfloat colour[4];
         glGetFloatv(GL_CURRENT_COLOR, colour);
