@@ -20,8 +20,10 @@ void BM_Trails(benchmark::State& state)
     CDrawingSettings drawing;
     drawing.TrailType = static_cast<std::int32_t>(state.range(0));
     drawing.TrailFade = state.range(1) != 0;
-    CTrailBatch batch;
-    TimeFramePart(state, [&] { DrawTrails(planets, drawing, 1.0, batch); });
+    CTrailCache trails;
+    TimeFramePart(state, [&] { DrawTrails(planets, drawing, 1.0, trails); });
+    if (SharedBenchContext())
+        trails.Buffer.Release();
 }
 BENCHMARK(BM_Trails)
     ->ArgNames({"type", "fade"})

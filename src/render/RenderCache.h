@@ -4,7 +4,7 @@
 #include "render/FieldPicture.h"
 #include "render/PlanetMeshes.h"
 #include "render/SolarPlanes.h"
-#include "render/TrailGeometry.h"
+#include "render/Trails.h"
 
 // What the renderers keep from frame to frame in the GL context: meshes,
 // vertex arrays and geometry that has not changed since it was built. The
@@ -19,7 +19,7 @@ public:
 
     CPlanetMeshes PlanetMeshes;
     CArrowMeshes Arrows;
-    CTrailBatch Trails; // reused by every frame
+    CTrailCache Trails;
     CFieldPictureCache FieldPicture;
     std::vector<CSolarPlaneBuffer> SolarPlanes; // one for each plane of the settings
 

@@ -4,23 +4,21 @@
 #include "render/MaterialGL.h"
 #include "render/NurbsDrawing.h"
 #include "render/PixelSize.h"
-#include "render/VertexArrays.h"
 
-#define GL_GLEXT_PROTOTYPES
 #include <GL/gl.h>
-#include <GL/glext.h>
 
 #include <vector>
 
 namespace {
 
-// Lines and dots of all trails in one call. Their lit colour depends on
+// Lines and dots of all trails from one buffer. Their lit colour depends on
 // nothing but the material and the scene's ambient light, so it is computed
 // here once a trail and sent as the points' colour with lighting off: the
 // GL then does no lighting per point, and no material changes between trails.
 void DrawBatchedTrails(const CPlanetArray& planets, const CDrawingSettings& drawing, GLenum mode, float size,
-                       CTrailBatch& batch)
+                       CTrailCache& cache)
 {
+    CTrailBatch& batch = cache.Batch;
     const Rgba sceneAmbient = SceneAmbientLight();
     batch.Clear();
     const CPlanet* last = nullptr;
@@ -36,10 +34,7 @@ void DrawBatchedTrails(const CPlanetArray& planets, const CDrawingSettings& draw
     glDisable(GL_LIGHTING);
     glLineWidth(size);
     glPointSize(size);
-    {
-        const CClientArrays arrays(batch.Positions.data(), batch.Colors.data());
-        glMultiDrawArrays(mode, batch.Firsts.data(), batch.Counts.data(), static_cast<GLsizei>(batch.Firsts.size()));
-    }
+    cache.Buffer.Draw(mode, batch.Positions, batch.Colors, batch.Firsts, batch.Counts);
     glPopAttrib();
     CMaterial material = last->Color;
     if (drawing.TrailFade)
@@ -66,15 +61,15 @@ void DrawSplineTrail(const CPlanet& planet, const CDrawingSettings& drawing, flo
 
 } // namespace
 
-void DrawTrails(const CPlanetArray& planets, const CDrawingSettings& drawing, double pixelRatio, CTrailBatch& batch)
+void DrawTrails(const CPlanetArray& planets, const CDrawingSettings& drawing, double pixelRatio, CTrailCache& cache)
 {
     const float size = UsablePixelSize(drawing.TrailSize, pixelRatio);
     switch (TrailStyleOf(drawing.TrailType)) {
     case CTrailStyle::Line:
-        DrawBatchedTrails(planets, drawing, GL_LINE_STRIP, size, batch);
+        DrawBatchedTrails(planets, drawing, GL_LINE_STRIP, size, cache);
         break;
     case CTrailStyle::Dots:
-        DrawBatchedTrails(planets, drawing, GL_POINTS, size, batch);
+        DrawBatchedTrails(planets, drawing, GL_POINTS, size, cache);
         break;
     case CTrailStyle::Spline:
         for (const CPlanet& planet : planets)

@@ -73,6 +73,19 @@ TEST_F(TrailPixels, ShortTrailStopsAtItsLength)
     EXPECT_EQ(0, CountNear(frame, GL->Project(CVector3(-3, 0, 0)), 3, IsLit));
 }
 
+// Trails are drawn from a buffer kept between frames: a frame with more
+// points than the last one had must still show them all.
+TEST_F(TrailPixels, LongerTrailAfterAShortOneIsDrawnWhole)
+{
+    for (const std::int32_t type : {TrailLine, TrailDots}) {
+        Drawing.TrailType = type;
+        Drawing.TrailLength = 10;
+        DrawTrailFrame();
+        Drawing.TrailLength = 100;
+        EXPECT_EQ(3, RedAlongTheTrail(DrawTrailFrame())) << "trail type " << type;
+    }
+}
+
 // A faded trail shows its material unlit: emission plus the ambient colour at
 // the frame's full ambient light, with the diffuse alpha set by the fade. Over
 // black a channel reads colour x alpha; over white colour x alpha + 1 - alpha.
