@@ -1,0 +1,214 @@
+// The simulation thread: the same doubles as ticks run in place, commands
+// between steps, ticks that end early, and snapshots of older generations
+// never handed out.
+#include "SimTestSupport.h"
+#include "SteppingScenes.h"
+
+#include "doc/LiveScene.h"
+#include "run/SimulationRunner.h"
+
+#include <chrono>
+#include <cmath>
+#include <memory>
+#include <thread>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+class SimulationRunnerTest : public testing::Test
+{
+protected:
+    // A snapshot after every step, so that a test sees a tick move.
+    CSimulationRunner Runner{0ms};
+    CSimulationSettings Settings;
+    CDrawingSettings Drawing;
+
+    void Commit(const CPlanetArray& planets)
+    {
+        Runner.SetSettings(Settings, Drawing);
+        Runner.CommitPlanets(planets, 0, 0.0);
+    }
+
+    std::unique_ptr<CSceneSnapshot> WholeTick()
+    {
+        EXPECT_TRUE(Runner.StartTick());
+        Runner.WaitForTick();
+        return Runner.TakeSnapshot();
+    }
+
+    // A tick of a few seconds at least: as many steps as a tick may take,
+    // each summing a million pairs.
+    void StartSlowTick()
+    {
+        Settings.AnimationSpeed = 1e9;
+        Commit(CSteppingSceneMaker(7).Swarm(1500));
+        ASSERT_TRUE(Runner.StartTick());
+        WaitUntilStepped();
+    }
+
+    // Until a snapshot of the running tick shows steps taken.
+    void WaitUntilStepped()
+    {
+        const auto deadline = std::chrono::steady_clock::now() + 60s;
+        for (;;) {
+            const std::unique_ptr<CSceneSnapshot> snapshot = Runner.TakeSnapshot();
+            if (snapshot && snapshot->StepCount > 0) {
+                ASSERT_FALSE(snapshot->TickEnded);
+                return;
+            }
+            ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the tick never stepped";
+            std::this_thread::sleep_for(1ms);
+        }
+    }
+};
+
+class SameAsTicksInPlaceTest : public SimulationRunnerTest, public testing::WithParamInterface<int>
+{
+};
+
+// The user interface restarts the run past the step limit, as the view
+// does, and changes the law halfway; the thread must step the very same
+// doubles as a scene ticked in place.
+TEST_P(SameAsTicksInPlaceTest, EveryTickGivesTheSameDoubles)
+{
+    CSteppingSceneMaker maker(11);
+    maker.ChooseSettings(Settings, Drawing);
+    Settings.CollisionType = GetParam();
+    Settings.Timestep = maker.Timestep();
+    Settings.AnimationSpeed = 2.5;
+    Settings.MaxSimulationSteps = 20;
+    const CPlanetArray planets = maker.Swarm(60);
+
+    CLiveScene inPlace;
+    inPlace.SimulationSettings = Settings;
+    inPlace.DrawingSettings = Drawing;
+    inPlace.Planets = planets;
+    inPlace.CommitPlanets();
+    Commit(planets);
+
+    for (int tick = 1; tick <= 16; ++tick) {
+        if (tick == 8) {
+            Settings.DistanceExponent = 1.7;
+            inPlace.SimulationSettings.DistanceExponent = 1.7;
+            Runner.SetSettings(Settings, Drawing);
+        }
+        inPlace.RunTick();
+        const std::unique_ptr<CSceneSnapshot> snapshot = WholeTick();
+        ASSERT_TRUE(snapshot);
+        ASSERT_TRUE(snapshot->TickEnded);
+        if (snapshot->StepCount > Settings.MaxSimulationSteps) {
+            // The next tick shows whether both restarted alike.
+            ASSERT_EQ(inPlace.Simulation.StepCount, 0) << "tick " << tick;
+            Runner.RestoreStartState();
+            continue;
+        }
+        ASSERT_EQ(FirstDifference(inPlace.Planets, snapshot->Planets), "") << "tick " << tick;
+        ASSERT_EQ(snapshot->StepCount, inPlace.Simulation.StepCount) << "tick " << tick;
+        ASSERT_EQ(snapshot->ElapsedTime, inPlace.Simulation.ElapsedTime) << "tick " << tick;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Collisions, SameAsTicksInPlaceTest,
+                         testing::Values(CollisionGhost, CollisionElastic, CollisionInelastic));
+
+TEST_F(SimulationRunnerTest, StopEndsATickAfterItsStepAndNoTickWaitsBehindIt)
+{
+    StartSlowTick();
+    EXPECT_FALSE(Runner.StartTick());
+    Runner.StopTick();
+    Runner.WaitForTick();
+    EXPECT_FALSE(Runner.IsTicking());
+    const std::unique_ptr<CSceneSnapshot> stopped = Runner.TakeSnapshot();
+    ASSERT_TRUE(stopped);
+    EXPECT_TRUE(stopped->TickEnded);
+    EXPECT_GT(stopped->StepCount, 0);
+    EXPECT_LT(stopped->StepCount, CLiveScene::MaxStepsPerTick);
+    // The refused tick did not run afterwards.
+    EXPECT_FALSE(Runner.TakeSnapshot());
+}
+
+TEST_F(SimulationRunnerTest, SettingsCountFromTheNextStepOfARunningTick)
+{
+    StartSlowTick();
+    Settings.AnimationSpeed = 1.0;
+    Runner.SetSettings(Settings, Drawing);
+    Runner.WaitForTick();
+    const std::unique_ptr<CSceneSnapshot> ended = Runner.TakeSnapshot();
+    ASSERT_TRUE(ended);
+    EXPECT_LT(ended->StepCount, CLiveScene::MaxStepsPerTick);
+}
+
+struct CNewGenerationCase {
+    const char* Name;
+    void (*Start)(CSimulationRunner& runner, const CSimulationSettings& settings, const CDrawingSettings& drawing);
+    std::size_t PlanetsAfter;
+};
+
+void PrintTo(const CNewGenerationCase& c, std::ostream* out)
+{
+    *out << c.Name;
+}
+
+class NewGenerationTest : public SimulationRunnerTest, public testing::WithParamInterface<CNewGenerationCase>
+{
+};
+
+// Whatever the cut-short tick computed, before or after the command, is
+// never handed out; the next tick runs from the new start.
+TEST_P(NewGenerationTest, CutsARunningTickShortAndDropsItsSnapshots)
+{
+    StartSlowTick();
+    Settings.AnimationSpeed = 1.0;
+    GetParam().Start(Runner, Settings, Drawing);
+    Runner.WaitForTick();
+    EXPECT_FALSE(Runner.TakeSnapshot());
+
+    const std::unique_ptr<CSceneSnapshot> next = WholeTick();
+    ASSERT_TRUE(next);
+    EXPECT_EQ(next->StepCount, 1);
+    EXPECT_EQ(next->Planets.GetSize(), GetParam().PlanetsAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, NewGenerationTest,
+    testing::Values(
+        CNewGenerationCase{"Reset",
+                           [](CSimulationRunner& runner, const CSimulationSettings& settings,
+                              const CDrawingSettings& drawing) {
+                               runner.SetSettings(settings, drawing);
+                               runner.RestoreStartState();
+                           },
+                           1500},
+        CNewGenerationCase{"Commit", [](CSimulationRunner& runner, const CSimulationSettings& settings,
+                                        const CDrawingSettings& drawing) {
+                               CPlanetArray two;
+                               two.Add(MakePlanet("a", 1, 0, CVector3(1, 0, 0)));
+                               two.Add(MakePlanet("b", 1, 0, CVector3(-1, 0, 0)));
+                               runner.SetSettings(settings, drawing);
+                               runner.CommitPlanets(two, 0, 0.0);
+                           },
+                           2}),
+    [](const testing::TestParamInfo<CNewGenerationCase>& info) { return std::string(info.param.Name); });
+
+TEST_F(SimulationRunnerTest, SnapshotOfAnEndedTickIsDroppedByALaterReset)
+{
+    Commit(CSteppingSceneMaker(3).Swarm(10));
+    ASSERT_TRUE(Runner.StartTick());
+    Runner.WaitForTick();
+    Runner.RestoreStartState();
+    EXPECT_FALSE(Runner.TakeSnapshot());
+}
+
+TEST_F(SimulationRunnerTest, DestroyedWhileATickRuns)
+{
+    auto runner = std::make_unique<CSimulationRunner>();
+    runner->SetSettings(Settings, Drawing);
+    Settings.AnimationSpeed = 1e9;
+    runner->SetSettings(Settings, Drawing);
+    runner->CommitPlanets(CSteppingSceneMaker(5).Swarm(1500), 0, 0.0);
+    ASSERT_TRUE(runner->StartTick());
+    runner.reset(); // ends after the current step instead of hanging
+}
+
+} // namespace
