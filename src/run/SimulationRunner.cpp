@@ -170,12 +170,44 @@ void CSimulationRunner::RunTick()
 
 void CSimulationRunner::Publish(bool tickEnded)
 {
+    bool untaken;
+    {
+        std::lock_guard lock(Mutex);
+        untaken = Newest != nullptr;
+    }
+    // While the user interface has not taken the last one, the picture
+    // would not move anyway; the end of a tick replaces it.
+    if (untaken && !tickEnded)
+        return;
+
+    const CPlanetArray& planets = Scene.Planets;
+    const std::size_t limit = Scene.Simulation.HistoryLimit;
+    const std::uint32_t steps =
+        static_cast<std::uint32_t>(Scene.Simulation.StepCount) - static_cast<std::uint32_t>(Published.StepCount);
     auto snapshot = std::make_unique<CSceneSnapshot>();
-    snapshot->Planets = Scene.Planets;
+    snapshot->Whole = untaken || Published.Generation != SceneGeneration ||
+                      Published.PlanetCount != planets.GetSize() || Published.HistoryLimit != limit ||
+                      (limit > 0 && steps > limit);
+    if (snapshot->Whole) {
+        snapshot->Planets = planets;
+    } else {
+        snapshot->NewPointsPerPlanet = steps;
+        snapshot->Motions.reserve(planets.GetSize());
+        for (const CPlanet& planet : planets) {
+            snapshot->Motions.push_back({planet.Velocity, planet.Acceleration});
+            if (planet.Locked)
+                continue;
+            const CVector3Array& history = planet.PositionHistory;
+            for (std::size_t k = history.GetSize() - steps; k < history.GetSize(); ++k)
+                snapshot->NewPositions.push_back(history[k]);
+        }
+    }
     snapshot->StepCount = Scene.Simulation.StepCount;
     snapshot->ElapsedTime = Scene.Simulation.ElapsedTime;
     snapshot->Generation = SceneGeneration;
     snapshot->TickEnded = tickEnded;
+    Published = {SceneGeneration, Scene.Simulation.StepCount, planets.GetSize(), limit};
+
     std::lock_guard lock(Mutex);
     Newest = std::move(snapshot);
 }

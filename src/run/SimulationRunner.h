@@ -84,6 +84,16 @@ private:
     // The simulation thread's alone.
     CLiveScene Scene;
     std::uint64_t SceneGeneration = 0;
+    // The scene as of the last snapshot published, which the next one
+    // brings up to date.
+    struct CPublished {
+        std::uint64_t Generation;
+        std::int32_t StepCount;
+        std::size_t PlanetCount;
+        std::size_t HistoryLimit;
+    };
+    // No generation is this: the first snapshot is whole.
+    CPublished Published{~std::uint64_t{0}, 0, 0, 0};
 
     std::thread Thread;
 

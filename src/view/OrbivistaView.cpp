@@ -107,7 +107,7 @@ void COrbivistaView::ShowNewestSnapshot()
     std::unique_ptr<CSceneSnapshot> snapshot = Runner.TakeSnapshot();
     if (!snapshot)
         return;
-    Scene.Planets = std::move(snapshot->Planets);
+    snapshot->ApplyTo(Scene.Planets);
     Scene.Simulation.StepCount = snapshot->StepCount;
     Scene.Simulation.ElapsedTime = snapshot->ElapsedTime;
     // The timer keeps running, so the scene replays from its start state.

@@ -65,20 +65,40 @@ protected:
 
 class SameAsTicksInPlaceTest : public SimulationRunnerTest, public testing::WithParamInterface<int>
 {
+protected:
+    CPlanetArray Shown;
+
+    // Runs a tick and follows it as the view does, taking snapshots while
+    // it runs, each bringing Shown up to date; returns the last one.
+    std::unique_ptr<CSceneSnapshot> FollowTick()
+    {
+        EXPECT_TRUE(Runner.StartTick());
+        std::unique_ptr<CSceneSnapshot> last;
+        for (bool ticking = true; ticking;) {
+            ticking = Runner.IsTicking();
+            if (std::unique_ptr<CSceneSnapshot> snapshot = Runner.TakeSnapshot()) {
+                snapshot->ApplyTo(Shown);
+                last = std::move(snapshot);
+            }
+        }
+        return last;
+    }
 };
 
 // The user interface restarts the run past the step limit, as the view
-// does, and changes the law halfway; the thread must step the very same
-// doubles as a scene ticked in place.
+// does, and changes the law and the trail length halfway; what it is shown
+// must be the very same doubles as a scene ticked in place, trails and
+// their bounds included.
 TEST_P(SameAsTicksInPlaceTest, EveryTickGivesTheSameDoubles)
 {
     CSteppingSceneMaker maker(11);
     maker.ChooseSettings(Settings, Drawing);
     Settings.CollisionType = GetParam();
     Settings.Timestep = maker.Timestep();
-    Settings.AnimationSpeed = 2.5;
-    Settings.MaxSimulationSteps = 20;
-    const CPlanetArray planets = maker.Swarm(60);
+    Settings.AnimationSpeed = 97;
+    // Past the trail bound (1000 points and a quarter), then restarted.
+    Settings.MaxSimulationSteps = 1400;
+    const CPlanetArray planets = maker.Swarm(400);
 
     CLiveScene inPlace;
     inPlace.SimulationSettings = Settings;
@@ -87,25 +107,34 @@ TEST_P(SameAsTicksInPlaceTest, EveryTickGivesTheSameDoubles)
     inPlace.CommitPlanets();
     Commit(planets);
 
-    for (int tick = 1; tick <= 16; ++tick) {
-        if (tick == 8) {
-            Settings.DistanceExponent = 1.7;
-            inPlace.SimulationSettings.DistanceExponent = 1.7;
+    for (int tick = 1; tick <= 17; ++tick) {
+        if (tick == 8 || tick == 16) {
+            Settings.DistanceExponent = tick == 8 ? 1.7 : 2.0;
+            Drawing.TrailLength = tick == 8 ? 1100 : 500;
+            inPlace.SimulationSettings = Settings;
+            inPlace.DrawingSettings = Drawing;
             Runner.SetSettings(Settings, Drawing);
         }
         inPlace.RunTick();
-        const std::unique_ptr<CSceneSnapshot> snapshot = WholeTick();
-        ASSERT_TRUE(snapshot);
-        ASSERT_TRUE(snapshot->TickEnded);
-        if (snapshot->StepCount > Settings.MaxSimulationSteps) {
+        const std::unique_ptr<CSceneSnapshot> last = FollowTick();
+        ASSERT_TRUE(last);
+        ASSERT_TRUE(last->TickEnded);
+        if (last->StepCount > Settings.MaxSimulationSteps) {
             // The next tick shows whether both restarted alike.
             ASSERT_EQ(inPlace.Simulation.StepCount, 0) << "tick " << tick;
             Runner.RestoreStartState();
             continue;
         }
-        ASSERT_EQ(FirstDifference(inPlace.Planets, snapshot->Planets), "") << "tick " << tick;
-        ASSERT_EQ(snapshot->StepCount, inPlace.Simulation.StepCount) << "tick " << tick;
-        ASSERT_EQ(snapshot->ElapsedTime, inPlace.Simulation.ElapsedTime) << "tick " << tick;
+        ASSERT_EQ(FirstDifference(inPlace.Planets, Shown), "") << "tick " << tick;
+        for (std::size_t i = 0; i < Shown.GetSize(); ++i) {
+            const CVector3Array& expected = inPlace.Planets[i].PositionHistory;
+            const CVector3Array& trail = Shown[i].PositionHistory;
+            ASSERT_EQ(trail.GetFirstIndex(), expected.GetFirstIndex()) << "tick " << tick << " planet " << i;
+            for (std::size_t k = 0; k < trail.GetSize(); ++k)
+                ASSERT_EQ(trail[k], expected[k]) << "tick " << tick << " planet " << i << " point " << k;
+        }
+        ASSERT_EQ(last->StepCount, inPlace.Simulation.StepCount) << "tick " << tick;
+        ASSERT_EQ(last->ElapsedTime, inPlace.Simulation.ElapsedTime) << "tick " << tick;
     }
 }
 
