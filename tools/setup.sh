@@ -4,7 +4,7 @@
 
 ORBIVISTA_PACKAGES=(
   build-essential cmake
-  qt6-base-dev libgl-dev libglu1-mesa-dev
+  qt6-base-dev qt6-charts-dev libgl-dev libglu1-mesa-dev
   libgtest-dev libbenchmark-dev
   libhwy-dev libsleef-dev
   xvfb xauth fonts-dejavu-core

@@ -79,6 +79,8 @@ bool CheckRender(const CCommandLineInfo& info, const CRenderRequest& render, QSt
         error = "--render needs --output DIR";
     else if (!info.FileName.isEmpty() || info.BenchmarkFrames > 0)
         error = "--render takes its scene after --render and no other scene or benchmark";
+    else if (info.ShowDiagnostics)
+        error = "--diagnostics opens a panel beside the window, which --render does not show";
     return error.isEmpty();
 }
 
@@ -102,6 +104,8 @@ bool ParseCommandLine(const QStringList& arguments, CCommandLineInfo& info, QStr
             renderRequested = renderRequested || argument == "--render";
             if (IsRenderOnlyOption(argument))
                 renderOnlyOption = argument;
+        } else if (argument == "--diagnostics") {
+            info.ShowDiagnostics = true;
         } else if (argument.startsWith("--")) {
             error = QString("unknown option %1").arg(argument);
             return false;

@@ -20,12 +20,13 @@ struct CRenderRequest {
 // its framebuffer would take gigabytes).
 inline constexpr int MaxRenderSide = 8192;
 
-// What the program was started with: an optional scene file, and the number
-// of frames to render and time instead of running interactively; or a
-// headless render.
+// What the program was started with: an optional scene file, the number of
+// frames to render and time instead of running interactively, and whether the
+// Diagnostics panel opens at once; or a headless render.
 struct CCommandLineInfo {
     QString FileName;
     int BenchmarkFrames = 0; // 0: run interactively
+    bool ShowDiagnostics = false;
     std::optional<CRenderRequest> Render;
 };
 
@@ -35,5 +36,5 @@ struct CCommandLineInfo {
 bool ParseCommandLine(const QStringList& arguments, CCommandLineInfo& info, QString& error);
 
 inline constexpr const char* CommandLineUsage =
-    "usage: orbivista [--benchmark-frames N] [scene.ovs]\n"
+    "usage: orbivista [--benchmark-frames N] [--diagnostics] [scene.ovs]\n"
     "       orbivista --render SCENE --frames N [--every K] [--size WxH] --output DIR";

@@ -3,9 +3,11 @@
 #include "app/AboutDlg.h"
 #include "app/MouseAndKeysDlg.h"
 #include "app/RecentFileList.h"
+#include "app/RecoveryFile.h"
 #include "view/OrbivistaControls.h"
 #include "view/OrbivistaView.h"
 
+#include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QLabel>
@@ -13,7 +15,9 @@
 #include <QMimeData>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTimer>
 #include <QToolBar>
+#include <QUndoStack>
 #include <QUrl>
 
 namespace {
@@ -30,17 +34,24 @@ QString FirstDroppedFile(const QMimeData* data)
 } // namespace
 
 CMainFrame::CMainFrame()
-    : MainView(new COrbivistaView(Doc, this)), About(new CAboutDlg(this)), MouseAndKeys(new CMouseAndKeysDlg(this))
+    : MainView(new COrbivistaView(Doc, this)), About(new CAboutDlg(this)), MouseAndKeys(new CMouseAndKeysDlg(this)),
+      RecoveryCopy(new CRecoveryFile), RecoveryTimer(new QTimer(this))
 {
     setCentralWidget(MainView);
     CreateFileMenu();
+    CreateEditMenu();
     CreateViewMenu();
     CreateAboutMenu();
     CreateToolBar();
     CreateStatusBar();
+    CreateDiagnosticsPanel();
     CreateAnimationCommands();
     setAcceptDrops(true);
     SetPathName(QString());
+    connect(MainView, &COrbivistaView::ModifiedChanged, this, &QWidget::setWindowModified);
+    RecoveryTimer->setInterval(RecoveryIntervalMs);
+    connect(RecoveryTimer, &QTimer::timeout, this, &CMainFrame::UpdateRecoveryCopy);
+    RecoveryTimer->start();
 }
 
 CMainFrame::~CMainFrame()
@@ -81,6 +92,8 @@ void CMainFrame::CreateFileMenu()
 
     QAction* saveAs = AddCommand(file, "Save &As...", "Save the active document with a new name\nSave As");
     connect(saveAs, &QAction::triggered, this, &CMainFrame::OnFileSaveAs);
+    file->addSeparator();
+    CreateImageCommands(file);
 
     file->addSeparator();
     QAction* recentEnd = file->addSeparator();
@@ -89,6 +102,20 @@ void CMainFrame::CreateFileMenu()
 
     QAction* exit = AddCommand(file, "E&xit", "Quit the application; prompts to save documents\nExit");
     connect(exit, &QAction::triggered, this, &QWidget::close);
+}
+
+void CMainFrame::CreateEditMenu()
+{
+    QMenu* edit = menuBar()->addMenu("&Edit");
+    // The stack names the change: "Undo Add Planet", "Redo Scaling".
+    QAction* undo = MainView->UndoStack().createUndoAction(this, "&Undo");
+    undo->setShortcut(QKeySequence("Ctrl+Z"));
+    undo->setStatusTip("Undo the last change of the scene");
+    edit->addAction(undo);
+    QAction* redo = MainView->UndoStack().createRedoAction(this, "&Redo");
+    redo->setShortcut(QKeySequence("Ctrl+Shift+Z"));
+    redo->setStatusTip("Redo the change undone last");
+    edit->addAction(redo);
 }
 
 void CMainFrame::CreateViewMenu()
@@ -154,6 +181,17 @@ void CMainFrame::CreateStatusBar()
 void CMainFrame::ToggleAboutBox()
 {
     About->setVisible(!About->isVisible());
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event)
+{
+    if (!SaveModified()) {
+        event->ignore();
+        return;
+    }
+    // A clean exit leaves no copy to offer at the next start.
+    RecoveryCopy->Remove();
+    event->accept();
 }
 
 void CMainFrame::dragEnterEvent(QDragEnterEvent* event)

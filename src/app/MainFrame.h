@@ -3,13 +3,21 @@
 #include "doc/OrbivistaDoc.h"
 
 #include <QMainWindow>
+#include <QSize>
 #include <QString>
 
+#include <memory>
+
 class CAboutDlg;
+class CDiagnosticsPanel;
+class CFrameRecorder;
 class CMouseAndKeysDlg;
 class COrbivistaView;
 class CRecentFileList;
+class CRecoveryFile;
+class QLabel;
 class QMenu;
+class QTimer;
 class QToolBar;
 
 // The main window: menus, toolbar and status bar around the one view, the
@@ -27,6 +35,7 @@ public:
     CAboutDlg& AboutBox() const { return *About; }
     CRecentFileList& RecentFiles() const { return *Recent; }
     QAction* ControlsCommand() const { return ControlsAction; }
+    CDiagnosticsPanel& DiagnosticsPanel() const { return *Diagnostics; }
     QAction* StartStopCommand() const { return StartStopAction; }
     QAction* ResetCommand() const { return ResetAction; }
     QAction* MouseAndKeysCommand() const { return MouseAndKeysAction; }
@@ -34,36 +43,82 @@ public:
     // The open scene file; empty for a new scene.
     const QString& PathName() const { return Path; }
 
-    // Document commands. A failure shows "Failed to open document." or
+    // Document commands. A failure shows "Failed to open document." (or, for
+    // a file that is not a scene, "NAME is not an Orbivista scene.") or
     // "Failed to save document." with the reason; the view keeps its scene
     // and an old file on disk stays as it was.
+    // New, Open, a recent or dropped file and closing the window first ask
+    // to save unsaved changes (SaveModified); Save and Save As return false
+    // when the save failed or its dialog was cancelled.
     void OnFileNew();
     void OnFileOpen();
-    void OnFileSave();
-    void OnFileSaveAs();
+    bool OnFileSave();
+    bool OnFileSaveAs();
     bool OpenDocumentFile(const QString& path);
-    // The same without a message; error says why it failed.
-    bool TryOpenDocumentFile(const QString& path, QString& error);
+    // The same without a message; error says why it failed, and `why`
+    // whether the file is not a scene at all.
+    bool TryOpenDocumentFile(const QString& path, QString& error, EOpenFailure* why = nullptr);
     bool SaveDocumentFile(const QString& path);
+
+    // Asks "Save changes to NAME?" while the scene has unsaved changes. False
+    // when the user cancels or the save fails: the action must not go on.
+    bool SaveModified();
+
+    // While the scene has unsaved changes a copy of it is kept up to date in
+    // the user's data folder, every minute and at once on this call; without
+    // changes there is none.
+    void UpdateRecoveryCopy();
+    CRecoveryFile& Recovery() const { return *RecoveryCopy; }
+    // At start-up: offers to restore the copy of a scene that a program left
+    // behind when it ended without closing. The restored scene keeps the name
+    // of its file and shows as modified until it is saved.
+    void OfferRecovery();
+    static constexpr int RecoveryIntervalMs = 60 * 1000;
 
     void ToggleAboutBox();
 
+    // Picture commands. Export Image asks for a size and a file, Record for a
+    // folder (or stops a recording). The same without dialogs: false with
+    // error set when the picture cannot be drawn or written, or the folder
+    // cannot take a recording.
+    void OnExportImage();
+    void OnRecord();
+    bool ExportImage(const QString& path, QSize size, QString& error);
+    bool StartRecording(const QString& folder, QString& error);
+    void StopRecording();
+    CFrameRecorder& FrameRecorder() const { return *Recorder; }
+    QAction* RecordCommand() const { return RecordAction; }
+    // The 3-D view's size in pixels.
+    QSize ViewPixelSize() const;
+
 protected:
+    void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
 private:
     void CreateFileMenu();
+    void CreateEditMenu();
     void CreateViewMenu();
     void CreateAboutMenu();
     void CreateToolBar();
     void CreateStatusBar();
+    void CreateDiagnosticsPanel();
+    void CreateImageCommands(QMenu* file);
+    void ShowRecordingProgress(int frames);
     // Start/Stop and Reset in the View menu and on the toolbar (their own file).
     void CreateAnimationCommands();
     void ShowAnimationState(bool running);
     QAction* AddCommand(QMenu* menu, const QString& text, const QString& prompt);
     void OpenRecentFile(const QString& path);
+    // Opens without asking to save; a failure shows its message.
+    bool OpenShowingFailure(const QString& path);
+    // Opens a recovery copy as the unsaved scene of the file at scenePath.
+    bool RestoreCopy(const QString& copyPath, const QString& scenePath);
     void SetPathName(const QString& path);
+    // The name the title and the prompts show: the file's name or "Untitled".
+    QString DocumentName() const;
+    static QString DocumentNameOf(const QString& path);
 
     COrbivistaDoc Doc;
     COrbivistaView* MainView;
@@ -73,12 +128,19 @@ private:
     QMenu* ViewMenu = nullptr;
     QToolBar* ToolBar = nullptr;
     QString Path;
+    std::unique_ptr<CRecoveryFile> RecoveryCopy;
+    QTimer* RecoveryTimer = nullptr;
     QAction* NewAction = nullptr;
     QAction* OpenAction = nullptr;
     QAction* SaveAction = nullptr;
     QAction* AboutAction = nullptr;
     QAction* ControlsAction = nullptr;
     QAction* StatusBarAction = nullptr;
+    CDiagnosticsPanel* Diagnostics = nullptr;
+    CFrameRecorder* Recorder = nullptr;
+    QAction* RecordAction = nullptr;
+    QLabel* RecordingLabel = nullptr;
+    bool StatusBarShownForRecording = false;
     QAction* StartStopAction = nullptr;
     QAction* ResetAction = nullptr;
     QAction* MouseAndKeysAction = nullptr;

@@ -1,12 +1,14 @@
 // The document commands of the main frame: New, Open, Save, Save As, the
-// window title and the messages of failed file operations.
+// question whether to save changes, the window title and the messages of
+// failed file operations.
 #include "app/MainFrame.h"
 
 #include "app/DialogFolder.h"
+#include "app/LocalPath.h"
 #include "app/RecentFileList.h"
+#include "view/OrbivistaView.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -16,11 +18,6 @@ namespace {
 constexpr const char* SceneFileFilter = "Orbivista Files (*.ovs)";
 constexpr const char* SceneFileSuffix = "ovs";
 constexpr const char* UntitledName = "Untitled";
-
-std::string LocalPath(const QString& path)
-{
-    return QFile::encodeName(path).toStdString();
-}
 
 QString FileFailure(const QString& path, const std::string& reason)
 {
@@ -39,41 +36,97 @@ void ShowFileError(QWidget* parent, const QString& message, const QString& detai
 void CMainFrame::SetPathName(const QString& path)
 {
     Path = path;
-    const QString title = path.isEmpty() ? UntitledName : QFileInfo(path).fileName();
-    setWindowTitle(QString("%1 - Orbivista").arg(title));
+    // "[*]" shows as "*" while the scene has unsaved changes.
+    setWindowTitle(QString("%1[*] - Orbivista").arg(DocumentName()));
+}
+
+QString CMainFrame::DocumentName() const
+{
+    return DocumentNameOf(Path);
+}
+
+QString CMainFrame::DocumentNameOf(const QString& path)
+{
+    return path.isEmpty() ? UntitledName : QFileInfo(path).fileName();
+}
+
+bool CMainFrame::SaveModified()
+{
+    if (!MainView->IsModified())
+        return true;
+    QMessageBox box(QMessageBox::Warning, "Orbivista", QString("Save changes to %1?").arg(DocumentName()),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+    box.setDefaultButton(QMessageBox::Save);
+    switch (box.exec()) {
+    case QMessageBox::Save:
+        return OnFileSave();
+    case QMessageBox::Discard:
+        return true;
+    default:
+        return false;
+    }
 }
 
 void CMainFrame::OnFileNew()
 {
+    if (!SaveModified())
+        return;
     Doc.NewDocument();
     SetPathName(QString());
+    UpdateRecoveryCopy();
 }
 
-bool CMainFrame::TryOpenDocumentFile(const QString& path, QString& error)
+bool CMainFrame::TryOpenDocumentFile(const QString& path, QString& error, EOpenFailure* why)
 {
     std::string reason;
-    if (!Doc.OpenDocument(LocalPath(path), reason)) {
+    if (!Doc.OpenDocument(LocalPath(path), reason, why)) {
         error = FileFailure(path, reason);
         return false;
     }
     SetPathName(QFileInfo(path).absoluteFilePath());
     Recent->Add(path);
+    UpdateRecoveryCopy();
     return true;
 }
 
 bool CMainFrame::OpenDocumentFile(const QString& path)
 {
+    return SaveModified() && OpenShowingFailure(path);
+}
+
+bool CMainFrame::OpenShowingFailure(const QString& path)
+{
     QString error;
-    if (TryOpenDocumentFile(path, error))
+    EOpenFailure why = EOpenFailure::None;
+    if (TryOpenDocumentFile(path, error, &why))
         return true;
-    ShowFileError(this, "Failed to open document.", error);
+    if (why == EOpenFailure::NotAScene)
+        ShowFileError(this, QString("%1 is not an Orbivista scene.").arg(QFileInfo(path).fileName()),
+                      QDir::toNativeSeparators(path));
+    else
+        ShowFileError(this, "Failed to open document.", error);
     return false;
 }
 
 void CMainFrame::OpenRecentFile(const QString& path)
 {
-    if (!OpenDocumentFile(path))
+    // A cancelled question keeps the entry; a file that fails to open goes.
+    if (SaveModified() && !OpenShowingFailure(path))
         Recent->Remove(path);
+}
+
+bool CMainFrame::RestoreCopy(const QString& copyPath, const QString& scenePath)
+{
+    std::string reason;
+    if (!Doc.OpenDocument(LocalPath(copyPath), reason)) {
+        ShowFileError(this, "Failed to open document.", FileFailure(copyPath, reason));
+        return false;
+    }
+    // The scene goes on under its own name, and it is not saved there yet.
+    SetPathName(scenePath);
+    MainView->MarkUnsaved();
+    UpdateRecoveryCopy();
+    return true;
 }
 
 void CMainFrame::OnFileOpen()
@@ -97,20 +150,19 @@ bool CMainFrame::SaveDocumentFile(const QString& path)
         ShowFileError(this, "Failed to save document.", FileFailure(path, reason));
         return false;
     }
+    MainView->MarkSaved();
     SetPathName(QFileInfo(path).absoluteFilePath());
     Recent->Add(path);
+    UpdateRecoveryCopy();
     return true;
 }
 
-void CMainFrame::OnFileSave()
+bool CMainFrame::OnFileSave()
 {
-    if (Path.isEmpty())
-        OnFileSaveAs();
-    else
-        SaveDocumentFile(Path);
+    return Path.isEmpty() ? OnFileSaveAs() : SaveDocumentFile(Path);
 }
 
-void CMainFrame::OnFileSaveAs()
+bool CMainFrame::OnFileSaveAs()
 {
     // A scene with a file is saved beside it by default.
     QFileDialog dialog(this, "Save As", Path.isEmpty() ? DialogStartFolder() : QFileInfo(Path).absolutePath());
@@ -119,8 +171,8 @@ void CMainFrame::OnFileSaveAs()
     dialog.setDefaultSuffix(SceneFileSuffix);
     dialog.selectFile(Path.isEmpty() ? QString("%1.%2").arg(UntitledName, SceneFileSuffix) : QFileInfo(Path).fileName());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return;
+        return false;
     const QString path = dialog.selectedFiles().first();
     RememberDialogFolder(path);
-    SaveDocumentFile(path);
+    return SaveDocumentFile(path);
 }

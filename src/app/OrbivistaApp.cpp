@@ -3,6 +3,7 @@
 #include "app/FrameBenchmark.h"
 #include "app/MainFrame.h"
 #include "app/RenderCommand.h"
+#include "view/DiagnosticsPanel.h"
 #include "view/OrbivistaView.h"
 #include "view/ProfileSettings.h"
 
@@ -63,7 +64,21 @@ bool COrbivistaApp::InitInstance(const CCommandLineInfo& commandLine)
     // Where no window manager maximises windows, the frame still covers the screen.
     Frame->setGeometry(Frame->screen()->availableGeometry());
     Frame->showMaximized();
+    // A benchmark runs unattended; nobody could answer.
+    if (CommandLine.BenchmarkFrames == 0)
+        Frame->OfferRecovery();
+    if (CommandLine.ShowDiagnostics)
+        ShowDiagnosticsPanel();
     return true;
+}
+
+void COrbivistaApp::ShowDiagnosticsPanel()
+{
+    CDiagnosticsPanel& panel = Frame->DiagnosticsPanel();
+    // A benchmark compares frames with the panel open and closed: floating,
+    // it leaves the 3-D view its size.
+    panel.setFloating(CommandLine.BenchmarkFrames > 0);
+    panel.show();
 }
 
 bool COrbivistaApp::OpenStartScene()

@@ -40,6 +40,7 @@ protected:
 
 private:
     bool OpenStartScene();
+    void ShowDiagnosticsPanel();
     void DeliverViewKeys(const CKeyStroke& stroke);
     void EndKeyRepeatWait();
 

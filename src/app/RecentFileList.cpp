@@ -35,8 +35,9 @@ CRecentFileList::CRecentFileList(QMenu* menu, QAction* before, QObject* parent)
         auto* entry = new QAction(menu);
         entry->setStatusTip(OpenPrompt);
         connect(entry, &QAction::triggered, this, [this, i] {
+            // A copy: saving changes before the open reorders the list.
             if (i < Paths.size())
-                emit OpenRequested(Paths[i]);
+                emit OpenRequested(QString(Paths[i]));
         });
         menu->insertAction(before, entry);
         Entries.push_back(entry);

@@ -4,14 +4,13 @@
 #include "render/Camera.h"
 #include "render/EnvironmentRenderer.h"
 #include "view/FrameCapture.h"
+#include "view/PngFile.h"
 #include "view/QtGlyphRasterizer.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QImageWriter>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
-#include <QSaveFile>
 
 #include <cstdio>
 #include <cstdlib>
@@ -23,32 +22,6 @@ int Fail(const QString& message)
 {
     std::fprintf(stderr, "orbivista: %s\n", qPrintable(message));
     return 1;
-}
-
-QString FrameName(int index)
-{
-    return QString("frame-%1.png").arg(index, 6, 10, QChar('0'));
-}
-
-// Through a temporary file: a frame on disk is complete, or not there.
-bool WritePng(const QImage& image, const QString& path, QString& error)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        error = file.errorString();
-        return false;
-    }
-    QImageWriter writer(&file, "png");
-    if (!writer.write(image)) {
-        error = writer.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        error = file.errorString();
-        return false;
-    }
-    return true;
 }
 
 bool MakeFolder(const QString& path, QString& error)
@@ -100,7 +73,8 @@ int RunRenderCommand(const CRenderRequest& request)
     camera.CameraOffset = scene.ViewSettings.ViewPosition;
     CEnvironmentRenderer environment(scene.EnvironmentSettings, scene.DrawingSettings, scene.SimulationSettings,
                                      scene.Planets, scene.Simulation, std::make_unique<CQtGlyphRasterizer>());
-    CFrameInputs frame{scene, camera, request.Size.width(), request.Size.height(), &environment};
+    CRenderCache cache;
+    CFrameInputs frame{scene, camera, cache, request.Size.width(), request.Size.height(), &environment};
     const QDir folder(request.OutputFolder);
     for (int index = 0; index < request.Frames; ++index) {
         for (int tick = 0; index > 0 && tick < request.Every; ++tick)
@@ -110,14 +84,15 @@ int RunRenderCommand(const CRenderRequest& request)
             return Fail(QString("no %1x%2 framebuffer could be made for rendering")
                             .arg(request.Size.width())
                             .arg(request.Size.height()));
-        const QString path = folder.filePath(FrameName(index));
-        if (!WritePng(image, path, error))
+        const QString path = folder.filePath(FrameFileName(index));
+        if (!WritePngFile(image, path, error))
             return Fail(QString("cannot write '%1': %2").arg(path, error));
     }
     environment.ReleaseContextObjects();
+    cache.Release();
     std::printf("%d frames of %dx%d written to %s (%s to %s)\n", request.Frames, request.Size.width(),
-                request.Size.height(), qPrintable(folder.absolutePath()), qPrintable(FrameName(0)),
-                qPrintable(FrameName(request.Frames - 1)));
+                request.Size.height(), qPrintable(folder.absolutePath()), qPrintable(FrameFileName(0)),
+                qPrintable(FrameFileName(request.Frames - 1)));
     return 0;
 }
 

@@ -6,7 +6,7 @@
 const char* const UsageText =
     "usage: orbivista-sim convert IN.ovs OUT.ovs\n"
     "       orbivista-sim run IN.ovs --steps N [--ticks] [--csv FILE] [--every K] [--save OUT.ovs]\n"
-    "                         [--threads T]\n"
+    "                         [--threads T] [--diagnostics FILE]\n"
     "       orbivista-sim --help | --version\n"
     "\n"
     "convert  reads a scene and writes it again, as opening and saving it would\n"
@@ -15,9 +15,10 @@ const char* const UsageText =
     "  --ticks       each unit is an animation tick: ceil(AnimationSpeed) steps, and\n"
     "                the run restarts from the start state after MaxSimulationSteps\n"
     "  --csv FILE    planet states at the start, every K steps (or ticks) and at the end\n"
-    "  --every K     interval of the CSV rows between the first and the last\n"
+    "  --every K     interval of the CSV and diagnostics rows between the first and the last\n"
     "  --save FILE   the scene as it is after the run, to continue from\n"
-    "  --threads T   threads that share each step (default: all of the machine's)\n";
+    "  --threads T   threads that share each step (default: all of the machine's)\n"
+    "  --diagnostics FILE  energies, their drift and the momenta at the same rows\n";
 
 namespace {
 
@@ -63,12 +64,12 @@ std::optional<CCommandLine> ParseRun(const std::vector<std::string>& args, std::
                 error = "--threads needs a whole number from 1 to " + std::to_string(MostThreads);
                 return std::nullopt;
             }
-        } else if (arg == "--csv" || arg == "--save") {
+        } else if (arg == "--csv" || arg == "--save" || arg == "--diagnostics") {
             if (!hasValue || args[i + 1].empty()) {
                 error = arg + " needs a file name";
                 return std::nullopt;
             }
-            (arg == "--csv" ? line.CsvPath : line.SavePath) = args[++i];
+            (arg == "--csv" ? line.CsvPath : arg == "--save" ? line.SavePath : line.DiagnosticsPath) = args[++i];
         } else if (arg.starts_with("--")) {
             error = "unknown option " + arg;
             return std::nullopt;

@@ -17,6 +17,7 @@ struct CCommandLine
     std::string CsvPath;
     std::int64_t Every = 0; // 0: no rows between the first and the last
     std::string SavePath;
+    std::string DiagnosticsPath;
     unsigned Threads = 0; // 0: all of the machine's
 };
 

@@ -1,12 +1,14 @@
 #include "cli/RunCommand.h"
 
 #include "cli/CsvWriter.h"
+#include "cli/DiagnosticsWriter.h"
 #include "doc/HeadlessView.h"
 #include "doc/LiveScene.h"
 #include "doc/ValueText.h"
 
 #include <chrono>
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -16,16 +18,25 @@ int Fail(const char* verb, const std::string& path, const std::string& reason)
     return 1;
 }
 
+int FailToOpen(const std::string& path, const std::string& reason, EOpenFailure why)
+{
+    if (why != EOpenFailure::NotAScene)
+        return Fail("read", path, reason);
+    std::fprintf(stderr, "orbivista-sim: %s is not an Orbivista scene.\n", path.c_str());
+    return 1;
+}
+
 struct CRunTotals
 {
     std::int64_t Steps = 0;
     double WallSeconds = 0.0;
 };
 
-// Advances the scene by the requested steps or ticks, writing CSV rows at
-// the requested interval (the start and end rows are the caller's). Counts
-// the steps the engine took: none for a time step of zero.
-bool Advance(CLiveScene& scene, const CCommandLine& line, CCsvWriter* csv, CRunTotals& totals, std::string& error)
+// Advances the scene by the requested steps or ticks, writing CSV and
+// diagnostics rows at the requested interval (the start and end rows are the
+// caller's). Counts the steps the engine took: none for a time step of zero.
+bool Advance(CLiveScene& scene, const CCommandLine& line, CCsvWriter* csv, CDiagnosticsWriter* diagnostics,
+             CRunTotals& totals, std::string& error)
 {
     const auto start = std::chrono::steady_clock::now();
     for (std::int64_t unit = 1; unit <= line.Steps; ++unit) {
@@ -34,9 +45,12 @@ bool Advance(CLiveScene& scene, const CCommandLine& line, CCsvWriter* csv, CRunT
         } else if (scene.RunStep()) {
             ++totals.Steps;
         }
-        if (csv && line.Every > 0 && unit % line.Every == 0 && unit != line.Steps &&
-            !csv->WriteRows(scene.Simulation, error))
-            return false;
+        if (line.Every > 0 && unit % line.Every == 0 && unit != line.Steps) {
+            if (csv && !csv->WriteRows(scene.Simulation, error))
+                return false;
+            if (diagnostics)
+                diagnostics->WriteRow(scene.Simulation);
+        }
     }
     totals.WallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     return true;
@@ -49,8 +63,9 @@ int RunConvert(const CCommandLine& line)
     CLiveScene scene;
     CHeadlessView view(scene);
     std::string error;
-    if (!view.Open(line.Input, error))
-        return Fail("read", line.Input, error);
+    EOpenFailure why = EOpenFailure::None;
+    if (!view.Open(line.Input, error, &why))
+        return FailToOpen(line.Input, error, why);
     if (!view.Doc().SaveDocument(line.Output, error))
         return Fail("write", line.Output, error);
     return 0;
@@ -63,19 +78,32 @@ int RunSimulation(const CCommandLine& line)
         scene.Simulation.SetThreadCount(line.Threads);
     CHeadlessView view(scene);
     std::string error;
-    if (!view.Open(line.Input, error))
-        return Fail("read", line.Input, error);
+    EOpenFailure why = EOpenFailure::None;
+    if (!view.Open(line.Input, error, &why))
+        return FailToOpen(line.Input, error, why);
 
     CCsvWriter csv;
     const bool withCsv = !line.CsvPath.empty();
     if (withCsv && !(csv.Open(line.CsvPath, error) && csv.WriteRows(scene.Simulation, error)))
         return Fail("write", line.CsvPath, error);
 
+    std::optional<CDiagnosticsWriter> diagnostics;
+    if (!line.DiagnosticsPath.empty()) {
+        diagnostics.emplace();
+        diagnostics->WriteRow(scene.Simulation);
+    }
+
     CRunTotals totals;
-    if (!Advance(scene, line, withCsv ? &csv : nullptr, totals, error))
+    if (!Advance(scene, line, withCsv ? &csv : nullptr, diagnostics ? &*diagnostics : nullptr, totals, error))
         return Fail("write", line.CsvPath, error);
     if (withCsv && line.Steps > 0 && !csv.WriteRows(scene.Simulation, error))
         return Fail("write", line.CsvPath, error);
+    if (diagnostics) {
+        if (line.Steps > 0)
+            diagnostics->WriteRow(scene.Simulation);
+        if (!diagnostics->Save(line.DiagnosticsPath, error))
+            return Fail("write", line.DiagnosticsPath, error);
+    }
     if (!line.SavePath.empty()) {
         // The scene as it is now becomes the start state that a save stores.
         scene.CommitPlanets();

@@ -15,8 +15,12 @@ public:
     CHeadlessView(const CHeadlessView&) = delete;
     CHeadlessView& operator=(const CHeadlessView&) = delete;
 
-    // False, with the reason in error, when the scene file cannot be read.
-    bool Open(const std::string& path, std::string& error) { return Document.OpenDocument(path, error); }
+    // False, with the reason in error (and its kind in why, when asked),
+    // when the scene file cannot be read.
+    bool Open(const std::string& path, std::string& error, EOpenFailure* why = nullptr)
+    {
+        return Document.OpenDocument(path, error, why);
+    }
 
     void OnUpdate(int hint) override;
 

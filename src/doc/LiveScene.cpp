@@ -16,6 +16,19 @@ void CLiveScene::StoreToDocument(COrbivistaDoc& doc) const
     doc.SetSettings(SimulationSettings, DrawingSettings, EnvironmentSettings, ViewSettings, FunSettings);
 }
 
+CSceneState CLiveScene::CaptureState() const
+{
+    return {*this, StartPlanets};
+}
+
+void CLiveScene::RestoreState(const CSceneState& state)
+{
+    const CVector3 camera = ViewSettings.ViewPosition;
+    static_cast<CSceneRecords&>(*this) = state;
+    ViewSettings.ViewPosition = camera;
+    StartPlanets = state.Planets;
+}
+
 void CLiveScene::PassDrawingSettingsToEngine()
 {
     Simulation.TouchScale = DrawingSettings.GetTouchScale();

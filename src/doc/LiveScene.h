@@ -1,11 +1,8 @@
 #pragma once
 
-#include "doc/DrawingSettings.h"
-#include "doc/EnvironmentSettings.h"
-#include "doc/ViewSettings.h"
+#include "doc/SceneState.h"
 #include "sim/Planet.h"
 #include "sim/Simulation.h"
-#include "sim/SimulationSettings.h"
 
 #include <functional>
 
@@ -14,14 +11,9 @@ class COrbivistaDoc;
 // The live state that a front end animates: the five records, the working
 // planets, their start state and the engine bound to them. The desktop view
 // and the headless runner drive it through the same operations.
-class CLiveScene
+class CLiveScene : public CSceneRecords
 {
 public:
-    CSimulationSettings SimulationSettings;
-    CDrawingSettings DrawingSettings;
-    CEnvironmentSettings EnvironmentSettings;
-    CViewSettings ViewSettings;
-    CFunSettings FunSettings;
     CPlanetArray Planets;
     CPlanetArray StartPlanets;
     CSimulation Simulation{SimulationSettings, Planets};
@@ -34,6 +26,12 @@ public:
     void CopyFromDocument(const COrbivistaDoc& doc);
     // The start state and the live records to the document (hint 1).
     void StoreToDocument(COrbivistaDoc& doc) const;
+
+    // The records and the start-state planets as values.
+    CSceneState CaptureState() const;
+    // Puts records and start-state planets back, as CaptureState took them;
+    // the camera stays where it is. The working planets are left to the caller.
+    void RestoreState(const CSceneState& state);
 
     // The working planets become the start state; accelerations refreshed.
     void CommitPlanets();

@@ -8,10 +8,18 @@
 
 #include <iosfwd>
 #include <string>
+#include <string_view>
 
 enum DocumentHints : int {
     HintLoadIntoView = 0,  // the view takes the document's scene
     HintStoreFromView = 1, // the view hands its start state and records over
+};
+
+// Why a file did not open.
+enum class EOpenFailure {
+    None,
+    Unreadable, // missing, unreadable, or a read abandoned part-way
+    NotAScene,  // it has content, but not one section the reader knows
 };
 
 // The view's side of the document/view exchange.
@@ -53,11 +61,18 @@ public:
     void SetSettings(const CSimulationSettings& simulation, const CDrawingSettings& drawing,
                      const CEnvironmentSettings& environment, const CViewSettings& view, const CFunSettings& fun);
 
+    // True for bytes the reader takes as a scene: blank (the empty scene), or
+    // holding at least one section header it recognises. Anything else (an
+    // image, a letter, random bytes) would read as an empty scene, and the
+    // next save would overwrite the file.
+    static bool IsSceneText(std::string_view bytes);
+
     // The document commands as a front end runs them. On failure, error is
     // the reason in a few words ("No such file or directory"); a failed save
-    // leaves the old file untouched.
+    // leaves the old file untouched. A file that is not a scene is refused
+    // before anything of the open scene changes; `why` tells that case apart.
     void NewDocument();
-    bool OpenDocument(const std::string& path, std::string& error);
+    bool OpenDocument(const std::string& path, std::string& error, EOpenFailure* why = nullptr);
     bool SaveDocument(const std::string& path, std::string& error);
 
 private:

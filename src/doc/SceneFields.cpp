@@ -100,11 +100,11 @@ std::vector<CKeyedField> FunFields(CFunSettings& s)
 std::string FormatField(const FieldRef& field)
 {
     return std::visit(Overloaded{
-                          [](double* v) { return FormatDouble(*v); },
+                          [](double* v) { return FormatExactDouble(*v); },
                           [](std::int32_t* v) { return FormatInteger(*v); },
                           [](bool* v) { return FormatFlag(*v); },
-                          [](CVector3* v) { return FormatVector(*v); },
-                          [](float* v) { return FormatDouble(static_cast<double>(*v)); },
+                          [](CVector3* v) { return FormatExactVector(*v); },
+                          [](float* v) { return FormatExactFloat(*v); },
                       },
                       field);
 }

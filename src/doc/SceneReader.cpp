@@ -48,6 +48,21 @@ bool NextSectionLine(CLineSource& source, std::string& line, std::vector<std::st
     return false;
 }
 
+enum class ESection { None, Settings, SolarPlane, Planet };
+
+// A top-level line (leading tabs removed) that starts a section.
+ESection KindOfHeader(std::string_view text)
+{
+    if (text == "Simulation Settings" || text == "Drawing Settings" || text == "Environment Settings" ||
+        text == "View Controls" || text == "Fun Controls")
+        return ESection::Settings;
+    if (text == "Solar Plane")
+        return ESection::SolarPlane;
+    if (text == "Planet")
+        return ESection::Planet;
+    return ESection::None;
+}
+
 // The name is the second run of characters free of double quotes.
 std::string NameFromLine(std::string_view line)
 {
@@ -69,23 +84,25 @@ public:
             const std::string_view text = WithoutLeadingTabs(line);
             if (text.empty() || text.front() == '\'')
                 continue;
-            if (IsSettingsHeader(text))
+            switch (KindOfHeader(text)) {
+            case ESection::Settings:
                 ReadSettingsSection(source);
-            else if (text == "Solar Plane")
+                break;
+            case ESection::SolarPlane:
                 ReadSolarPlaneSection(source);
-            else if (text == "Planet" && !ReadPlanetSection(source))
-                return false;
+                break;
+            case ESection::Planet:
+                if (!ReadPlanetSection(source))
+                    return false;
+                break;
+            case ESection::None:
+                break;
+            }
         }
         return !source.Failed();
     }
 
 private:
-    static bool IsSettingsHeader(std::string_view text)
-    {
-        return text == "Simulation Settings" || text == "Drawing Settings" || text == "Environment Settings" ||
-               text == "View Controls" || text == "Fun Controls";
-    }
-
     // All five settings sections accept the keys of all five.
     void ReadSettingsSection(CLineSource& source)
     {
@@ -171,4 +188,22 @@ bool COrbivistaDoc::ReadScene(std::istream& in)
         EnvironmentSettings.CreateDefaultSolarPlanes();
     UpdateAllViews(HintLoadIntoView);
     return true;
+}
+
+bool COrbivistaDoc::IsSceneText(std::string_view bytes)
+{
+    if (bytes.find_first_not_of(" \t\r\n") == std::string_view::npos)
+        return true;
+    // The reader ignores every line before the first header, so the first
+    // line that is a header is the one it recognises.
+    while (!bytes.empty()) {
+        const std::size_t end = bytes.find('\n');
+        std::string_view line = bytes.substr(0, end);
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        if (KindOfHeader(WithoutLeadingTabs(line)) != ESection::None)
+            return true;
+        bytes.remove_prefix(end == std::string_view::npos ? bytes.size() : end + 1);
+    }
+    return false;
 }

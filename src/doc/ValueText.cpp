@@ -1,8 +1,11 @@
 #include "doc/ValueText.h"
 
+#include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cinttypes>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <limits>
 #include <locale.h>
@@ -84,6 +87,45 @@ std::string_view StripBrackets(std::string_view text)
     return text;
 }
 
+// Significant digits of the shortest text that reads back as the value in
+// its own type.
+template <class T>
+int ShortestDigits(T value)
+{
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
+    const std::string_view mantissa(buffer, std::find(buffer, result.ptr, 'e'));
+    return static_cast<int>(std::count_if(mantissa.begin(), mantissa.end(), [](char c) { return c >= '0' && c <= '9'; }));
+}
+
+// The shortest text in FormatDouble's form, with six to seventeen significant
+// digits, that `readsBack` accepts. The shortest digits of the value are
+// where the search starts; they almost always read back at once. Infinities
+// and NaN have one form.
+template <class T, class ReadsBack>
+std::string FormatShortestExact(T value, ReadsBack readsBack)
+{
+    constexpr int Fewest = 6;
+    constexpr int Most = std::numeric_limits<double>::max_digits10;
+    const auto widened = static_cast<double>(value);
+    if (!std::isfinite(widened))
+        return FormatDouble(widened);
+    for (int precision = std::max(Fewest, ShortestDigits(value)); precision < Most; ++precision) {
+        std::string text = FormatDouble(widened, precision);
+        // A correctly rounding parser, as the reader's is, and a fast one.
+        double back = 0.0;
+        if (std::from_chars(text.data(), text.data() + text.size(), back).ec == std::errc() && readsBack(back))
+            return text;
+    }
+    return FormatDouble(widened, Most);
+}
+
+template <class FormatComponent>
+std::string JoinVector(const CVector3& v, FormatComponent format)
+{
+    return format(v.x) + "," + format(v.y) + "," + format(v.z);
+}
+
 bool ParseThreeDoubles(std::string_view text, double (&values)[3])
 {
     std::vector<std::string> fields;
@@ -113,6 +155,20 @@ std::string FormatDouble(double value, int precision)
     return text;
 }
 
+std::string FormatExactDouble(double value)
+{
+    // Bit for bit, so that -0 stays negative.
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    return FormatShortestExact(value, [bits](double back) { return std::bit_cast<std::uint64_t>(back) == bits; });
+}
+
+std::string FormatExactFloat(float value)
+{
+    const auto bits = std::bit_cast<std::uint32_t>(value);
+    return FormatShortestExact(value,
+                               [bits](double back) { return std::bit_cast<std::uint32_t>(NarrowToFloat(back)) == bits; });
+}
+
 std::string FormatInteger(std::int32_t value)
 {
     return std::to_string(value);
@@ -125,7 +181,12 @@ std::string FormatFlag(bool value)
 
 std::string FormatVector(const CVector3& v)
 {
-    return FormatDouble(v.x) + "," + FormatDouble(v.y) + "," + FormatDouble(v.z);
+    return JoinVector(v, [](double x) { return FormatDouble(x); });
+}
+
+std::string FormatExactVector(const CVector3& v)
+{
+    return JoinVector(v, FormatExactDouble);
 }
 
 std::string FormatColor(const CMaterial& m)

@@ -14,10 +14,20 @@
 // printf "%g" with an exponent of at least three digits (1e+006, 6.67e-011);
 // another precision gives "%.<precision>g" in the same form.
 std::string FormatDouble(double value, int precision = 6);
+// The same form with as many significant digits (at least 6, at most 17) as
+// the value needs to read back unchanged: what six digits hold is written as
+// FormatDouble writes it. Scene files use it so that Save and Open keep every
+// number exactly.
+std::string FormatExactDouble(double value);
+// As FormatExactDouble for a float that is read back as a double and then
+// narrowed (a double beyond the float range narrows to an infinity).
+std::string FormatExactFloat(float value);
 // printf "%i".
 std::string FormatInteger(std::int32_t value);
 std::string FormatFlag(bool value);
 std::string FormatVector(const CVector3& v);
+// "x,y,z" with each component as FormatExactDouble writes it.
+std::string FormatExactVector(const CVector3& v);
 std::string FormatColor(const CMaterial& m);
 
 // scanf "%lf" on decimal numbers: leading white space skipped, the longest

@@ -21,4 +21,10 @@ public:
     virtual void ToggleAnimation() = 0;
     // Planets back to the start state, step count and time to zero.
     virtual void ResetSimulation() = 0;
+    // The user changed the scene through a page (a record, or planets the
+    // page committed); called once the change is complete. `what` names it
+    // for the Edit menu. Changes with the same non-zero `gesture` continue
+    // one gesture (a slider held down, typing into one field) and make one
+    // undo step.
+    virtual void SceneChanged(const char* what, int gesture) = 0;
 };

@@ -176,12 +176,14 @@ void CEnvironmentSettingsPage::ApplyEnvironment()
     plane->WarpScaling = SliderToBlend(WarpBlendSlider->value());
     plane->WarpScalingFactor = WarpFactorAt(WarpFactorSlider->value());
     plane->WarpLocalization = LocalizationAt(LocalizationSlider->value());
+    ReportChange("Environment Settings");
     Owner->RedrawView();
 }
 
 void CEnvironmentSettingsPage::ApplyStarCount()
 {
     Environment.StarsNumber = StarCountFromText(StarCountEdit->text().toStdString());
+    ReportChange("Star Count");
     Owner->InvalidateStars();
     Owner->RedrawView();
     // Leaving a text that already shows the stored count alone keeps the caret
@@ -194,6 +196,7 @@ void CEnvironmentSettingsPage::ApplyStarCount()
 void CEnvironmentSettingsPage::ApplyDistribution()
 {
     Environment.StarDistribution = DistributionBox->currentIndex() == StarsRandom ? StarsRandom : StarsGalaxy;
+    ReportChange("Star Distribution");
     Owner->InvalidateStars();
     Owner->RedrawView();
 }
@@ -201,5 +204,6 @@ void CEnvironmentSettingsPage::ApplyDistribution()
 void CEnvironmentSettingsPage::ApplyFieldVisualization()
 {
     Environment.FieldVisualizationType = FieldBox->currentIndex();
+    ReportChange("Field Visualization");
     Owner->RedrawView();
 }

@@ -50,5 +50,6 @@ void CFunControlsPage::LoadControls()
 void CFunControlsPage::ApplyFieldOfView()
 {
     Fun.FieldOfView = FieldOfViewAt(FieldOfViewSlider->value());
+    ReportChange("Field of View");
     Owner->RedrawView();
 }

@@ -27,4 +27,18 @@ protected:
     virtual void InitializePage() {}
     // Copies the records into the controls, with the page's enabling rules.
     virtual void LoadControls() = 0;
+    // Tells the owner that the user's action changed the scene. The changes
+    // of one gesture are one change: the movements of a slider held down,
+    // the keystrokes typed into one field of the page that applies them at once.
+    void ReportChange(const char* what);
+
+private:
+    // The number of the gesture going on now; 0 when none is.
+    int CurrentGesture();
+    // The slider held down or the text field typed into; null for neither.
+    QWidget* GestureSource() const;
+    void EndGesture();
+
+    const QWidget* Gesture = nullptr;
+    int GestureNumber = 0;
 };

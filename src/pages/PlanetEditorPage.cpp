@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPixmap>
@@ -82,6 +83,7 @@ CPlanetEditorPage::CPlanetEditorPage(CPlanetArray& planets, CDrawingSettings& dr
 
 void CPlanetEditorPage::LoadControls()
 {
+    ShowHighlight();
     RefillPlanetList();
     UpdateEnables();
     ApplyButton->setEnabled(false);
@@ -135,6 +137,60 @@ void CPlanetEditorPage::UpdateEnables()
              RemoveButton, NameEdit, MassEdit, RadiusEdit, PositionEdit, VelocityEdit, SelectColorButton, OrbitList,
              LightSourceCheck, LockedCheck, RingedCheck})
         control->setEnabled(editable);
+    if (!atStart)
+        ShowHint("The scene has run on from its start: Reset (R) makes the planets editable again.");
+    else if (Planets.IsEmpty())
+        ShowHint("There are no planets yet: Add creates one.");
+    else if (!editable)
+        ShowHint("Select a planet in the list to edit it.");
+    else
+        ShowHint(QString());
+}
+
+void CPlanetEditorPage::ShowHighlight()
+{
+    // The record decides: a scene's highlighted planet shows selected and
+    // highlighted, and an undone highlight goes, instead of the page's
+    // earlier choice overwriting the record.
+    if (IsPlanetRow(Drawing.SelectedPlanet)) {
+        HighlightCheck->setChecked(true);
+        SelectRow(Drawing.SelectedPlanet);
+    } else if (IsPlanetRow(SelectedRow())) {
+        HighlightCheck->setChecked(false);
+    }
+}
+
+void CPlanetEditorPage::ShowHint(const QString& text)
+{
+    HintLabel->setText(text);
+    HintLabel->setToolTip(text);
+}
+
+void CPlanetEditorPage::ExplainMissingOrbit(const CPlanet& planet, const CPlanet& central)
+{
+    const QString name = QString::fromStdString(planet.Name);
+    const QString centre = QString::fromStdString(central.Name);
+    CVector3 typed;
+    switch (Simulation.CircularOrbitProblem(central, planet, OrbitAxis)) {
+    case EOrbitProblem::None:
+        ShowHint(QString("The velocity of a circular orbit around %1 is shown; Apply sets it.").arg(centre));
+        break;
+    case EOrbitProblem::SamePosition:
+        if (&planet == &central)
+            ShowHint("A planet cannot orbit itself: choose another planet to orbit.");
+        else if (ReadsAsVector(PositionEdit->text(), typed) && typed != planet.GetPosition())
+            ShowHint(QString("%1 is still at %2's position: Apply the typed position first.").arg(name, centre));
+        else
+            ShowHint(QString("%1 and %2 are at the same position: there is no orbit.").arg(name, centre));
+        break;
+    case EOrbitProblem::NoAttraction:
+        ShowHint(central.Mass == 0.0 ? QString("%1 has no mass: there is nothing to orbit.").arg(centre)
+                                     : QString("%1 attracts nothing (G times its mass is not positive).").arg(centre));
+        break;
+    case EOrbitProblem::AlongAxis:
+        ShowHint(QString("%1 is straight above or below %2: an orbit needs them apart in x or y.").arg(name, centre));
+        break;
+    }
 }
 
 void CPlanetEditorPage::RefillPlanetList()
@@ -249,6 +305,7 @@ void CPlanetEditorPage::ApplyPlanetFlags()
     planet.Color = EditColor;
     Owner->CommitPlanets();
     Owner->RedrawView();
+    ReportChange("Change Planet");
 }
 
 void CPlanetEditorPage::EditColorDialog()
@@ -276,6 +333,8 @@ void CPlanetEditorPage::AddPlanet()
     Owner->CommitPlanets();
     Owner->FitSystemScale();
     Owner->RedrawView();
+    ReportChange("Add Planet");
+    ShowHint("The new planet is the last entry of the list; it has no mass or size until you edit it.");
 }
 
 void CPlanetEditorPage::RemovePlanet()
@@ -289,6 +348,7 @@ void CPlanetEditorPage::RemovePlanet()
     Owner->CommitPlanets();
     Owner->FitSystemScale();
     Owner->RedrawView();
+    ReportChange("Remove Planet");
 }
 
 void CPlanetEditorPage::ComputeOrbitVelocity()
@@ -306,10 +366,12 @@ void CPlanetEditorPage::ComputeOrbitVelocity()
         return;
     // The computed velocity is not to be typed over; Apply takes it.
     VelocityEdit->setEnabled(false);
-    const CVector3 velocity = Simulation.CircularOrbitVelocity(Planets[static_cast<std::size_t>(entry - 1)],
-                                                               Planets[static_cast<std::size_t>(row)], OrbitAxis);
+    const CPlanet& central = Planets[static_cast<std::size_t>(entry - 1)];
+    const CPlanet& planet = Planets[static_cast<std::size_t>(row)];
+    const CVector3 velocity = Simulation.CircularOrbitVelocity(central, planet, OrbitAxis);
     VelocityEdit->setText(QString::fromStdString(FormatVector(velocity)));
     ApplyButton->setEnabled(true);
+    ExplainMissingOrbit(planet, central);
 }
 
 void CPlanetEditorPage::OnApply()
@@ -317,12 +379,21 @@ void CPlanetEditorPage::OnApply()
     ApplyPlanetFields();
     ApplyButton->setEnabled(false);
     UpdateEnables();
+    ReportChange("Apply Planet");
+}
+
+void CPlanetEditorPage::OnPlanetChosen()
+{
+    SelectPlanet();
+    // With Highlight checked, the chosen planet becomes the highlighted one.
+    ReportChange("Highlight");
 }
 
 void CPlanetEditorPage::OnHighlight()
 {
     Drawing.SelectedPlanet = HighlightCheck->isChecked() ? SelectedRow() : -1;
     Owner->RedrawView();
+    ReportChange("Highlight");
 }
 
 void CPlanetEditorPage::OnNumberEdited(const QString& text)

@@ -9,6 +9,7 @@ class CPlanetArray;
 class CSimulation;
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -43,6 +44,10 @@ private:
     bool IsPlanetRow(int row) const;
 
     void UpdateEnables();
+    void ShowHighlight();
+    // The hint line: what just happened, or why editing is not possible.
+    void ShowHint(const QString& text);
+    void ExplainMissingOrbit(const CPlanet& planet, const CPlanet& central);
     void RefillPlanetList();
     void RefillOrbitList();
     void SelectPlanet();
@@ -58,6 +63,7 @@ private:
     void ComputeOrbitVelocity();
 
     void OnApply();
+    void OnPlanetChosen();
     void OnHighlight();
     void OnNumberEdited(const QString& text);
     void OnVectorEdited(const QString& text);
@@ -82,4 +88,5 @@ private:
     QPushButton* AddButton = nullptr;
     QPushButton* RemoveButton = nullptr;
     QPushButton* ApplyButton = nullptr;
+    QLabel* HintLabel = nullptr;
 };

@@ -8,6 +8,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QSizePolicy>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -32,6 +33,10 @@ void CPlanetEditorPage::CreateControls()
     AddButton = MakeNamedButton(this, "Add", "AddButton");
     RemoveButton = MakeNamedButton(this, "Remove", "RemoveButton");
     ApplyButton = MakeNamedButton(this, "Apply", "ApplyButton");
+    HintLabel = new QLabel(this);
+    HintLabel->setObjectName("HintLabel");
+    // One line that never widens the page; the tooltip holds a text cut short.
+    HintLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 
     PositionEdit->setToolTip("x,y,z");
     VelocityEdit->setToolTip("x,y,z");
@@ -64,6 +69,7 @@ void CPlanetEditorPage::CreateControls()
     grid->addWidget(AddButton, 8, 0, 1, 2);
     grid->addWidget(RemoveButton, 8, 2);
     grid->addWidget(ApplyButton, 9, 0, 1, 3);
+    grid->addWidget(HintLabel, 10, 0, 1, 3);
     grid->setColumnStretch(0, 2);
     grid->setColumnStretch(2, 3);
     grid->setRowStretch(6, 1);
@@ -73,7 +79,7 @@ void CPlanetEditorPage::ConnectHandlers()
 {
     // Programmatic changes of the list block its signals; only the user's
     // selections arrive here.
-    connect(PlanetList, &QListWidget::itemSelectionChanged, this, &CPlanetEditorPage::SelectPlanet);
+    connect(PlanetList, &QListWidget::itemSelectionChanged, this, &CPlanetEditorPage::OnPlanetChosen);
     connect(AddButton, &QPushButton::clicked, this, &CPlanetEditorPage::AddPlanet);
     connect(RemoveButton, &QPushButton::clicked, this, &CPlanetEditorPage::RemovePlanet);
     connect(ApplyButton, &QPushButton::clicked, this, &CPlanetEditorPage::OnApply);

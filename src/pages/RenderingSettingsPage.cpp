@@ -171,6 +171,7 @@ void CRenderingSettingsPage::ApplySettings()
         Drawing.TrailType = trailType;
     Drawing.TrailStationary = StationaryRadio->isChecked();
     Drawing.TrailFade = FadeCheck->isChecked();
+    ReportChange("Drawing Settings");
     Owner->RedrawView();
 }
 
@@ -180,5 +181,6 @@ void CRenderingSettingsPage::ApplySliders()
     Drawing.TrailLength = TrailLengthAt(TrailLengthSlider->value());
     Drawing.TrailSize = TrailSizeAt(TrailSizeSlider->value());
     Drawing.TrailNumPointsToSkip = PointsToSkipAt(TrailAccuracySlider->value());
+    ReportChange("Drawing Settings");
     Owner->RedrawView();
 }

@@ -107,5 +107,6 @@ void CScalingControlsPage::ApplySliders()
         Drawing.*factor.Field = SliderToPower(factor.Slider->value(), factor.Scale);
     for (const CBlendSlider& blend : Blends)
         Drawing.*blend.Field = SliderToBlend(blend.Slider->value());
+    ReportChange("Scaling");
     Owner->RedrawView();
 }

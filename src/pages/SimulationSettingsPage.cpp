@@ -209,6 +209,7 @@ void CSimulationSettingsPage::ApplySettings()
     Settings.DistanceExponent = exponent;
     Settings.Timestep = timestep;
     Settings.AnimationSpeed = SpeedSlider->value();
+    ReportChange("Simulation Settings");
     Owner->RedrawView();
 }
 
@@ -227,6 +228,7 @@ void CSimulationSettingsPage::OnCalculate()
 void CSimulationSettingsPage::OnCollisionChosen(int index)
 {
     Settings.CollisionType = index;
+    ReportChange("Collision Type");
 }
 
 void CSimulationSettingsPage::OnApply()

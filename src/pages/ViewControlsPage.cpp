@@ -149,5 +149,6 @@ void CViewControlsPage::ApplySelection()
     } else {
         View.LookFromOption = LookFromMouseControlled;
     }
+    ReportChange("View Choice");
     Owner->RedrawView();
 }

@@ -1,30 +1,47 @@
 #include "render/Arrow.h"
 
 #include <GL/gl.h>
-#include <GL/glu.h>
 
 namespace {
 
-constexpr GLdouble ShaftRadius = 0.01;
-constexpr GLdouble ShaftLength = 0.5;
+constexpr double ShaftRadius = 0.01;
+constexpr double ShaftLength = 0.5;
 constexpr GLdouble HeadStart = 0.3;
-constexpr GLdouble HeadRadius = 0.03;
-constexpr GLdouble HeadLength = 0.7;
-constexpr GLint Slices = 20;
-constexpr GLint Stacks = 1;
+constexpr double HeadRadius = 0.03;
+constexpr double HeadLength = 0.7;
+constexpr int Slices = 20;
+constexpr int Stacks = 1;
 
 } // namespace
 
-void DrawArrow(bool wireframe)
+const CArrowMeshes::CParts& CArrowMeshes::Parts(bool wireframe)
 {
-    GLUquadric* quadric = gluNewQuadric();
-    if (!quadric)
-        return;
-    gluQuadricDrawStyle(quadric, wireframe ? GLU_LINE : GLU_FILL);
-    gluCylinder(quadric, ShaftRadius, ShaftRadius, ShaftLength, Slices, Stacks);
+    std::optional<CParts>& parts = Styles[wireframe ? 1 : 0];
+    if (!parts) {
+        const CQuadricStyle style = wireframe ? CQuadricStyle::Line : CQuadricStyle::Fill;
+        parts.emplace(CParts{CMeshBuffer(CylinderMesh(ShaftRadius, ShaftRadius, ShaftLength, Slices, Stacks, style)),
+                             CMeshBuffer(CylinderMesh(HeadRadius, 0.0, HeadLength, Slices, Stacks, style))});
+    }
+    return *parts;
+}
+
+void CArrowMeshes::Release()
+{
+    for (std::optional<CParts>& parts : Styles) {
+        if (parts) {
+            parts->Shaft.Release();
+            parts->Head.Release();
+        }
+        parts.reset();
+    }
+}
+
+void DrawArrow(CArrowMeshes& arrows, bool wireframe)
+{
+    const CArrowMeshes::CParts& parts = arrows.Parts(wireframe);
+    parts.Shaft.Draw();
     glPushMatrix();
     glTranslated(0.0, 0.0, HeadStart);
-    gluCylinder(quadric, HeadRadius, 0.0, HeadLength, Slices, Stacks);
+    parts.Head.Draw();
     glPopMatrix();
-    gluDeleteQuadric(quadric);
 }

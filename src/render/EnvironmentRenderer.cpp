@@ -5,10 +5,11 @@
 #include "render/MaterialGL.h"
 #include "render/PixelSize.h"
 #include "render/SolarPlanes.h"
-#include "render/StatusText.h"
+#include "render/StarDrawing.h"
 
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <cmath>
 #include <ctime>
 #include <vector>
@@ -33,14 +34,6 @@ const CMaterial& StatusMaterial(bool reverseBackground)
     return reverseBackground ? BlackStarMaterial : white;
 }
 
-void DrawStar(const CStar& star, double pixelRatio)
-{
-    glPointSize(UsablePixelSize(star.Size, pixelRatio));
-    glBegin(GL_POINTS);
-    glVertex3i(star.X, star.Y, star.Z);
-    glEnd();
-}
-
 } // namespace
 
 CEnvironmentRenderer::CEnvironmentRenderer(const CEnvironmentSettings& environmentSettings,
@@ -53,14 +46,16 @@ CEnvironmentRenderer::CEnvironmentRenderer(const CEnvironmentSettings& environme
 {
 }
 
-void CEnvironmentRenderer::DrawEnvironment()
+void CEnvironmentRenderer::DrawEnvironment(CRenderCache& cache)
 {
     const double scale = DrawingSettings.GetDistanceScale();
-    for (const CSolarPlane& plane : EnvironmentSettings.SolarPlanes)
-        DrawSolarPlane(plane, Planets, scale);
-    CFieldVisualizer(Planets, DrawingSettings, EnvironmentSettings, PixelRatio).Draw();
+    const std::vector<CSolarPlane>& planes = EnvironmentSettings.SolarPlanes;
+    cache.SolarPlanes.resize(std::max(cache.SolarPlanes.size(), planes.size()));
+    for (std::size_t i = 0; i < planes.size(); ++i)
+        DrawSolarPlane(planes[i], Planets, scale, cache.SolarPlanes[i]);
+    CFieldVisualizer(Planets, DrawingSettings, EnvironmentSettings, PixelRatio, cache.FieldPicture).Draw();
     if (EnvironmentSettings.AxesDisplay)
-        DrawAxes();
+        DrawAxes(cache.Arrows);
     if (EnvironmentSettings.AxesLabelsDisplay)
         DrawAxisLabels();
     if (EnvironmentSettings.StarsDisplay)
@@ -73,14 +68,15 @@ void CEnvironmentRenderer::DrawStatus(int width, int height)
         return;
     ApplyMaterial(StatusMaterial(EnvironmentSettings.ReverseBackground));
     CreateFonts();
+    StatusLines.Update(Simulation.ElapsedTime, Simulation.StepCount, SimulationSettings.MaxSimulationSteps);
     glRasterPos2i(DevicePixels(10), DevicePixels(30));
-    SmallFont.DrawText(CurrentTimeText(Simulation.ElapsedTime));
+    SmallFont.DrawText(StatusLines.CurrentTime());
     glRasterPos2i(DevicePixels(10), DevicePixels(10));
-    SmallFont.DrawText(StepsCalculatedText(Simulation.StepCount, SimulationSettings.MaxSimulationSteps));
+    SmallFont.DrawText(StatusLines.StepsCalculated());
 }
 
 // Solid grey arrows along +x, +y and +z, lit from the eye over the scene's ambient level.
-void CEnvironmentRenderer::DrawAxes()
+void CEnvironmentRenderer::DrawAxes(CArrowMeshes& arrows)
 {
     glPushAttrib(GL_ENABLE_BIT | GL_LIGHTING_BIT);
     glPushMatrix();
@@ -95,11 +91,12 @@ void CEnvironmentRenderer::DrawAxes()
     glEnable(GL_LIGHT5);
     ApplyMaterial(AxisMaterial);
     glScaled(AxisLength, AxisLength, AxisLength);
-    DrawArrow(false);
+    const CMeshDrawing meshDrawing;
+    DrawArrow(arrows, false);
     glRotated(-90.0, 1.0, 0.0, 0.0);
-    DrawArrow(false);
+    DrawArrow(arrows, false);
     glRotated(90.0, 0.0, 1.0, 0.0);
-    DrawArrow(false);
+    DrawArrow(arrows, false);
     glPopMatrix();
     glPopAttrib();
 }
@@ -145,10 +142,7 @@ void CEnvironmentRenderer::BuildStarList()
         Stars = PlaceStars(UsableStarCount(EnvironmentSettings.StarsNumber), StarFilter, random);
     }
     glNewList(static_cast<GLuint>(StarList), GL_COMPILE_AND_EXECUTE);
-    glPushAttrib(GL_POINT_BIT);
-    for (const CStar& star : Stars)
-        DrawStar(star, PixelRatio);
-    glPopAttrib();
+    DrawStarPoints(Stars, PixelRatio);
     StarsDirty = false;
     StarListPixelRatio = PixelRatio;
     glEndList();

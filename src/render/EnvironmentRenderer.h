@@ -4,7 +4,9 @@
 #include "doc/EnvironmentSettings.h"
 #include "render/BitmapFont.h"
 #include "render/GlyphRasterizer.h"
+#include "render/RenderCache.h"
 #include "render/StarField.h"
+#include "render/StatusText.h"
 #include "sim/Planet.h"
 #include "sim/Simulation.h"
 #include "sim/SimulationSettings.h"
@@ -29,16 +31,17 @@ public:
     CEnvironmentRenderer(const CEnvironmentRenderer&) = delete;
     CEnvironmentRenderer& operator=(const CEnvironmentRenderer&) = delete;
 
-    // Solar planes, field, axes, axis labels, stars, in that order. The
-    // frame sets EyePosition first; the axes are lit from there.
-    void DrawEnvironment();
+    // Solar planes, field, axes, axis labels, stars, in that order, with the
+    // meshes and geometry kept in `cache`. The frame sets EyePosition first;
+    // the axes are lit from there.
+    void DrawEnvironment(CRenderCache& cache);
 
     // "Current Time" and "Steps Calculated" at the lower left corner, in the
     // frame's overlay projection (window pixels) for a client area of
     // width x height; nothing for an empty area, which has no such projection.
     void DrawStatus(int width, int height);
 
-    void DrawAxes();
+    void DrawAxes(CArrowMeshes& arrows);
     void DrawAxisLabels();
     // Replays the star list; builds a new random field first when the list
     // does not exist yet or StarsDirty is set.
@@ -71,6 +74,7 @@ private:
     CBitmapFont SmallFont;
     CBitmapFont LabelFont;
     bool FontsCreated = false;
+    CStatusLines StatusLines;
     double FontPixelRatio = 1.0;
     std::unique_ptr<IGlyphRasterizer> Glyphs;
     double PixelRatio = 1.0;

@@ -3,154 +3,134 @@
 #include "render/MaterialGL.h"
 #include "render/PerVertexMaterial.h"
 #include "render/PixelSize.h"
+#include "render/VertexArrays.h"
 #include "sim/FieldGeometry.h"
 
+#define GL_GLEXT_PROTOTYPES
 #include <GL/gl.h>
+#include <GL/glext.h>
 
 #include <optional>
 #include <vector>
 
 namespace {
 
-const CMaterial FieldColor(Rgba{0.0f, 0.0f, 1.0f, 1.0f});
+const CMaterial FieldColor(FieldColorRgba);
 
-// Field geometry is in simulation units, drawn at the distance scale like the planets.
-void EmitVertex(const CVector3& point, double scale)
+void DrawLineStrip(const std::vector<float>& vertices)
 {
-    const CVector3 drawn = scale * point;
-    glVertex3d(drawn.x, drawn.y, drawn.z);
-}
-
-// Runs `emitVertices` inside one line strip of the given width.
-template <class EmitVertices>
-void InLineStrip(float lineWidth, EmitVertices emitVertices)
-{
-    glPushAttrib(GL_LINE_BIT);
-    glLineWidth(lineWidth);
-    glBegin(GL_LINE_STRIP);
-    emitVertices();
-    glEnd();
-    glPopAttrib();
-}
-
-void DrawContourLine(const std::vector<CVector3>& vertices, double scale, float lineWidth)
-{
-    InLineStrip(lineWidth, [&] {
-        for (const CVector3& vertex : vertices)
-            EmitVertex(vertex, scale);
-    });
-}
-
-// The first vertex keeps whatever material is current; each later one is
-// more transparent, and the alpha after the last is applied as well.
-void DrawFadingFieldLine(const std::vector<CVector3>& vertices, double scale, float lineWidth)
-{
-    CPerVertexMaterial vertexMaterial;
-    InLineStrip(lineWidth, [&] {
-        CMaterial material = FieldColor;
-        EmitVertex(vertices.front(), scale);
-        for (std::size_t n = 1; n < vertices.size(); ++n) {
-            material.SetAlpha(FieldLineAlpha(n));
-            vertexMaterial.Apply(material);
-            EmitVertex(vertices[n], scale);
-        }
-        material.SetAlpha(FieldLineAlpha(vertices.size()));
-        vertexMaterial.Apply(material);
-    });
+    const CClientArrays arrays(vertices.data());
+    glDrawArrays(GL_LINE_STRIP, 0, static_cast<GLsizei>(vertices.size() / 3));
 }
 
 } // namespace
 
 CFieldVisualizer::CFieldVisualizer(const CPlanetArray& planets, const CDrawingSettings& drawingSettings,
-                                   const CEnvironmentSettings& environmentSettings, double pixelRatio)
+                                   const CEnvironmentSettings& environmentSettings, double pixelRatio,
+                                   CFieldPictureCache& cache)
     : Planets(planets), DrawingSettings(drawingSettings), EnvironmentSettings(environmentSettings),
-      PixelRatio(pixelRatio)
+      PixelRatio(pixelRatio), Cache(cache)
 {
 }
 
 void CFieldVisualizer::Draw()
 {
-    switch (EnvironmentSettings.FieldVisualizationType) {
-    case FieldLines:
-        DrawFieldLines();
-        break;
-    case FieldContours:
-        DrawContours();
-        break;
-    case FieldVectors:
-        DrawFieldVectors();
-        break;
-    case FieldPoints:
-        DrawFieldPoints();
-        break;
-    default:
-        break;
-    }
-}
-
-void CFieldVisualizer::DrawFieldLines()
-{
-    const std::vector<CVector3> sources = FieldSources(Planets);
-    const double scale = DrawingSettings.GetDistanceScale();
-    const float lineWidth = UsablePixelSize(DrawingSettings.TrailSize, PixelRatio);
-    for (std::size_t source = 0; source < sources.size(); ++source)
-        for (const CVector3& seed : FieldLineSeeds)
-            DrawFadingFieldLine(TraceFieldLine(sources, source, seed), scale, lineWidth);
-}
-
-void CFieldVisualizer::DrawContours()
-{
-    for (double z : ContourPlaneHeights)
-        DrawPlaneContours(z);
-}
-
-void CFieldVisualizer::DrawPlaneContours(double z)
-{
-    const std::vector<CVector3> sources = FieldSources(Planets);
-    const double scale = DrawingSettings.GetDistanceScale();
-    const float lineWidth = UsablePixelSize(DrawingSettings.TrailSize, PixelRatio);
-    ApplyMaterial(FieldColor);
-    for (std::size_t source = 0; source < sources.size(); ++source) {
-        CMaterial material = Planets[source].Color;
-        ApplyMaterial(material);
-        for (double level : ContourLevels()) {
-            material.SetAlpha(static_cast<float>(level));
-            ApplyMaterial(material);
-            if (const std::optional<std::vector<CVector3>> contour = PlaneContour(sources, source, level, z))
-                DrawContourLine(*contour, scale, lineWidth);
-        }
-    }
-}
-
-void CFieldVisualizer::DrawFieldVectors()
-{
-    const double scale = DrawingSettings.GetDistanceScale();
-    ApplyMaterial(FieldColor);
+    const std::int32_t style = EnvironmentSettings.FieldVisualizationType;
+    if (style < FieldLines || style > FieldPoints)
+        return;
+    const CFieldPicture& picture =
+        Cache.PictureFor(style, FieldSources(Planets), DrawingSettings.GetDistanceScale());
     glPushAttrib(GL_LINE_BIT);
     glLineWidth(UsablePixelSize(DrawingSettings.TrailSize, PixelRatio));
-    glBegin(GL_LINES);
-    for (const CFieldSegment& segment : FieldVectorSegments(FieldSources(Planets))) {
-        EmitVertex(segment.From, scale);
-        EmitVertex(segment.To, scale);
+    switch (style) {
+    case FieldLines:
+        DrawFieldLines(picture);
+        break;
+    case FieldContours:
+        DrawContours(picture);
+        break;
+    case FieldVectors:
+        DrawFieldVectors(picture);
+        break;
+    case FieldPoints:
+        DrawFieldPoints(picture);
+        break;
     }
-    glEnd();
     glPopAttrib();
 }
 
-// A point where the field vanishes has no size and is not drawn.
-void CFieldVisualizer::DrawFieldPoints()
+// Each line's first vertex keeps whatever material is current: for the first
+// line that is the material in force before the picture, so the first
+// segment goes to the GL on its own, the material changing between its two
+// vertices; for every later line it is the field colour at the fade the line
+// before it ended with. All the rest changes only the diffuse alpha and is
+// drawn in one call; the alpha after the last vertex stays applied.
+void CFieldVisualizer::DrawFieldLines(const CFieldPicture& picture) const
 {
-    const double scale = DrawingSettings.GetDistanceScale();
+    const CFieldLines& lines = picture.Lines;
+    if (lines.Firsts.empty())
+        return;
+    CPerVertexMaterial vertexMaterial;
+    CMaterial material = FieldColor;
+    glBegin(GL_LINE_STRIP);
+    glVertex3fv(&lines.Vertices[0]);
+    material.SetAlpha(FieldLineAlpha(1));
+    vertexMaterial.Apply(material);
+    glVertex3fv(&lines.Vertices[3]);
+    glEnd();
+    material.SetAlpha(FieldLineAlpha(static_cast<std::size_t>(lines.Counts.back())));
+    vertexMaterial.Apply(material);
+    std::vector<GLint> firsts = lines.Firsts;
+    std::vector<GLsizei> counts = lines.Counts;
+    ++firsts.front(); // the first segment is drawn
+    --counts.front();
+    const CClientArrays arrays(lines.Vertices.data(), lines.Colors.data());
+    glMultiDrawArrays(GL_LINE_STRIP, firsts.data(), counts.data(), static_cast<GLsizei>(firsts.size()));
+}
+
+void CFieldVisualizer::DrawContours(const CFieldPicture& picture) const
+{
+    for (const std::vector<CFieldContour>& plane : picture.PlaneContours)
+        DrawPlaneContours(plane);
+}
+
+// Each planet's contours in its colour, the more transparent the weaker the
+// field they follow.
+void CFieldVisualizer::DrawPlaneContours(const std::vector<CFieldContour>& contours) const
+{
+    ApplyMaterial(FieldColor);
+    std::size_t source = Planets.GetSize();
+    CMaterial material;
+    for (const CFieldContour& contour : contours) {
+        if (contour.Source != source) {
+            source = contour.Source;
+            material = Planets[source].Color;
+            ApplyMaterial(material);
+        }
+        material.SetAlpha(static_cast<float>(contour.Level));
+        ApplyMaterial(material);
+        DrawLineStrip(contour.Vertices);
+    }
+}
+
+void CFieldVisualizer::DrawFieldVectors(const CFieldPicture& picture) const
+{
+    ApplyMaterial(FieldColor);
+    const CClientArrays arrays(picture.Segments.data());
+    glDrawArrays(GL_LINES, 0, static_cast<GLsizei>(picture.Segments.size() / 3));
+}
+
+void CFieldVisualizer::DrawFieldPoints(const CFieldPicture& picture) const
+{
     ApplyMaterial(FieldColor);
     glPushAttrib(GL_POINT_BIT);
-    for (const CFieldPoint& point : FieldStrengthPoints(FieldSources(Planets))) {
-        const std::optional<float> size = DrawablePixelSize(point.Size, PixelRatio);
+    const CClientArrays arrays(picture.Points.data());
+    for (std::size_t i = 0; i < picture.PointSizes.size(); ++i) {
+        const std::optional<float> size = DrawablePixelSize(picture.PointSizes[i], PixelRatio);
         if (!size)
-            continue;
+            continue; // where the field vanishes, a point has no size
         glPointSize(*size);
-        glBegin(GL_POINTS);
-        EmitVertex(point.Point, scale);
-        glEnd();
+        glDrawArrays(GL_POINTS, static_cast<GLint>(i), 1);
     }
     glPopAttrib();
 }

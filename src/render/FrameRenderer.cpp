@@ -85,16 +85,17 @@ void RenderScene(CFrameInputs& frame)
     if (frame.Environment) {
         frame.Environment->EyePosition = camera.EyePoint;
         frame.Environment->SetPixelRatio(pixelRatio);
-        frame.Environment->DrawEnvironment();
+        frame.Environment->DrawEnvironment(frame.Cache);
     }
 
-    DrawPlanets(scene.Planets, scene.DrawingSettings, scene.ViewSettings, camera.EyePoint, pixelRatio);
+    DrawPlanets(scene.Planets, scene.DrawingSettings, scene.ViewSettings, camera.EyePoint, frame.Cache, pixelRatio);
 
     SetupOverlayProjection(frame.Width, frame.Height);
     if (frame.Environment)
         frame.Environment->DrawStatus(frame.Width, frame.Height);
 
     glFinish();
+    frame.Cache.EndFrame();
 }
 
 void ReportContextFormat(int depthBits, bool softwareRenderer)

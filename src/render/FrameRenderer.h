@@ -2,12 +2,14 @@
 
 #include "doc/LiveScene.h"
 #include "render/Camera.h"
+#include "render/RenderCache.h"
 
 class CEnvironmentRenderer;
 
 struct CFrameInputs {
     CLiveScene& Scene; // records, Planets
     CCameraState& Camera;
+    CRenderCache& Cache; // of the context the frame is drawn in
     int Width; // client rectangle, device pixels
     int Height;
     // Planes, field, axes, stars and the status overlay; none drawn without it.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "doc/DrawingSettings.h"
+#include "render/Arrow.h"
 #include "sim/Material.h"
 #include "sim/Planet.h"
 
@@ -11,4 +12,4 @@ extern const CMaterial AccelerationVectorColor; // magenta
 // The velocity and acceleration arrows of one planet, as the settings ask;
 // none for a vector of (near) zero length. Runs in the planet pass
 // under the eye light.
-void DrawMotionVectors(const CPlanet& planet, const CDrawingSettings& drawing);
+void DrawMotionVectors(const CPlanet& planet, const CDrawingSettings& drawing, CArrowMeshes& arrows);

@@ -1,8 +1,11 @@
 #include "render/NurbsDrawing.h"
 
 #include "render/KnotVector.h"
+#include "render/VertexArrays.h"
 
+#define GL_GLEXT_PROTOTYPES
 #include <GL/gl.h>
+#include <GL/glext.h>
 #include <GL/glu.h>
 
 namespace {
@@ -33,6 +36,67 @@ std::vector<GLfloat> SinglePrecisionColors(const CColorArray& colors)
     return components;
 }
 
+// The line strips of a curve as GLU samples and evaluates it, collected
+// instead of drawn one evaluator call at a time (each of which costs the GL a
+// draw of its own).
+struct CTessellatedLines {
+    std::vector<GLfloat> Positions; // x, y, z of each vertex
+    std::vector<GLfloat> Colors;    // r, g, b, a of each vertex, with a colour curve
+    std::vector<GLint> Firsts;
+    std::vector<GLsizei> Counts;
+
+    static CTessellatedLines& Of(void* data) { return *static_cast<CTessellatedLines*>(data); }
+};
+
+// Curves come back as line strips only.
+void GLAPIENTRY BeginLine(GLenum, void* data)
+{
+    CTessellatedLines& lines = CTessellatedLines::Of(data);
+    lines.Firsts.push_back(static_cast<GLint>(lines.Positions.size() / 3));
+    lines.Counts.push_back(0);
+}
+
+void GLAPIENTRY AddVertex(GLfloat* vertex, void* data)
+{
+    CTessellatedLines& lines = CTessellatedLines::Of(data);
+    lines.Positions.insert(lines.Positions.end(), vertex, vertex + 3);
+    ++lines.Counts.back();
+}
+
+void GLAPIENTRY AddColor(GLfloat* color, void* data)
+{
+    CTessellatedLines& lines = CTessellatedLines::Of(data);
+    lines.Colors.insert(lines.Colors.end(), color, color + 4);
+}
+
+using GluCallback = void(GLAPIENTRY*)();
+
+// A NURBS renderer that hands its primitives to `lines`.
+GLUnurbs* NewTessellator(CTessellatedLines& lines)
+{
+    GLUnurbs* nurbs = gluNewNurbsRenderer();
+    if (!nurbs)
+        return nullptr;
+    gluNurbsProperty(nurbs, GLU_NURBS_MODE, GLU_NURBS_TESSELLATOR);
+    gluNurbsCallbackData(nurbs, &lines);
+    gluNurbsCallback(nurbs, GLU_NURBS_BEGIN_DATA, reinterpret_cast<GluCallback>(BeginLine));
+    gluNurbsCallback(nurbs, GLU_NURBS_VERTEX_DATA, reinterpret_cast<GluCallback>(AddVertex));
+    gluNurbsCallback(nurbs, GLU_NURBS_COLOR_DATA, reinterpret_cast<GluCallback>(AddColor));
+    return nurbs;
+}
+
+// The strips with the colour curve's colours as the current colour of each
+// vertex, as the GL's evaluators would set it.
+void DrawStrips(const CTessellatedLines& lines)
+{
+    if (lines.Firsts.empty())
+        return;
+    const bool colored = lines.Colors.size() / 4 == lines.Positions.size() / 3;
+    const CClientArrays arrays(lines.Positions.data(), colored ? lines.Colors.data() : nullptr);
+    glMultiDrawArrays(GL_LINE_STRIP, lines.Firsts.data(), lines.Counts.data(),
+                      static_cast<GLsizei>(lines.Firsts.size()));
+}
+
 } // namespace
 
 void DrawNurbsCurve(const std::vector<CVector3>& points, const CColorArray& colors, bool useColors)
@@ -47,7 +111,8 @@ void DrawNurbsCurve(const std::vector<CVector3>& points, const CColorArray& colo
     std::vector<GLfloat> colorKnots = MakeKnotVector(knotCount);
 
     glPushAttrib(GL_ENABLE_BIT);
-    if (GLUnurbs* nurbs = gluNewNurbsRenderer()) {
+    CTessellatedLines curve;
+    if (GLUnurbs* nurbs = NewTessellator(curve)) {
         gluNurbsProperty(nurbs, GLU_SAMPLING_METHOD, GLU_PATH_LENGTH);
         gluNurbsProperty(nurbs, GLU_SAMPLING_TOLERANCE, CurveSamplingTolerance);
         gluBeginCurve(nurbs);
@@ -58,6 +123,7 @@ void DrawNurbsCurve(const std::vector<CVector3>& points, const CColorArray& colo
                           CubicOrder, GL_MAP1_COLOR_4);
         gluEndCurve(nurbs);
         gluDeleteNurbsRenderer(nurbs);
+        DrawStrips(curve);
     }
     glPopAttrib();
 }

@@ -54,6 +54,19 @@ std::array<CRingBand, RingBandCount> RingBands(double sphereRadius)
     return bands;
 }
 
+CMesh PlanetSphereMesh(double radius, CTessellation tessellation, CQuadricStyle style)
+{
+    return SphereMesh(radius, tessellation.Slices, tessellation.Stacks, style);
+}
+
+CMesh PlanetRingsMesh(double sphereRadius, CTessellation tessellation, CQuadricStyle style)
+{
+    CMesh rings;
+    for (const CRingBand& band : RingBands(sphereRadius))
+        rings.Append(DiskMesh(band.Inner, band.Outer, tessellation.Slices, tessellation.Stacks, style));
+    return rings;
+}
+
 CMaterial PlanetMaterial(const CPlanet& planet)
 {
     CMaterial material = planet.Color;

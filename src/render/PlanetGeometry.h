@@ -2,6 +2,8 @@
 
 #include "doc/DrawingSettings.h"
 #include "doc/ViewSettings.h"
+#include "render/QuadricMesh.h"
+#include "render/SphereDetail.h"
 #include "sim/Material.h"
 #include "sim/Planet.h"
 
@@ -31,6 +33,10 @@ struct CRingBand {
 };
 inline constexpr std::size_t RingBandCount = 5;
 std::array<CRingBand, RingBandCount> RingBands(double sphereRadius);
+
+// The mesh of a planet's sphere, or of its five ring disks, at a tessellation.
+CMesh PlanetSphereMesh(double radius, CTessellation tessellation, CQuadricStyle style);
+CMesh PlanetRingsMesh(double sphereRadius, CTessellation tessellation, CQuadricStyle style);
 
 // A light-source planet glows in its diffuse colour over white.
 CMaterial PlanetMaterial(const CPlanet& planet);

@@ -7,17 +7,14 @@
 #include "render/Trails.h"
 
 #include <GL/gl.h>
-#include <GL/glu.h>
+
+#include <array>
 
 namespace {
 
 constexpr GLfloat PlanetLightColor[] = {0.8f, 0.8f, 0.8f, 1.0f};
 constexpr GLfloat EyeLightDiffuse[] = {0.5f, 0.5f, 0.5f, 1.0f};
 constexpr GLfloat NoAmbientLight[] = {0.0f, 0.0f, 0.0f, 1.0f};
-constexpr GLint SphereSlices = 25;
-constexpr GLint SphereStacks = 25;
-constexpr GLint RingSlices = 35;
-constexpr GLint RingLoops = 10;
 
 void SetPositionalLight(GLenum light, const CVector3& position)
 {
@@ -26,9 +23,21 @@ void SetPositionalLight(GLenum light, const CVector3& position)
     glLightfv(light, GL_POSITION, homogeneous);
 }
 
+void DrawScaled(const CPlanetMeshes::CChoice& choice)
+{
+    if (choice.Scale == 1.0) {
+        choice.Mesh.Draw();
+        return;
+    }
+    glPushMatrix();
+    glScaled(choice.Scale, choice.Scale, choice.Scale);
+    choice.Mesh.Draw();
+    glPopMatrix();
+}
+
 // Rings lie in the plane perpendicular to the planet's orientation and are
 // lit on both faces.
-void DrawRings(GLUquadric* quadric, const CVector3& orientation, double sphereRadius)
+void DrawRings(const CPlanetMeshes::CChoice& rings, const CVector3& orientation)
 {
     glPushAttrib(GL_LIGHTING_BIT);
     glPushMatrix();
@@ -36,21 +45,20 @@ void DrawRings(GLUquadric* quadric, const CVector3& orientation, double sphereRa
     CVector3 axis = orientation;
     axis.Normalize();
     AlignZToVector(axis);
-    for (const CRingBand& band : RingBands(sphereRadius))
-        gluDisk(quadric, band.Inner, band.Outer, RingSlices, RingLoops);
+    DrawScaled(rings);
     glPopMatrix();
     glPopAttrib();
 }
 
-// Draws, in array order, the planets that pass the filter, except the one the
-// eye sits in.
-template <class Filter>
-void DrawPlanetsWhere(const CPlanetArray& planets, const CDrawingSettings& drawing, const CViewSettings& view,
-                      Filter filter)
+CScreenScale CurrentScreenScale()
 {
-    for (std::size_t i = 0; i < planets.GetSize(); ++i)
-        if (!IsEyePlanet(view, i) && filter(planets[i]))
-            DrawPlanet(planets[i], drawing, IsSelectedPlanet(drawing, i));
+    std::array<double, 16> modelView{};
+    std::array<double, 16> projection{};
+    GLint viewport[4] = {};
+    glGetDoublev(GL_MODELVIEW_MATRIX, modelView.data());
+    glGetDoublev(GL_PROJECTION_MATRIX, projection.data());
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    return CScreenScale(modelView, projection, viewport[3]);
 }
 
 } // namespace
@@ -69,33 +77,35 @@ int SetupPlanetLights(const CPlanetArray& planets, const CDrawingSettings& drawi
     return static_cast<int>(lights.size());
 }
 
-void DrawPlanet(const CPlanet& planet, const CDrawingSettings& drawing, bool selected)
+void DrawPlanet(const CPlanet& planet, const CDrawingSettings& drawing, bool selected, CPlanetMeshes& meshes,
+                const CScreenScale& screen)
 {
     const std::optional<double> radius = PlanetDrawnRadius(drawing, planet.Radius, selected);
     if (!radius)
         return;
-    GLUquadric* quadric = gluNewQuadric();
-    if (!quadric)
+    const CVector3 position = drawing.GetDistanceScale() * planet.GetPosition();
+    const double reach = planet.HasRings ? RingBands(*radius).back().Outer : *radius;
+    if (!screen.MayBeSeen(position, reach))
         return;
-
     glPushAttrib(GL_ENABLE_BIT);
     glEnable(GL_NORMALIZE);
     glPushMatrix();
-    const CVector3 position = drawing.GetDistanceScale() * planet.GetPosition();
     glTranslatef(static_cast<GLfloat>(position.x), static_cast<GLfloat>(position.y),
                  static_cast<GLfloat>(position.z));
     ApplyMaterial(PlanetMaterial(planet));
-    gluQuadricDrawStyle(quadric, drawing.WireframeMode ? GLU_LINE : GLU_FILL);
-    gluSphere(quadric, *radius, SphereSlices, SphereStacks);
-    if (planet.HasRings)
-        DrawRings(quadric, planet.Orientation, *radius);
-    gluDeleteQuadric(quadric);
+    const bool wireframe = drawing.WireframeMode;
+    const int sphereLevel = DetailLevelFor(screen.PixelDiameter(position, *radius));
+    DrawScaled(meshes.Choose(CPlanetMeshes::CKind::Sphere, *radius, wireframe, sphereLevel));
+    if (planet.HasRings) {
+        const int ringsLevel = DetailLevelFor(screen.PixelDiameter(position, reach));
+        DrawRings(meshes.Choose(CPlanetMeshes::CKind::Rings, *radius, wireframe, ringsLevel), planet.Orientation);
+    }
     glPopMatrix();
     glPopAttrib();
 }
 
 void DrawPlanets(const CPlanetArray& planets, const CDrawingSettings& drawing, const CViewSettings& view,
-                 const CVector3& eyePoint, double pixelRatio)
+                 const CVector3& eyePoint, CRenderCache& cache, double pixelRatio)
 {
     // Ordinary planets: lit by the light-source planets and the ambient level.
     glPushAttrib(GL_LIGHTING_BIT);
@@ -103,24 +113,38 @@ void DrawPlanets(const CPlanetArray& planets, const CDrawingSettings& drawing, c
     const GLfloat ambient = static_cast<GLfloat>(drawing.LightingAmbient);
     const GLfloat ambientLight[] = {ambient, ambient, ambient, 1.0f};
     glLightModelfv(GL_LIGHT_MODEL_AMBIENT, ambientLight);
-    DrawPlanetsWhere(planets, drawing, view, [](const CPlanet& planet) { return !planet.LightSource; });
+    const CScreenScale screen = CurrentScreenScale();
+    {
+        const CMeshDrawing meshDrawing;
+        for (std::size_t i = 0; i < planets.GetSize(); ++i)
+            if (!IsEyePlanet(view, i) && !planets[i].LightSource)
+                DrawPlanet(planets[i], drawing, IsSelectedPlanet(drawing, i), cache.PlanetMeshes, screen);
+    }
     glPopAttrib();
 
-    // Light-source planets: lit only by a grey light at the eye, no ambient.
+    // Light-source planets and the arrows of all unlocked planets, lit only by
+    // a grey light at the eye, no ambient; each planet's arrows right after
+    // it, whether it glows or not.
     glPushAttrib(GL_LIGHTING_BIT);
     glLightModelfv(GL_LIGHT_MODEL_AMBIENT, NoAmbientLight);
     glLightfv(GL_LIGHT5, GL_DIFFUSE, EyeLightDiffuse);
     SetPositionalLight(GL_LIGHT5, eyePoint);
     glEnable(GL_LIGHT5);
-    DrawPlanetsWhere(planets, drawing, view, [](const CPlanet& planet) { return planet.LightSource; });
-    // Motion vectors of every unlocked planet but the eye's, under the eye light.
-    for (std::size_t i = 0; i < planets.GetSize(); ++i)
-        if (!planets[i].Locked && !IsEyePlanet(view, i))
-            DrawMotionVectors(planets[i], drawing);
+    {
+        const CMeshDrawing meshDrawing;
+        for (std::size_t i = 0; i < planets.GetSize(); ++i) {
+            if (IsEyePlanet(view, i))
+                continue;
+            if (planets[i].LightSource)
+                DrawPlanet(planets[i], drawing, IsSelectedPlanet(drawing, i), cache.PlanetMeshes, screen);
+            if (!planets[i].Locked)
+                DrawMotionVectors(planets[i], drawing, cache.Arrows);
+        }
+    }
     glPopAttrib();
 
     // Trails of all unlocked planets, with the frame's full ambient light.
     for (const CPlanet& planet : planets)
         if (!planet.Locked)
-            DrawTrail(planet, drawing, pixelRatio);
+            DrawTrail(planet, drawing, pixelRatio, cache.TrailVertices);
 }

@@ -109,6 +109,38 @@ CVector3 InPlanePull(const CSolarPlane& plane, const CVector3& point, const std:
 
 } // namespace
 
+CMesh PlaneQuadStrips(const std::vector<CVector3>& grid, const CPlaneGridSize& size)
+{
+    CMesh mesh;
+    const auto rowLength = static_cast<std::size_t>(size.Columns) + 1;
+    for (std::size_t row = 0; row < static_cast<std::size_t>(size.Rows); ++row) {
+        mesh.Runs.push_back({CMeshPrimitive::QuadStrip, static_cast<int>(mesh.VertexCount()),
+                             static_cast<int>(2 * rowLength)});
+        for (std::size_t column = 0; column < rowLength; ++column)
+            for (const CVector3& point : {grid[row * rowLength + column], grid[(row + 1) * rowLength + column]})
+                mesh.Positions.insert(mesh.Positions.end(), {static_cast<float>(point.x), static_cast<float>(point.y),
+                                                             static_cast<float>(point.z)});
+    }
+    return mesh;
+}
+
+std::vector<double> PlanePictureKey(const CSolarPlane& plane, const CPlanetArray& planets, double scale)
+{
+    std::vector<double> key{plane.Normal.x,     plane.Normal.y,        plane.Normal.z,
+                            double(plane.Display), plane.Size,          plane.Resolution,
+                            double(plane.Warp), double(plane.WarpOutOfPlane), double(plane.Spline),
+                            double(plane.Disk), plane.WarpScaling,     plane.WarpScalingFactor,
+                            plane.WarpLocalization};
+    if (!plane.Warp)
+        return key;
+    key.insert(key.end(), {scale, planets.MaxAbsMass});
+    for (const CPlanet& planet : planets) {
+        const CVector3 position = planet.GetPosition();
+        key.insert(key.end(), {position.x, position.y, position.z, planet.Mass, planet.Radius});
+    }
+    return key;
+}
+
 std::size_t CPlaneGridSize::PointCount() const
 {
     return static_cast<std::size_t>(Rows + 1) * static_cast<std::size_t>(Columns + 1);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "doc/EnvironmentSettings.h"
+#include "render/QuadricMesh.h"
 #include "sim/Planet.h"
 #include "sim/Vector3.h"
 
@@ -46,3 +47,12 @@ double WarpNormalCurve(double d, double localization);
 // measured on the flat grid.
 std::vector<CVector3> WarpPlaneGrid(const CSolarPlane& plane, const std::vector<CVector3>& flat,
                                     const CPlanetArray& planets, double scale);
+
+// The grid as it is drawn: one quad strip between each pair of neighbouring
+// rows, in single precision, without normals.
+CMesh PlaneQuadStrips(const std::vector<CVector3>& grid, const CPlaneGridSize& size);
+
+// Everything a plane's picture depends on, as numbers to compare bit for bit:
+// its settings, and for a warped plane the distance scale and the position,
+// mass and radius of every planet. An unchanged key, an unchanged picture.
+std::vector<double> PlanePictureKey(const CSolarPlane& plane, const CPlanetArray& planets, double scale);

@@ -6,62 +6,89 @@
 #include "render/SolarPlaneGeometry.h"
 
 #include <GL/gl.h>
-#include <GL/glu.h>
+
+#include <cstring>
 
 namespace {
 
 const CMaterial PlaneMaterial(Rgba{0.5f, 0.5f, 0.5f, 1.0f}, Rgba{0.0f, 0.0f, 0.0f, 0.0f});
 
-void DrawFlatDisk(const CSolarPlane& plane)
+bool SameBits(const std::vector<double>& a, const std::vector<double>& b)
 {
-    const CPlaneGridSize size = PlaneGridSize(plane);
-    glPushMatrix();
-    AlignZToVector(plane.Normal);
-    if (GLUquadric* quadric = gluNewQuadric()) {
-        gluQuadricDrawStyle(quadric, GLU_LINE);
-        ApplyMaterial(PlaneMaterial);
-        gluDisk(quadric, 0.0, DiskRadius(plane.Size), size.Rows, size.Columns);
-        gluDeleteQuadric(quadric);
-    }
-    glPopMatrix();
+    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(double)) == 0;
 }
 
-// One quad strip between each pair of neighbouring rows, outlined.
-void DrawQuadGrid(const std::vector<CVector3>& grid, const CPlaneGridSize& size)
+std::vector<CVector3> PlaneGrid(const CSolarPlane& plane, const CPlanetArray& planets, double scale)
 {
-    const auto rowLength = static_cast<std::size_t>(size.Columns) + 1;
-    glPushAttrib(GL_POLYGON_BIT);
-    glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
-    for (std::size_t row = 0; row < static_cast<std::size_t>(size.Rows); ++row) {
-        glBegin(GL_QUAD_STRIP);
-        for (std::size_t column = 0; column < rowLength; ++column) {
-            const CVector3& here = grid[row * rowLength + column];
-            const CVector3& next = grid[(row + 1) * rowLength + column];
-            glVertex3d(here.x, here.y, here.z);
-            glVertex3d(next.x, next.y, next.z);
-        }
-        glEnd();
-    }
-    glPopAttrib();
+    const std::vector<CVector3> flat = FlatPlaneGrid(plane);
+    return plane.Warp ? WarpPlaneGrid(plane, flat, planets, scale) : flat;
 }
 
 } // namespace
 
-void DrawSolarPlane(const CSolarPlane& plane, const CPlanetArray& planets, double scale)
+void CSolarPlaneBuffer::Build(const CSolarPlane& plane, const CPlanetArray& planets, double scale)
 {
-    const CPlaneDrawing drawing = PlaneDrawingOf(plane);
-    if (drawing == CPlaneDrawing::Hidden)
+    Release();
+    const CPlaneGridSize size = PlaneGridSize(plane);
+    switch (PlaneDrawingOf(plane)) {
+    case CPlaneDrawing::FlatDisk:
+        Mesh = CMeshBuffer(DiskMesh(0.0, DiskRadius(plane.Size), size.Rows, size.Columns, CQuadricStyle::Line));
+        break;
+    case CPlaneDrawing::QuadGrid:
+        Mesh = CMeshBuffer(PlaneQuadStrips(PlaneGrid(plane, planets, scale), size));
+        break;
+    case CPlaneDrawing::NurbsSurface:
+    case CPlaneDrawing::Hidden:
+        break;
+    }
+    Built = true;
+}
+
+void CSolarPlaneBuffer::Draw(const CSolarPlane& plane, const CPlanetArray& planets, double scale)
+{
+    std::vector<double> key = PlanePictureKey(plane, planets, scale);
+    if (!Built || !SameBits(key, Key)) {
+        Build(plane, planets, scale);
+        Key = std::move(key);
+    }
+    switch (PlaneDrawingOf(plane)) {
+    case CPlaneDrawing::FlatDisk: {
+        glPushMatrix();
+        AlignZToVector(plane.Normal);
+        ApplyMaterial(PlaneMaterial);
+        const CMeshDrawing meshDrawing;
+        Mesh.Draw();
+        glPopMatrix();
+        break;
+    }
+    case CPlaneDrawing::QuadGrid: {
+        glPushAttrib(GL_POLYGON_BIT);
+        glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
+        const CMeshDrawing meshDrawing;
+        Mesh.Draw();
+        glPopAttrib();
+        break;
+    }
+    case CPlaneDrawing::NurbsSurface:
+        // Drawn afresh: kept in a display list it would replay the evaluators
+        // at no saving, and GLU's own tessellation would move its lines.
+        DrawNurbsSurface(PlaneGrid(plane, planets, scale), static_cast<std::size_t>(PlaneGridSize(plane).Columns) + 1);
+        break;
+    case CPlaneDrawing::Hidden:
+        break;
+    }
+}
+
+void CSolarPlaneBuffer::Release()
+{
+    Mesh.Release();
+    Built = false;
+}
+
+void DrawSolarPlane(const CSolarPlane& plane, const CPlanetArray& planets, double scale, CSolarPlaneBuffer& buffer)
+{
+    if (PlaneDrawingOf(plane) == CPlaneDrawing::Hidden)
         return;
     ApplyMaterial(PlaneMaterial);
-    if (drawing == CPlaneDrawing::FlatDisk) {
-        DrawFlatDisk(plane);
-        return;
-    }
-    const CPlaneGridSize size = PlaneGridSize(plane);
-    const std::vector<CVector3> flat = FlatPlaneGrid(plane);
-    const std::vector<CVector3> grid = plane.Warp ? WarpPlaneGrid(plane, flat, planets, scale) : flat;
-    if (drawing == CPlaneDrawing::NurbsSurface)
-        DrawNurbsSurface(grid, static_cast<std::size_t>(size.Columns) + 1);
-    else
-        DrawQuadGrid(grid, size);
+    buffer.Draw(plane, planets, scale);
 }

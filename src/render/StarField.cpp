@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace {
 
@@ -47,6 +48,18 @@ StarFilterFunction StarFilterFor(std::int32_t starDistribution)
 std::int32_t UsableStarCount(std::int32_t starsNumber)
 {
     return std::clamp(starsNumber, std::int32_t{0}, MaxStars);
+}
+
+std::vector<CStarGroup> GroupStarsBySize(const std::vector<CStar>& stars)
+{
+    std::map<float, std::vector<float>> bySize;
+    for (const CStar& star : stars)
+        bySize[star.Size].insert(bySize[star.Size].end(), {static_cast<float>(star.X), static_cast<float>(star.Y),
+                                                           static_cast<float>(star.Z)});
+    std::vector<CStarGroup> groups;
+    for (auto& [size, positions] : bySize)
+        groups.push_back({size, std::move(positions)});
+    return groups;
 }
 
 std::vector<CStar> PlaceStars(std::int32_t count, StarFilterFunction filter, CStarRandom& random)

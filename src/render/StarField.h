@@ -49,3 +49,12 @@ struct CStar {
 // Exactly `count` stars accepted by the filter and the shell, from candidates
 // on the integer grid -1000 .. 999.
 std::vector<CStar> PlaceStars(std::int32_t count, StarFilterFunction filter, CStarRandom& random);
+
+// The stars of one point size, in the order they were placed, as x, y, z
+// coordinates: the GL draws points of one size in one call.
+struct CStarGroup {
+    float Size;
+    std::vector<float> Positions;
+};
+// Groups by size, the smallest first.
+std::vector<CStarGroup> GroupStarsBySize(const std::vector<CStar>& stars);

@@ -1,8 +1,25 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 // The two lines of the status overlay.
 std::string CurrentTimeText(double elapsedTime);
 std::string StepsCalculatedText(std::int32_t stepCount, std::int32_t maxSimulationSteps);
+
+// The two lines for the counters of the frame, formatted again only when a
+// counter has changed: a still scene draws its status without building text.
+class CStatusLines
+{
+public:
+    void Update(double elapsedTime, std::int32_t stepCount, std::int32_t maxSimulationSteps);
+    const std::string& CurrentTime() const { return CurrentTimeLine; }
+    const std::string& StepsCalculated() const { return StepsCalculatedLine; }
+
+private:
+    std::optional<std::array<std::int64_t, 3>> Counters; // elapsed time bits, steps, limit
+    std::string CurrentTimeLine;
+    std::string StepsCalculatedLine;
+};

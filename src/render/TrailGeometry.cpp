@@ -39,6 +39,23 @@ std::vector<CTrailPoint> TrailWalk(std::size_t historySize, std::size_t firstInd
     return points;
 }
 
+void CollectTrailVertices(const CPlanet& planet, const CDrawingSettings& drawing, CTrailVertices& into)
+{
+    into.Positions.clear();
+    into.Colors.clear();
+    const double scale = drawing.GetDistanceScale();
+    const Rgba& diffuse = planet.Color.Diffuse;
+    const CVector3Array& history = planet.PositionHistory;
+    for (const CTrailPoint& point : TrailWalk(history.GetSize(), history.GetFirstIndex(), drawing)) {
+        const CVector3 drawn = scale * history[point.HistoryIndex];
+        into.Positions.insert(into.Positions.end(),
+                              {static_cast<float>(drawn.x), static_cast<float>(drawn.y), static_cast<float>(drawn.z)});
+        if (drawing.TrailFade)
+            into.Colors.insert(into.Colors.end(), {diffuse[0], diffuse[1], diffuse[2],
+                                                   TrailFadeAlpha(point.Visit, drawing.TrailLength)});
+    }
+}
+
 float TrailFadeAlpha(std::size_t visit, std::int32_t trailLength)
 {
     if (trailLength <= 0)

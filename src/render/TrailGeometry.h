@@ -1,6 +1,7 @@
 #pragma once
 
 #include "doc/DrawingSettings.h"
+#include "sim/Planet.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -31,3 +32,14 @@ std::vector<CTrailPoint> TrailWalk(std::size_t historySize, std::size_t firstInd
 // Alpha of a faded trail point: 1 at the newest, 0 at TrailLength points back.
 // With no length to fade over (TrailLength 0 or below) the point is opaque.
 float TrailFadeAlpha(std::size_t visit, std::int32_t trailLength);
+
+// A line or dot trail as the GL draws it: the drawn points in walk order at
+// the distance scale, in single precision, and for a faded trail each
+// point's colour, the planet's diffuse colour with the point's fade alpha.
+// Collecting into the same arrays again keeps their capacity.
+struct CTrailVertices {
+    std::vector<float> Positions; // x, y, z of each point
+    std::vector<float> Colors;    // r, g, b, a of each point; none unless faded
+    std::size_t Count() const { return Positions.size() / 3; }
+};
+void CollectTrailVertices(const CPlanet& planet, const CDrawingSettings& drawing, CTrailVertices& into);

@@ -4,7 +4,7 @@
 #include "render/NurbsDrawing.h"
 #include "render/PerVertexMaterial.h"
 #include "render/PixelSize.h"
-#include "render/TrailGeometry.h"
+#include "render/VertexArrays.h"
 
 #include <GL/gl.h>
 
@@ -12,47 +12,41 @@
 
 namespace {
 
-// Emits one vertex per drawn point in walk order, giving the trail's material
-// the point's fade alpha first when the trail fades.
-template <class EmitPoint>
-void ForEachDrawnPoint(const CPlanet& planet, const CDrawingSettings& drawing, CMaterial& material,
-                       CPerVertexMaterial& vertexMaterial, EmitPoint emit)
+// One draw of the trail's points; a faded trail shows, at each point, its
+// material with that point's alpha.
+void DrawTrailVertices(GLenum mode, const CTrailVertices& vertices, CMaterial& material)
 {
-    const double scale = drawing.GetDistanceScale();
-    for (const CTrailPoint& point : TrailWalk(planet.PositionHistory.GetSize(), planet.PositionHistory.GetFirstIndex(), drawing)) {
-        if (drawing.TrailFade) {
-            material.SetAlpha(TrailFadeAlpha(point.Visit, drawing.TrailLength));
-            vertexMaterial.Apply(material);
-        }
-        emit(scale * planet.PositionHistory[point.HistoryIndex]);
+    const auto count = static_cast<GLsizei>(vertices.Count());
+    if (count == 0)
+        return;
+    if (vertices.Colors.empty()) {
+        const CClientArrays arrays(vertices.Positions.data());
+        glDrawArrays(mode, 0, count);
+        return;
     }
+    // The points' colours come from the array; the material's other parts,
+    // the same for every point but for alphas that do not show, and what
+    // stays applied after the trail, from the material of its last point.
+    CPerVertexMaterial vertexMaterial;
+    material.SetAlpha(vertices.Colors.back());
+    vertexMaterial.Apply(material);
+    const CClientArrays arrays(vertices.Positions.data(), vertices.Colors.data());
+    glDrawArrays(mode, 0, count);
 }
 
-void DrawLineTrail(const CPlanet& planet, const CDrawingSettings& drawing, CMaterial& material, float width)
+void DrawLineTrail(const CTrailVertices& vertices, CMaterial& material, float width)
 {
-    CPerVertexMaterial vertexMaterial; // first, so its attributes are popped last
     glPushAttrib(GL_LINE_BIT);
     glLineWidth(width);
-    glBegin(GL_LINE_STRIP);
-    ForEachDrawnPoint(planet, drawing, material, vertexMaterial,
-                      [](const CVector3& p) { glVertex3d(p.x, p.y, p.z); });
-    glEnd();
+    DrawTrailVertices(GL_LINE_STRIP, vertices, material);
     glPopAttrib();
 }
 
-void DrawDotTrail(const CPlanet& planet, const CDrawingSettings& drawing, CMaterial& material, float size)
+void DrawDotTrail(const CTrailVertices& vertices, CMaterial& material, float size)
 {
-    CPerVertexMaterial vertexMaterial; // first, so its attributes are popped last
     glPushAttrib(GL_POINT_BIT);
     glPointSize(size);
-    ForEachDrawnPoint(planet, drawing, material, vertexMaterial, [](const CVector3& p) {
-        glPushMatrix();
-        glTranslated(p.x, p.y, p.z);
-        glBegin(GL_POINTS);
-        glVertex3d(0.0, 0.0, 0.0);
-        glEnd();
-        glPopMatrix();
-    });
+    DrawTrailVertices(GL_POINTS, vertices, material);
     glPopAttrib();
 }
 
@@ -74,7 +68,7 @@ void DrawSplineTrail(const CPlanet& planet, const CDrawingSettings& drawing, flo
 
 } // namespace
 
-void DrawTrail(const CPlanet& planet, const CDrawingSettings& drawing, double pixelRatio)
+void DrawTrail(const CPlanet& planet, const CDrawingSettings& drawing, double pixelRatio, CTrailVertices& scratch)
 {
     if (planet.PositionHistory.IsEmpty())
         return;
@@ -83,10 +77,12 @@ void DrawTrail(const CPlanet& planet, const CDrawingSettings& drawing, double pi
     ApplyMaterial(material);
     switch (TrailStyleOf(drawing.TrailType)) {
     case CTrailStyle::Line:
-        DrawLineTrail(planet, drawing, material, size);
+        CollectTrailVertices(planet, drawing, scratch);
+        DrawLineTrail(scratch, material, size);
         break;
     case CTrailStyle::Dots:
-        DrawDotTrail(planet, drawing, material, size);
+        CollectTrailVertices(planet, drawing, scratch);
+        DrawDotTrail(scratch, material, size);
         break;
     case CTrailStyle::Spline:
         DrawSplineTrail(planet, drawing, size);

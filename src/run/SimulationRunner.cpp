@@ -41,16 +41,6 @@ void CSimulationRunner::CommitPlanets(const CPlanetArray& planets, std::int32_t 
     Send(CCommitCommand{planets, stepCount, elapsedTime, generation});
 }
 
-void CSimulationRunner::RestoreStartState()
-{
-    std::uint64_t generation;
-    {
-        std::lock_guard lock(Mutex);
-        generation = ++Generation;
-    }
-    Send(CResetCommand{generation});
-}
-
 bool CSimulationRunner::StartTick()
 {
     {
@@ -136,9 +126,6 @@ void CSimulationRunner::Apply(CCommand& command)
         Scene.Simulation.ElapsedTime = commit->ElapsedTime;
         Scene.CommitPlanets();
         SceneGeneration = commit->Generation;
-    } else if (auto* reset = std::get_if<CResetCommand>(&command)) {
-        Scene.RestoreStartState();
-        SceneGeneration = reset->Generation;
     }
 }
 
@@ -156,7 +143,7 @@ void CSimulationRunner::RunTick()
         }
         return true;
     });
-    // A tick that a commit or reset cut short shows nothing: the user
+    // A tick that a commit cut short shows nothing: the user
     // already sees the new scene.
     if (SceneGeneration == generation)
         Publish(true);

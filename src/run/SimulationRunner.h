@@ -18,8 +18,8 @@
 // The thread owns its own live scene. The user interface sends it commands,
 // which it applies between steps in the order they were sent, asks for one
 // tick at a time, and takes the newest snapshot of what it computed.
-// Commits and resets start a new generation: a tick of an older generation
-// ends at its next step and nothing it computed is shown any more.
+// Every commit (a reset is one) starts a new generation: a tick of an older
+// generation ends at its next step and nothing it computed is shown any more.
 class CSimulationRunner
 {
 public:
@@ -32,10 +32,9 @@ public:
     // The records stepping reads, from the next step on.
     void SetSettings(const CSimulationSettings& simulation, const CDrawingSettings& drawing);
     // The planets and counters as the user sees them become the thread's,
-    // and the planets its start state.
+    // and the planets its start state: after an edit, a load, or a reset
+    // (the start planets at step 0).
     void CommitPlanets(const CPlanetArray& planets, std::int32_t stepCount, double elapsedTime);
-    // Back to the start state at step 0 and time 0.
-    void RestoreStartState();
 
     // Starts a tick unless one is running: a tick never waits behind
     // another. Returns whether it started.
@@ -62,10 +61,7 @@ private:
         double ElapsedTime;
         std::uint64_t Generation;
     };
-    struct CResetCommand {
-        std::uint64_t Generation;
-    };
-    using CCommand = std::variant<CSettingsCommand, CCommitCommand, CResetCommand>;
+    using CCommand = std::variant<CSettingsCommand, CCommitCommand>;
 
     const std::chrono::milliseconds SnapshotInterval;
 

@@ -181,19 +181,28 @@ double CSimulation::EstimateTimestep() const
 
 CVector3 CSimulation::CircularOrbitVelocity(const CPlanet& central, const CPlanet& orbiting, const CVector3& axis) const
 {
+    if (CircularOrbitProblem(central, orbiting, axis) != EOrbitProblem::None)
+        return CVector3();
     const double r = (orbiting.GetPosition() - central.GetPosition()).Length();
-    if (IsNearZero(r))
-        return CVector3();
-    const double s = CircularSpeed(Settings.G, r, central.Mass);
-    if (IsNearZero(s))
-        return CVector3();
+    CVector3 d = central.GetPosition() - orbiting.GetPosition();
+    d.Normalize();
+    CVector3 t = Cross(d, axis);
+    t.Normalize();
+    return CircularSpeed(Settings.G, r, central.Mass) * t + central.Velocity;
+}
+
+EOrbitProblem CSimulation::CircularOrbitProblem(const CPlanet& central, const CPlanet& orbiting,
+                                                const CVector3& axis) const
+{
     CVector3 d = central.GetPosition() - orbiting.GetPosition();
     if (!d.Normalize())
-        return CVector3();
-    CVector3 t = Cross(d, axis);
-    if (!t.Normalize())
-        return CVector3();
-    return s * t + central.Velocity;
+        return EOrbitProblem::SamePosition;
+    const double r = (orbiting.GetPosition() - central.GetPosition()).Length();
+    if (IsNearZero(CircularSpeed(Settings.G, r, central.Mass)))
+        return EOrbitProblem::NoAttraction;
+    if (!Cross(d, axis).Normalize())
+        return EOrbitProblem::AlongAxis;
+    return EOrbitProblem::None;
 }
 
 bool CSimulation::PlanetsOverlap(const CPlanet& a, const CPlanet& b) const

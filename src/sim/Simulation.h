@@ -12,6 +12,14 @@
 
 class CWorkerPool;
 
+// Why there is no circular orbit of one planet around another.
+enum class EOrbitProblem {
+    None,
+    SamePosition, // the two planets are at one point
+    NoAttraction, // the central planet attracts nothing (G x mass not positive)
+    AlongAxis,    // they lie on a line along the orbit's axis
+};
+
 // The stepping engine: advances the working planets in place under the
 // configured force law, with the collision stage of the current mode.
 //
@@ -49,6 +57,8 @@ public:
 
     double EstimateTimestep() const;
     CVector3 CircularOrbitVelocity(const CPlanet& central, const CPlanet& orbiting, const CVector3& axis) const;
+    // Why CircularOrbitVelocity gives the zero vector, or None when it gives an orbit.
+    EOrbitProblem CircularOrbitProblem(const CPlanet& central, const CPlanet& orbiting, const CVector3& axis) const;
     bool PlanetsOverlap(const CPlanet& a, const CPlanet& b) const;
 
     void ResolveElasticCollisions();

@@ -9,8 +9,11 @@
 #include "pages/ViewControlsPage.h"
 #include "view/OrbivistaControls.h"
 #include "view/QtGlyphRasterizer.h"
+#include "view/SceneChangeCommand.h"
 
 #include <QOpenGLContext>
+#include <QScopedValueRollback>
+#include <QUndoStack>
 
 #include <memory>
 
@@ -25,8 +28,11 @@ COrbivistaView::COrbivistaView(COrbivistaDoc& document, QWidget* parent)
       EnvironmentPage(new CEnvironmentSettingsPage(Scene.EnvironmentSettings)),
       ViewPage(new CViewControlsPage(Scene.ViewSettings, Scene.Planets)),
       FunPage(new CFunControlsPage(Scene.FunSettings)), Document(document),
-      ControlsWindow(new COrbivistaControls(this))
+      ControlsWindow(new COrbivistaControls(this)), Undo(new QUndoStack(this))
 {
+    // Each step keeps two copies of the scene.
+    constexpr int UndoSteps = 100;
+    Undo->setUndoLimit(UndoSteps);
     AddPagesToControls();
     setFocusPolicy(Qt::StrongFocus);
     // The right button zooms; it must not open a context menu.
@@ -115,6 +121,8 @@ void COrbivistaView::ShowNewestSnapshot()
         ResetSimulation();
     PlanetEditorPage->RefreshLive();
     update();
+    if (snapshot->TickEnded)
+        emit Ticked();
 }
 
 void COrbivistaView::OnViewKey(bool keyDown, int key)
@@ -137,15 +145,77 @@ void COrbivistaView::OnUpdate(int hint)
 
 void COrbivistaView::LoadFromDocument()
 {
+    const QScopedValueRollback replacing(ReplacingScene, true);
     Scene.CopyFromDocument(Document);
     CommitPlanets();
     InvalidateStars();
     Camera.CameraOffset = Scene.ViewSettings.ViewPosition;
     ResetSimulation();
+    RefreshPages();
+    // What the pages adjusted while showing the scene belongs to it.
+    Changes.MarkSaved(Scene.CaptureState());
+    Undo->clear();
+    UpdateModified();
+}
+
+void COrbivistaView::RefreshPages()
+{
     const std::initializer_list<COrbivistaPage*> refreshOrder = {
         PlanetEditorPage, SimulationPage, ScalingPage, DrawingPage, EnvironmentPage, ViewPage, FunPage};
     for (COrbivistaPage* page : refreshOrder)
         page->Refresh();
+}
+
+void COrbivistaView::MarkSaved()
+{
+    Changes.MarkSaved(Scene.CaptureState());
+    UpdateModified();
+}
+
+void COrbivistaView::MarkUnsaved()
+{
+    Changes.ForgetSaved();
+    UpdateModified();
+}
+
+void COrbivistaView::SceneChanged(const char* what, int gesture)
+{
+    if (ReplacingScene)
+        return;
+    CSceneState before;
+    CSceneState after = Scene.CaptureState();
+    if (!Changes.Record(after, before))
+        return;
+    Undo->push(new CSceneChangeCommand(QString::fromUtf8(what), std::move(before), std::move(after), gesture,
+                                       [this](const CSceneState& state) { RestoreSceneState(state); }));
+    UpdateModified();
+}
+
+void COrbivistaView::RestoreSceneState(const CSceneState& state)
+{
+    const QScopedValueRollback replacing(ReplacingScene, true);
+    const bool planetsChanged = FormatPlanets(Scene.StartPlanets) != FormatPlanets(state.Planets);
+    const CEnvironmentSettings& stars = Scene.EnvironmentSettings;
+    const bool starsChanged = stars.StarsNumber != state.EnvironmentSettings.StarsNumber ||
+                              stars.StarDistribution != state.EnvironmentSettings.StarDistribution;
+    Scene.RestoreState(state);
+    if (starsChanged)
+        InvalidateStars();
+    // Planets are edited only at the start state, so their undo returns there.
+    if (planetsChanged)
+        ResetSimulation();
+    RefreshPages();
+    RedrawView();
+    Changes.Restore(Scene.CaptureState());
+    UpdateModified();
+}
+
+void COrbivistaView::UpdateModified()
+{
+    if (IsModified() == ModifiedShown)
+        return;
+    ModifiedShown = IsModified();
+    emit ModifiedChanged(ModifiedShown);
 }
 
 void COrbivistaView::StoreToDocument()
@@ -169,6 +239,7 @@ void COrbivistaView::CommitPlanets()
     Scene.CommitPlanets();
     SendSettingsToRunner();
     Runner.CommitPlanets(Scene.Planets, Scene.Simulation.StepCount, Scene.Simulation.ElapsedTime);
+    emit StartStateChanged();
 }
 
 void COrbivistaView::FitSystemScale()
@@ -197,13 +268,15 @@ void COrbivistaView::ToggleAnimation()
 
 void COrbivistaView::ResetSimulation()
 {
-    // A running tick ends at its next step; nothing it computed is shown.
-    SendSettingsToRunner();
-    Runner.RestoreStartState();
     Scene.RestoreStartState();
+    // The start state as the user sees it, which an undo may have replaced:
+    // a running tick ends at its next step, and nothing it computed is shown.
+    SendSettingsToRunner();
+    Runner.CommitPlanets(Scene.Planets, Scene.Simulation.StepCount, Scene.Simulation.ElapsedTime);
     AtStart = true;
     PlanetEditorPage->Refresh();
     PlanetEditorPage->RefreshLive();
     ViewPage->Refresh();
     RedrawView();
+    emit StartStateChanged();
 }

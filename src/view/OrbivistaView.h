@@ -2,11 +2,14 @@
 
 #include "doc/LiveScene.h"
 #include "doc/OrbivistaDoc.h"
+#include "doc/SceneChanges.h"
 #include "pages/ControlsOwner.h"
 #include "render/Camera.h"
 #include "render/EnvironmentRenderer.h"
 #include "run/SimulationRunner.h"
+#include "render/RenderCache.h"
 
+#include <QImage>
 #include <QOpenGLWidget>
 #include <QTimer>
 
@@ -18,6 +21,7 @@ class CRenderingSettingsPage;
 class CEnvironmentSettingsPage;
 class CViewControlsPage;
 class CFunControlsPage;
+class QUndoStack;
 
 // The one view: owns the live scene that the animation advances and the
 // pages edit, draws it, turns and zooms the camera with the mouse, and
@@ -45,6 +49,8 @@ public:
     CCameraState Camera;
     // Planes, field, axes, stars and the status overlay of every frame.
     CEnvironmentRenderer EnvironmentRenderer;
+    // Meshes and arrays the frames keep in the GL context.
+    CRenderCache RenderCache;
 
     COrbivistaControls& Controls() const { return *ControlsWindow; }
 
@@ -66,6 +72,9 @@ public:
     // Draws a frame into the view's framebuffer at once, without waiting for
     // the window system to ask for it.
     void RenderFrame();
+    // The frame as the view would draw it at this size in pixels; a null
+    // image without a GL context or when the size is beyond what GL can draw.
+    QImage CaptureImage(int width, int height);
     // A key that no text-taking widget claimed: R resets, T shows or hides
     // the controls, A starts or stops the animation on release.
     void OnViewKey(bool keyDown, int key);
@@ -73,6 +82,19 @@ public:
     void OnUpdate(int hint) override;
     void LoadFromDocument();
     void StoreToDocument();
+
+    // Every change a page reports is a command here, for Edit > Undo and Redo.
+    QUndoStack& UndoStack() const { return *Undo; }
+    // The scene differs from the one last opened, created or saved.
+    bool IsModified() const { return Changes.IsModified(); }
+    // A save succeeded: the scene shown is the one its file holds.
+    void MarkSaved();
+    // The scene shown is in no file yet (a restored copy): modified until saved.
+    void MarkUnsaved();
+    // Undo and redo: the records and the start state become the given ones
+    // (the camera stays), the run restarts from the start state when the
+    // planets differ, and the pages show the result.
+    void RestoreSceneState(const CSceneState& state);
 
     void RedrawView() override;
     void InvalidateStars() override;
@@ -82,6 +104,10 @@ public:
     bool IsAtStart() override { return AtStart; }
     void ToggleAnimation() override;
     void ResetSimulation() override;
+    void SceneChanged(const char* what, int gesture) override;
+
+signals:
+    void ModifiedChanged(bool modified);
 
 signals:
     // The animation timer started (true) or stopped (false).
@@ -106,6 +132,8 @@ private:
     void SendSettingsToRunner();
     // The newest snapshot of the run becomes what the user sees.
     void ShowNewestSnapshot();
+    void RefreshPages();
+    void UpdateModified();
     void CompleteFirstShow();
     void ReportContextFormatOnce();
     void ReleaseContextObjects();
@@ -114,8 +142,20 @@ private:
     COrbivistaControls* ControlsWindow;
     CSimulationRunner Runner;
     QTimer AnimationTimer;
+    QUndoStack* Undo;
+    CSceneChanges Changes;
+    bool ModifiedShown = false;
+    // Set while the view itself replaces the scene: changes the pages report
+    // meanwhile are part of that, not edits.
+    bool ReplacingScene = false;
     bool Animating = false;
     bool AtStart = true;
     bool FirstShowDone = false;
     bool ContextFormatReported = false;
+
+signals:
+    // After every animation tick, once its steps are done.
+    void Ticked();
+    // The start state was committed or restored: a new run begins.
+    void StartStateChanged();
 };

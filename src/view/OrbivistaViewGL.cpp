@@ -47,7 +47,7 @@ void COrbivistaView::CompleteFirstShow()
 void COrbivistaView::initializeGL()
 {
     // A new context (the widget moved to another window) needs its own
-    // star list and fonts.
+    // star list, fonts and meshes.
     connect(context(), &QOpenGLContext::aboutToBeDestroyed, this, &COrbivistaView::ReleaseContextObjects);
 }
 
@@ -55,6 +55,7 @@ void COrbivistaView::ReleaseContextObjects()
 {
     makeCurrent();
     EnvironmentRenderer.ReleaseContextObjects();
+    RenderCache.Release();
     doneCurrent();
 }
 
@@ -81,6 +82,7 @@ void COrbivistaView::paintGL()
     if (!ContextFormatReported)
         ReportContextFormatOnce();
     const qreal ratio = devicePixelRatioF();
-    CFrameInputs frame{Scene, Camera, qRound(width() * ratio), qRound(height() * ratio), &EnvironmentRenderer, ratio};
+    CFrameInputs frame{Scene,        Camera, RenderCache, qRound(width() * ratio), qRound(height() * ratio),
+                       &EnvironmentRenderer, ratio};
     RenderScene(frame);
 }

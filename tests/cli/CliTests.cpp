@@ -3,6 +3,7 @@
 #include "doc/LiveScene.h"
 #include "doc/OrbivistaDoc.h"
 #include "doc/ValueText.h"
+#include "sim/Diagnostics.h"
 
 #include <gtest/gtest.h>
 
@@ -152,15 +153,61 @@ TEST_F(CliTest, SaveStoresTheStateReachedSoARunCanBeContinued)
     EXPECT_EQ(continued.Scene.Planets[0].Name, "Heavy One");
 }
 
-TEST_F(CliTest, UnreadableOrAbandonedInputFailsWithoutWritingAnything)
+TEST_F(CliTest, DiagnosticsHaveOneRowAtStartIntervalsAndEndWithTheEnginesValues)
+{
+    const std::string path = Dir.File("energy.csv");
+    const CProcessResult result = RunProcess(Sim, {"run", Scene, "--steps", "10", "--every", "4", "--diagnostics", path});
+    ASSERT_EQ(result.ExitStatus, 0) << result.Err;
+
+    const auto rows = CsvRows(ReadFileBytes(path));
+    ASSERT_EQ(rows.size(), 5u);
+    EXPECT_EQ(rows[0], (std::vector<std::string>{"step", "time", "kinetic", "potential", "total", "relative_drift",
+                                                 "px", "py", "pz", "lx", "ly", "lz"}));
+    for (std::size_t i = 1; i < rows.size(); ++i)
+        ASSERT_EQ(rows[i].size(), 12u) << "row " << i;
+    EXPECT_EQ(rows[1][0], "0");
+    EXPECT_EQ(rows[2][0], "4");
+    EXPECT_EQ(rows[3][0], "8");
+    EXPECT_EQ(rows[4][0], "10");
+    EXPECT_EQ(rows[1][5], "0");
+
+    // 17 digits read back to the very doubles of an in-process run.
+    CLoadedScene reference(Scene);
+    const double startTotal = ComputeDiagnostics(reference.Scene.Simulation).Total;
+    for (int i = 0; i < 10; ++i)
+        reference.Scene.Simulation.Step(reference.Scene.SimulationSettings.Timestep);
+    const CDiagnostics d = ComputeDiagnostics(reference.Scene.Simulation);
+    const std::vector<double> expected = {reference.Scene.Simulation.ElapsedTime, d.Kinetic, d.Potential, d.Total,
+                                          RelativeDrift(d.Total, startTotal), d.Momentum.x, d.Momentum.y, d.Momentum.z,
+                                          d.AngularMomentum.x, d.AngularMomentum.y, d.AngularMomentum.z};
+    for (std::size_t column = 1; column < 12; ++column)
+        EXPECT_EQ(std::stod(rows[4][column]), expected[column - 1]) << rows[0][column];
+    EXPECT_NE(rows[4][5], "0"); // a ten-step Euler run does drift a little
+}
+
+TEST_F(CliTest, DiagnosticsThatCannotBeWrittenFailWithTheReasonAndLeaveNothingBehind)
+{
+    std::filesystem::create_directory(Dir.File("folder"));
+    for (const std::string& path : {Dir.File("no-such-dir/energy.csv"), Dir.File("folder")}) {
+        const CProcessResult result = RunProcess(Sim, {"run", Scene, "--steps", "3", "--diagnostics", path});
+        EXPECT_EQ(result.ExitStatus, 1);
+        EXPECT_NE(result.Err.find("cannot write '" + path + "'"), std::string::npos) << result.Err;
+        EXPECT_EQ(Dir.Entries(), (std::vector<std::string>{"folder", "two-body.ovs"}));
+        EXPECT_TRUE(std::filesystem::is_empty(Dir.File("folder")));
+    }
+}
+
+TEST_F(CliTest, UnreadableAbandonedOrNonSceneInputFailsWithoutWritingAnything)
 {
     WriteFileBytes(Dir.File("malformed.ovs"), "Planet\n\tName\n");
     WriteFileBytes(Dir.File("keep.ovs"), "what the user had");
+    WriteFileBytes(Dir.File("notes.ovs"), "'only a comment\nand some text\n");
     struct Case { std::string Input; std::string Reason; };
     const Case cases[] = {
         {Dir.File("missing.ovs"), "No such file or directory"},
         {Dir.Path(), "Is a directory"},
         {Dir.File("malformed.ovs"), "name line has no value"},
+        {Dir.File("notes.ovs"), Dir.File("notes.ovs") + " is not an Orbivista scene.\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Input);
@@ -248,6 +295,7 @@ TEST_F(CliTest, BadOptionsPrintUsageAndExitWithTwo)
         {"run", scene, "--steps", "5", "--threads", "two"},
         {"run", scene, "--steps", "5", "--threads", "-2"},
         {"run", scene, "--steps", "5", "--threads", "100000"},
+        {"run", scene, "--steps", "5", "--diagnostics"},
     };
     for (const auto& args : cases) {
         const CProcessResult result = RunProcess(Sim, args);

@@ -328,7 +328,7 @@ TEST_F(SceneReader, StreamFailureAbandonsTheRead)
     EXPECT_TRUE(Observer.Calls.empty());
 }
 
-TEST_F(SceneReader, WrittenSceneReadsBackWithSixSignificantDigits)
+TEST_F(SceneReader, WrittenSceneReadsBackExactly)
 {
     COrbivistaDoc source;
     source.SimulationSettings = {.MaxSimulationSteps = 7,
@@ -404,14 +404,14 @@ TEST_F(SceneReader, WrittenSceneReadsBackWithSixSignificantDigits)
 
     ASSERT_TRUE(ReadSceneText(Doc, written));
     EXPECT_EQ(WriteSceneText(Doc), written);
-    EXPECT_EQ(Doc.SimulationSettings.Timestep, 0.123457);
-    EXPECT_EQ(Doc.EnvironmentSettings.SolarPlanes[1].Normal.z, 1234570.0);
+    EXPECT_EQ(Doc.SimulationSettings.Timestep, 0.123456789);
+    EXPECT_EQ(Doc.EnvironmentSettings.SolarPlanes[1].Normal.z, 1234567.0);
     EXPECT_EQ(Doc.FunSettings.FieldOfView, 33.3f);
     ASSERT_EQ(Doc.Planets.GetSize(), 3u);
     for (const CPlanet& planet : Doc.Planets) {
-        EXPECT_EQ(planet.Radius, 0.987654);
+        EXPECT_EQ(planet.Radius, 0.987654321);
         ASSERT_EQ(planet.PositionHistory.GetSize(), 1u);
-        EXPECT_EQ(planet.GetPosition(), CVector3(0.333333, -2, 3e-20));
+        EXPECT_EQ(planet.GetPosition(), CVector3(1.0 / 3.0, -2, 3e-20));
         EXPECT_EQ(planet.Acceleration, CVector3());
         EXPECT_EQ(planet.Color.ToColorRef(), 0x123456u);
     }

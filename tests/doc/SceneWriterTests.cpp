@@ -83,8 +83,8 @@ TEST_F(SceneWriter, PlanetValuesAreWrittenAsTheyAre)
 
     ExpectKeyLine("Name", "\"Big \t red  giant\"");
     ExpectKeyLine("Radius", "-3.5");
-    ExpectKeyLine("Mass", "-1.23457e+006");
-    ExpectKeyLine("Position", "0.123457,1e-300,-0");
+    ExpectKeyLine("Mass", "-1234567");
+    ExpectKeyLine("Position", "0.123456789,1e-300,-0");
     ExpectKeyLine("Velocity", "1e+006,0,-6.67e-011");
     ExpectKeyLine("Locked", "1");
     ExpectKeyLine("LightSource", "1");
@@ -112,7 +112,7 @@ TEST_F(SceneWriter, SettingsValuesAreWrittenAsTheyAre)
     Doc.ViewSettings.ViewPosition = CVector3(-1, 2.5, 1e7);
     Doc.FunSettings.FieldOfView = 45.5f;
 
-    ExpectKeyLine("Timestep", "0.123457");
+    ExpectKeyLine("Timestep", "0.123456789");
     ExpectKeyLine("G", "6.67e-011");
     ExpectKeyLine("MaxSimulationSteps", "-5");
     ExpectKeyLine("CollisionsUseTrueRadii", "1");
@@ -123,8 +123,9 @@ TEST_F(SceneWriter, SettingsValuesAreWrittenAsTheyAre)
     ExpectKeyLine("ViewPosition", "-1,2.5,1e+007");
     ExpectKeyLine("FieldOfView", "45.5");
 
+    // A float that six digits do not hold gets the digits it needs, no more.
     Doc.FunSettings.FieldOfView = 1.0f / 3.0f;
-    ExpectKeyLine("FieldOfView", "0.333333");
+    ExpectKeyLine("FieldOfView", "0.33333334");
 }
 
 } // namespace

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cctype>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <random>
 #include <string>
 #include <utility>
 
@@ -71,6 +75,107 @@ TEST(FormatDouble, OtherPrecisionsKeepTheForm)
     EXPECT_EQ(FormatDouble(1234567.891, 9), "1234567.89");
     EXPECT_EQ(FormatDouble(6.6743e-11, 3), "6.67e-011");
     EXPECT_EQ(FormatDouble(0.5, 1), "0.5");
+}
+
+// One value for each count of significant digits it needs, then the ends
+// of the double range and the signed zero.
+TEST(FormatExactDouble, ShortestFormThatReadsBackBitForBit)
+{
+    const DoubleForm cases[] = {
+        {1.0, "1"},
+        {2.5, "2.5"},
+        {1.25, "1.25"},
+        {0.1234, "0.1234"},
+        {6.6743e-11, "6.6743e-011"},
+        {123456.0, "123456"},
+        {-1234567.0, "-1234567"},
+        {12345678.0, "12345678"},
+        {1.23456789, "1.23456789"},
+        {1.234567891, "1.234567891"},
+        {12345.678901, "12345.678901"},
+        {1234.56789012, "1234.56789012"},
+        {1.2345678901234e-100, "1.2345678901234e-100"},
+        {0.12345678901234, "0.12345678901234"},
+        {123.456789012345, "123.456789012345"},
+        {1.0 / 3.0, "0.3333333333333333"},
+        {0.1 + 0.2, "0.30000000000000004"},
+        {1e21, "1e+021"},
+        {1e-7, "1e-007"},
+        {std::numeric_limits<double>::max(), "1.7976931348623157e+308"},
+        {-std::numeric_limits<double>::max(), "-1.7976931348623157e+308"},
+        {std::numeric_limits<double>::min(), "2.2250738585072014e-308"},
+        {std::nextafter(std::numeric_limits<double>::min(), 0.0), "2.225073858507201e-308"},
+        {std::numeric_limits<double>::denorm_min(), "4.94066e-324"},
+        {3 * std::numeric_limits<double>::denorm_min(), "1.4822e-323"},
+        {0.0, "0"},
+        {-0.0, "-0"},
+    };
+    for (const DoubleForm& c : cases) {
+        EXPECT_EQ(FormatExactDouble(c.Value), c.Text) << "value " << c.Value;
+        double back = 1.0;
+        ASSERT_TRUE(ParseDouble(c.Text, back));
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(back), std::bit_cast<std::uint64_t>(c.Value)) << c.Text;
+    }
+    EXPECT_EQ(FormatExactDouble(Inf), FormatDouble(Inf));
+    EXPECT_EQ(FormatExactDouble(NaN), FormatDouble(NaN));
+}
+
+// Any bit pattern: the text reads back to it, what six digits hold is the
+// old text byte for byte, and one digit fewer would not do.
+TEST(FormatExactDouble, RandomValuesReadBackAndAreNoLongerThanNeeded)
+{
+    std::mt19937_64 random(11);
+    for (int i = 0; i < 20000; ++i) {
+        const double value = std::bit_cast<double>(random());
+        if (!std::isfinite(value))
+            continue;
+        const std::string text = FormatExactDouble(value);
+        double back = 0.0;
+        ASSERT_TRUE(ParseDouble(text, back));
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(back), std::bit_cast<std::uint64_t>(value)) << text;
+        const std::string six = FormatDouble(value);
+        double sixBack = 0.0;
+        ParseDouble(six, sixBack);
+        if (sixBack == value) {
+            ASSERT_EQ(text, six);
+            continue;
+        }
+        std::string mantissa = text.substr(0, text.find('e'));
+        std::erase_if(mantissa, [](char c) { return !std::isdigit(static_cast<unsigned char>(c)); });
+        const auto digits = mantissa.size() - mantissa.find_first_not_of('0');
+        double shorter = 0.0;
+        ParseDouble(FormatDouble(value, static_cast<int>(digits) - 1), shorter);
+        ASSERT_NE(shorter, value) << text << " is longer than it needs to be";
+    }
+}
+
+TEST(FormatExactFloat, ShortestFormThatNarrowsBackToTheFloat)
+{
+    const struct {
+        float Value;
+        const char* Text;
+    } cases[] = {
+        {60.0f, "60"},
+        {33.3f, "33.3"},
+        {45.7f, "45.7"},
+        {1.0000001f, "1.0000001"},
+        // Eight and nine digits round up beyond the float range.
+        {std::numeric_limits<float>::max(), "3.402823466e+038"},
+        {std::numeric_limits<float>::denorm_min(), "1.4013e-045"},
+        {-0.0f, "-0"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FormatExactFloat(c.Value), c.Text);
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(NarrowToFloat(DoubleFromText(c.Text))),
+                  std::bit_cast<std::uint32_t>(c.Value))
+            << c.Text;
+    }
+}
+
+TEST(FormatExactVector, EachComponentExact)
+{
+    EXPECT_EQ(FormatExactVector(CVector3(0.97000436, -0.24308753, -0.0)), "0.97000436,-0.24308753,-0");
+    EXPECT_EQ(FormatExactVector(CVector3(15, 15, 15)), "15,15,15");
 }
 
 TEST(FormatIntegerAndFlag, PrintfForms)

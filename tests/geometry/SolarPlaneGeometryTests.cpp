@@ -101,6 +101,45 @@ TEST(SolarPlaneGeometry, DrawingFollowsDisplayWarpSplineAndShape)
     EXPECT_EQ(CPlaneDrawing::Hidden, PlaneDrawingOf(plane));
 }
 
+TEST(SolarPlaneGeometry, QuadStripsPairEachRowWithTheNext)
+{
+    const CSolarPlane square = Plane(false, 2); // 3 rows of 3 points
+    const CMesh strips = PlaneQuadStrips(FlatPlaneGrid(square), PlaneGridSize(square));
+    ASSERT_EQ(2u, strips.Runs.size());
+    EXPECT_EQ(CMeshPrimitive::QuadStrip, strips.Runs[1].Primitive);
+    EXPECT_EQ(6, strips.Runs[1].First);
+    EXPECT_EQ(6, strips.Runs[1].Count);
+    EXPECT_TRUE(strips.Normals.empty());
+    // The second strip begins with point (1, 0), then (2, 0): x from the row, y from the column.
+    const std::vector<CVector3> grid = FlatPlaneGrid(square);
+    EXPECT_FLOAT_EQ(static_cast<float>(grid[3].x), strips.Positions[3 * 6]);
+    EXPECT_FLOAT_EQ(static_cast<float>(grid[6].x), strips.Positions[3 * 7]);
+    EXPECT_FLOAT_EQ(static_cast<float>(grid[6].y), strips.Positions[3 * 7 + 1]);
+}
+
+TEST(SolarPlaneGeometry, PictureKeyFollowsWhatThePictureDependsOn)
+{
+    CPlanetArray planets;
+    planets.Add(PlanetAt(CVector3(1, 2, 3), 5.0, 1.0));
+    planets.UpdateMaxAbsMass();
+    CSolarPlane plane = Plane(true, 48);
+    const std::vector<double> flat = PlanePictureKey(plane, planets, 1.0);
+    planets[0].SetPosition(CVector3(4, 5, 6));
+    EXPECT_EQ(flat, PlanePictureKey(plane, planets, 2.0)) << "a flat plane ignores the planets and the scale";
+    plane.Resolution = 47.0;
+    EXPECT_NE(flat, PlanePictureKey(plane, planets, 1.0));
+
+    plane.Warp = true;
+    const std::vector<double> warped = PlanePictureKey(plane, planets, 1.0);
+    EXPECT_NE(warped, PlanePictureKey(plane, planets, 2.0));
+    for (const auto change : {+[](CPlanet& p) { p.SetPosition(CVector3(4, 5, 7)); }, +[](CPlanet& p) { p.Mass = 6.0; },
+                              +[](CPlanet& p) { p.Radius = 2.0; }}) {
+        CPlanetArray changed = planets;
+        change(changed[0]);
+        EXPECT_NE(warped, PlanePictureKey(plane, changed, 1.0));
+    }
+}
+
 class PlaneWarp : public ::testing::Test
 {
 protected:

@@ -88,4 +88,17 @@ TEST(StarField, StarCountIsBoundedByThePageLimit)
     EXPECT_TRUE(PlaceStars(0, IsGalaxyStar, random).empty());
 }
 
+TEST(StarField, GroupsBySizeKeepEveryStarInItsOrder)
+{
+    const std::vector<CStar> stars{{1, 2, 3, 1.2f}, {4, 5, 6, 0.8f}, {-7, 8, 9, 1.2f}, {10, -11, 12, 2.8f}};
+    const std::vector<CStarGroup> groups = GroupStarsBySize(stars);
+    ASSERT_EQ(3u, groups.size());
+    EXPECT_EQ(0.8f, groups[0].Size);
+    EXPECT_EQ((std::vector<float>{4, 5, 6}), groups[0].Positions);
+    EXPECT_EQ(1.2f, groups[1].Size);
+    EXPECT_EQ((std::vector<float>{1, 2, 3, -7, 8, 9}), groups[1].Positions);
+    EXPECT_EQ(2.8f, groups[2].Size);
+    EXPECT_TRUE(GroupStarsBySize({}).empty());
+}
+
 } // namespace

@@ -93,6 +93,34 @@ TEST(TrailGeometry, NoLengthToFadeOverLeavesThePointOpaque)
     EXPECT_FLOAT_EQ(1.0f, TrailFadeAlpha(0, -3));
 }
 
+TEST(TrailGeometry, VerticesAreTheDrawnPointsScaledWithTheirFadedDiffuseColour)
+{
+    CPlanet planet;
+    planet.Color.Diffuse = {0.25f, 0.5f, 0.75f, 1.0f};
+    for (int i = 0; i < 10; ++i)
+        planet.PositionHistory.Add(CVector3(i, -i, 0.1 * i));
+    CDrawingSettings drawing;
+    drawing.SolarSystemUserFactor = 2.0;
+    drawing.TrailNumPointsToSkip = 2; // history indices 9, 6, 3, 0
+    drawing.TrailLength = 20;
+    CTrailVertices vertices;
+    vertices.Positions.assign(99, 7.0f); // whatever a previous trail left
+    CollectTrailVertices(planet, drawing, vertices);
+    ASSERT_EQ(4u, vertices.Count());
+    const std::vector<float> expectedFirst{18.0f, -18.0f, static_cast<float>(2.0 * 0.9)};
+    EXPECT_EQ(expectedFirst, std::vector<float>(vertices.Positions.begin(), vertices.Positions.begin() + 3));
+    EXPECT_EQ((std::vector<float>{0.0f, -0.0f, 0.0f}),
+              std::vector<float>(vertices.Positions.end() - 3, vertices.Positions.end()));
+    ASSERT_EQ(16u, vertices.Colors.size());
+    const std::vector<float> expectedLast{0.25f, 0.5f, 0.75f, 1.0f - 9.0f / 20.0f};
+    EXPECT_EQ(expectedLast, std::vector<float>(vertices.Colors.end() - 4, vertices.Colors.end()));
+
+    drawing.TrailFade = false;
+    CollectTrailVertices(planet, drawing, vertices);
+    EXPECT_EQ(4u, vertices.Count());
+    EXPECT_TRUE(vertices.Colors.empty()) << "an unfaded trail keeps its material's colour";
+}
+
 TEST(TrailGeometry, TrailTypesMapToStyles)
 {
     EXPECT_EQ(CTrailStyle::Line, TrailStyleOf(0));

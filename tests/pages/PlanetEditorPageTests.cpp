@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QColorDialog>
+#include <QLabel>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -52,6 +53,7 @@ protected:
     QPushButton& Add = Control<QPushButton>(Page, "AddButton");
     QPushButton& Remove = Control<QPushButton>(Page, "RemoveButton");
     QPushButton& Apply = Control<QPushButton>(Page, "ApplyButton");
+    QLabel& Hint = Control<QLabel>(Page, "HintLabel");
 
     void SetUp() override
     {
@@ -530,5 +532,126 @@ TEST_F(PlanetPageTest, ColourDialogStartsAtThePlanetColourAndAppliesAChange)
     EXPECT_TRUE(Planets[0].Color.IsEqual(expected));
     EXPECT_TRUE(Owner.Calls.empty());
 }
+
+// Every user action that changes the scene reports one change, after the
+// planets are committed; selecting and refreshing report nothing but the
+// highlight.
+TEST_F(PlanetPageTest, ActionsReportTheirChangeOnce)
+{
+    OpenWithSolarSystem();
+    const auto reported = [this] {
+        std::vector<std::string> names;
+        for (const CRecordingOwner::CChange& change : Owner.Changes) {
+            names.push_back(change.What);
+            EXPECT_EQ(change.Gesture, 0);
+        }
+        Owner.Changes.clear();
+        return names;
+    };
+    Page.Refresh();
+    EXPECT_TRUE(reported().empty());
+    Click(Add);
+    EXPECT_EQ(reported(), std::vector<std::string>{"Add Planet"});
+    ClickRow(PlanetList, 1);
+    EXPECT_EQ(reported(), std::vector<std::string>{"Highlight"});
+    TypeInto(Mass, "2");
+    Click(Apply);
+    EXPECT_EQ(reported(), std::vector<std::string>{"Apply Planet"});
+    Click(Locked);
+    EXPECT_EQ(reported(), std::vector<std::string>{"Change Planet"});
+    Click(Highlight);
+    EXPECT_EQ(reported(), std::vector<std::string>{"Highlight"});
+    Click(Remove);
+    EXPECT_EQ(reported(), std::vector<std::string>{"Remove Planet"});
+}
+
+// The highlight check follows the record when the page is refreshed (after
+// an undo, or for a scene that highlights a planet).
+TEST_F(PlanetPageTest, RefreshShowsTheRecordsHighlight)
+{
+    OpenWithSolarSystem();
+    Scene.DrawingSettings.SelectedPlanet = 2;
+    Page.Refresh();
+    EXPECT_TRUE(Highlight.isChecked());
+    EXPECT_EQ(PlanetList.currentRow(), 2);
+    EXPECT_EQ(Scene.DrawingSettings.SelectedPlanet, 2);
+
+    Scene.DrawingSettings.SelectedPlanet = -1;
+    Page.Refresh();
+    EXPECT_FALSE(Highlight.isChecked());
+    EXPECT_EQ(Scene.DrawingSettings.SelectedPlanet, -1);
+}
+
+TEST_F(PlanetPageTest, HintSaysWhatHappenedAndWhyEditingIsUnavailable)
+{
+    Open();
+    EXPECT_EQ(Hint.text(), "There are no planets yet: Add creates one.");
+    Click(Add);
+    EXPECT_EQ(Hint.text(), "The new planet is the last entry of the list; it has no mass or size until you edit it.");
+    Click(Add);
+    ClickRow(PlanetList, 1);
+    EXPECT_EQ(Hint.text(), "");
+    PlanetList.clearSelection();
+    Page.Refresh();
+    EXPECT_EQ(Hint.text(), "Select a planet in the list to edit it.");
+
+    Tick();
+    EXPECT_EQ(Hint.text(), "The scene has run on from its start: Reset (R) makes the planets editable again.");
+    ResetScene();
+    EXPECT_EQ(Hint.text(), "Select a planet in the list to edit it.");
+}
+
+struct COrbitHintCase {
+    const char* Name;
+    double G;
+    double SunMass;
+    CVector3 MoonPosition;
+    const char* TypedPosition; // typed over the Moon's position, not applied
+    int OrbitEntry;            // 1 the Sun, 2 the Moon itself
+    const char* Hint;
+};
+
+void PrintTo(const COrbitHintCase& c, std::ostream* out)
+{
+    *out << c.Name;
+}
+
+class OrbitHintTest : public PlanetPageTest, public ::testing::WithParamInterface<COrbitHintCase>
+{
+};
+
+// Choosing a planet to orbit says why there is no orbit, or that there is one.
+TEST_P(OrbitHintTest, ExplainsTheVelocityShown)
+{
+    const COrbitHintCase& c = GetParam();
+    Scene.SimulationSettings.G = c.G;
+    Planets.Add(MakePlanet("Sun", c.SunMass, {0.0, 0.0, 0.0}));
+    Planets.Add(MakePlanet("Moon", 1.0, c.MoonPosition));
+    Open();
+    ClickRow(PlanetList, 1);
+    if (c.TypedPosition)
+        TypeInto(Position, c.TypedPosition);
+    ChooseEntry(OrbitList, c.OrbitEntry);
+    EXPECT_EQ(Hint.text(), c.Hint);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OrbitHintTest,
+    ::testing::Values(
+        COrbitHintCase{"Orbit", 1.0, 4.0, {0.0, 4.0, 0.0}, nullptr, 1,
+                       "The velocity of a circular orbit around Sun is shown; Apply sets it."},
+        COrbitHintCase{"Itself", 1.0, 4.0, {0.0, 4.0, 0.0}, nullptr, 2,
+                       "A planet cannot orbit itself: choose another planet to orbit."},
+        COrbitHintCase{"TypedPositionNotApplied", 1.0, 4.0, {0.0, 0.0, 0.0}, "4,0,0", 1,
+                       "Moon is still at Sun's position: Apply the typed position first."},
+        COrbitHintCase{"SamePosition", 1.0, 4.0, {0.0, 0.0, 0.0}, nullptr, 1,
+                       "Moon and Sun are at the same position: there is no orbit."},
+        COrbitHintCase{"MasslessCentre", 1.0, 0.0, {0.0, 4.0, 0.0}, nullptr, 1,
+                       "Sun has no mass: there is nothing to orbit."},
+        COrbitHintCase{"NegativeG", -1.0, 4.0, {0.0, 4.0, 0.0}, nullptr, 1,
+                       "Sun attracts nothing (G times its mass is not positive)."},
+        COrbitHintCase{"AboveTheCentre", 1.0, 4.0, {0.0, 0.0, 4.0}, nullptr, 1,
+                       "Moon is straight above or below Sun: an orbit needs them apart in x or y."}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 } // namespace

@@ -9,11 +9,18 @@
 // Stands in for the view in page tests: records every command a page gives,
 // in order, and answers the two queries with settable results. A test that
 // needs the view's side effects (a toggle refreshing pages, say) sets
-// Reaction, which runs after each command is recorded.
+// Reaction, which runs after each command is recorded. Reported scene
+// changes are kept apart, with the gesture they belong to.
 class CRecordingOwner : public IControlsOwner
 {
 public:
+    struct CChange
+    {
+        std::string What;
+        int Gesture;
+    };
     std::vector<std::string> Calls;
+    std::vector<CChange> Changes;
     bool Animating = false;
     bool AtStart = true;
     std::function<void(const std::string& call)> Reaction;
@@ -26,6 +33,7 @@ public:
     bool IsAtStart() override { return AtStart; }
     void ToggleAnimation() override { Record("ToggleAnimation"); }
     void ResetSimulation() override { Record("ResetSimulation"); }
+    void SceneChanged(const char* what, int gesture) override { Changes.push_back({what, gesture}); }
 
 private:
     void Record(const std::string& call)

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -147,6 +148,35 @@ TEST_F(ScalingPageTest, RefreshShowsTheRecordWithoutWritingIt)
     EXPECT_EQ(Slider(VelocityBlend).value(), 50);
     EXPECT_EQ(Drawing.RadiiScalingFactor, 1.3);
     EXPECT_TRUE(Owner.Calls.empty());
+}
+
+// The movements of one drag are one change (one undo step), the next drag
+// of the same slider another; a key press is a change of its own.
+TEST_F(ScalingPageTest, EachDragReportsChangesOfItsOwn)
+{
+    Open();
+    QSlider& slider = Slider(RadiiFactor);
+    const auto drag = [&slider](std::initializer_list<int> positions) {
+        slider.setSliderDown(true);
+        for (int position : positions)
+            slider.setValue(position);
+        slider.setSliderDown(false);
+    };
+    drag({40, 45, 50});
+    drag({60});
+    slider.setFocus();
+    QTest::keyClick(&slider, Qt::Key_Right);
+
+    ASSERT_EQ(Owner.Changes.size(), 5u);
+    const int first = Owner.Changes[0].Gesture;
+    EXPECT_NE(first, 0);
+    EXPECT_EQ(Owner.Changes[1].Gesture, first);
+    EXPECT_EQ(Owner.Changes[2].Gesture, first);
+    EXPECT_NE(Owner.Changes[3].Gesture, 0);
+    EXPECT_NE(Owner.Changes[3].Gesture, first);
+    EXPECT_EQ(Owner.Changes[4].Gesture, 0);
+    for (const CRecordingOwner::CChange& change : Owner.Changes)
+        EXPECT_EQ(change.What, "Scaling");
 }
 
 } // namespace

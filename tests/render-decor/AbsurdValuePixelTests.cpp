@@ -32,10 +32,10 @@ protected:
         GL->BeginFrame(DefaultEye, CVector3());
         CEnvironmentRenderer& environment = Environment();
         environment.EyePosition = DefaultEye;
-        environment.DrawEnvironment();
+        environment.DrawEnvironment(Cache);
         for (const CPlanet& planet : Scene.Planets) {
-            DrawMotionVectors(planet, Scene.DrawingSettings);
-            DrawTrail(planet, Scene.DrawingSettings, 1.0);
+            DrawMotionVectors(planet, Scene.DrawingSettings, Cache.Arrows);
+            DrawTrail(planet, Scene.DrawingSettings, 1.0, Cache.TrailVertices);
         }
         GL->BeginOverlay();
         environment.DrawStatus(FrameSize, FrameSize);

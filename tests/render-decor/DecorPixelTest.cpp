@@ -20,6 +20,8 @@ void DecorPixelTest::TearDown()
 {
     if (Renderer && GL)
         Renderer->ReleaseContextObjects();
+    if (GL && GL->IsValid())
+        Cache.Release();
     Renderer.reset();
     GL.reset();
 }
@@ -42,7 +44,7 @@ QImage DecorPixelTest::DrawEnvironmentFrame(const CVector3& eye)
     GL->BeginFrame(eye, CVector3(), Scene.EnvironmentSettings.ReverseBackground);
     CEnvironmentRenderer& environment = Environment();
     environment.EyePosition = eye;
-    environment.DrawEnvironment();
+    environment.DrawEnvironment(Cache);
     return GL->ReadFrame();
 }
 

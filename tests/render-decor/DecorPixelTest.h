@@ -3,6 +3,7 @@
 #include "DecorGLHarness.h"
 #include "doc/LiveScene.h"
 #include "render/EnvironmentRenderer.h"
+#include "render/RenderCache.h"
 
 #include <gtest/gtest.h>
 
@@ -30,6 +31,7 @@ protected:
 
     CLiveScene Scene;
     std::unique_ptr<CDecorGLContext> GL;
+    CRenderCache Cache; // of GL's context
 
 private:
     std::unique_ptr<CEnvironmentRenderer> Renderer;

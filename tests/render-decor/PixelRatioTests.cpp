@@ -64,7 +64,7 @@ TEST_F(PixelRatioPixels, TextAndTrailsDoubleAtRatioTwo)
         return [&, type](double ratio) {
             Scene.DrawingSettings.TrailType = type;
             GL->BeginFrame(CVector3(0.0, -20.0, 10.0), CVector3());
-            DrawTrail(planet, Scene.DrawingSettings, ratio);
+            DrawTrail(planet, Scene.DrawingSettings, ratio, Cache.TrailVertices);
             return GL->ReadFrame();
         };
     };

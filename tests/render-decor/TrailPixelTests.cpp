@@ -28,7 +28,7 @@ protected:
     QImage DrawTrailFrame()
     {
         GL->BeginFrame(TrailEye, CVector3());
-        DrawTrail(Planet, Drawing, 1.0);
+        DrawTrail(Planet, Drawing, 1.0, Cache.TrailVertices);
         return GL->ReadFrame();
     }
 
@@ -90,7 +90,7 @@ protected:
     QImage DrawFadedFrame(bool whiteBackground)
     {
         GL->BeginFrame(CVector3(0.0, -12.0, 0.0), CVector3(), whiteBackground);
-        DrawTrail(Planet, Drawing, 1.0);
+        DrawTrail(Planet, Drawing, 1.0, Cache.TrailVertices);
         return GL->ReadFrame();
     }
 
@@ -153,7 +153,7 @@ TEST_F(FadedTrailPixels, LeavesTheMaterialOfItsLastPointInForce)
         Drawing.TrailType = type;
         GL->BeginFrame(TrailEye, CVector3());
         glColor4fv(currentColour);
-        DrawTrail(Planet, Drawing, 1.0);
+        DrawTrail(Planet, Drawing, 1.0, Cache.TrailVertices);
         EXPECT_FALSE(glIsEnabled(GL_COLOR_MATERIAL)) << "type " << type;
         GLfloat colour[4];
         glGetFloatv(GL_CURRENT_COLOR, colour);
@@ -180,7 +180,7 @@ TEST_F(TrailPixels, StandardVelocityArrowPointsAlongTheVelocity)
     Planet.Velocity = CVector3(0.0, 5.0, 0.0);
     Drawing.VectorsDisplayVelocity = true;
     GL->BeginFrame(CVector3(-20.0, 0.0, 5.0), CVector3());
-    DrawMotionVectors(Planet, Drawing);
+    DrawMotionVectors(Planet, Drawing, Cache.Arrows);
     const QImage frame = GL->ReadFrame();
     EXPECT_GT(CountNear(frame, GL->Project(CVector3(0, 4, 0)), 2, IsMostlyRed), 0);
     EXPECT_EQ(0, CountNear(frame, GL->Project(CVector3(0, -4, 0)), 3, IsLit));

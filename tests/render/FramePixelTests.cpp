@@ -4,6 +4,7 @@
 #include "render/FrameGuard.h"
 #include "render/EnvironmentRenderer.h"
 #include "render/FrameRenderer.h"
+#include "render/Projection.h"
 
 #include <QColor>
 #include <QGuiApplication>
@@ -14,6 +15,7 @@
 #include <QSurfaceFormat>
 
 #include <GL/gl.h>
+#include <GL/glu.h>
 
 #include <cstdlib>
 #include <limits>
@@ -77,6 +79,8 @@ protected:
 
     void TearDown() override
     {
+        if (Context.isValid())
+            Cache.Release();
         Framebuffer.reset();
         if (Context.isValid())
             Context.doneCurrent();
@@ -84,9 +88,31 @@ protected:
 
     QImage Render(int width = FrameSize, int height = FrameSize)
     {
-        CFrameInputs frame{Scene, Camera, width, height};
+        CFrameInputs frame{Scene, Camera, Cache, width, height};
         RenderScene(frame);
         return Framebuffer->toImage();
+    }
+
+    // Where a point lands in the image of the last frame drawn.
+    QPoint ProjectToImage(const CVector3& point) const
+    {
+        const std::optional<CProjection> projection =
+            ComputeProjection(FrameSize, FrameSize, Scene.FunSettings.FieldOfView, Camera.CameraOffset);
+        glMatrixMode(GL_PROJECTION);
+        glLoadIdentity();
+        gluPerspective(projection->FieldOfViewY, projection->Aspect, projection->NearPlane, projection->FarPlane);
+        glMatrixMode(GL_MODELVIEW);
+        glLoadIdentity();
+        const CVector3 eye = Camera.EyePoint, target = Camera.LookAtPoint;
+        gluLookAt(eye.x, eye.y, eye.z, target.x, target.y, target.z, 0.0, 0.0, 1.0);
+        GLdouble modelView[16], perspective[16];
+        GLint viewport[4];
+        glGetDoublev(GL_MODELVIEW_MATRIX, modelView);
+        glGetDoublev(GL_PROJECTION_MATRIX, perspective);
+        glGetIntegerv(GL_VIEWPORT, viewport);
+        GLdouble x = 0.0, y = 0.0, z = 0.0;
+        gluProject(point.x, point.y, point.z, modelView, perspective, viewport, &x, &y, &z);
+        return QPoint(static_cast<int>(x), FrameSize - 1 - static_cast<int>(y));
     }
 
     CPlanet& AddPlanet(const CVector3& position, double radius, bool lightSource)
@@ -103,6 +129,7 @@ protected:
     std::unique_ptr<QOpenGLFramebufferObject> Framebuffer;
     CLiveScene Scene;
     CCameraState Camera;
+    CRenderCache Cache;
 };
 
 TEST_F(FramePixelTest, BackgroundIsBlackOrReversedWhite)
@@ -156,6 +183,24 @@ TEST_F(FramePixelTest, PlanetTheEyeSitsInIsNotDrawn)
     const QImage image = Render();
     EXPECT_GT(image.pixelColor(Centre, Centre).red(), 200);
     ExpectPixel({0, 0, 0}, image.pixelColor(2, 2));
+}
+
+// Light-source planets and arrows take turns: planet 0, its arrows, planet 1,
+// its arrows. The translucent arrow of planet 0 is therefore drawn before
+// the glowing green planet 1 behind it, which the arrow then hides.
+TEST_F(FramePixelTest, EachLightSourceIsFollowedByItsOwnArrows)
+{
+    CPlanet& first = AddPlanet({-6.0, 0.0, 0.0}, 0.2, true);
+    first.Color = CMaterial(Rgba{1.0f, 0.0f, 0.0f, 0.5f});
+    first.Velocity = CVector3(10.0, 0.0, 0.0); // an arrow from x = -6 to 4, its head from -3
+    AddPlanet({-2.0, 2.0, 0.0}, 0.8, true).Color = CMaterial(Rgba{0.0f, 1.0f, 0.0f, 1.0f});
+    Scene.DrawingSettings.VectorsDisplayVelocity = true;
+    Scene.DrawingSettings.UseStandardVectorColors = false;
+    Camera.CameraOffset = CVector3(0.0, -6.0, 0.0);
+    const QImage image = Render();
+    const QColor head = image.pixelColor(ProjectToImage({-1.5, 0.0, 0.0}));
+    EXPECT_GT(head.red(), 40) << "the arrow head is drawn there";
+    EXPECT_LT(head.green(), 20) << "planet 1 shows through the arrow of planet 0";
 }
 
 TEST_F(FramePixelTest, AbsurdFieldOfViewStillDrawsThePlanet)
@@ -230,7 +275,7 @@ TEST_F(FramePixelTest, EnvironmentPassDrawsPlanesAxesAndStarsIntoTheFrame)
 
     CEnvironmentRenderer environment(Scene.EnvironmentSettings, Scene.DrawingSettings, Scene.SimulationSettings,
                                      Scene.Planets, Scene.Simulation, nullptr);
-    CFrameInputs frame{Scene, Camera, FrameSize, FrameSize, &environment};
+    CFrameInputs frame{Scene, Camera, Cache, FrameSize, FrameSize, &environment};
     RenderScene(frame);
     const int withEverything = LitPixels(Framebuffer->toImage());
     EXPECT_GT(withEverything, FrameSize * FrameSize / 20);

@@ -1,6 +1,9 @@
 #include "RenderTestSupport.h"
 #include "render/Alignment.h"
 #include "render/PlanetGeometry.h"
+#include "render/SphereDetail.h"
+
+#include <array>
 
 #include <limits>
 #include <string>
@@ -79,6 +82,65 @@ TEST(PlanetRadius, RingsOfASelectedUnitPlanetReach9Point6)
     EXPECT_DOUBLE_EQ(9.6, bands.back().Outer);
     for (std::size_t i = 1; i < bands.size(); ++i)
         EXPECT_LT(bands[i - 1].Outer, bands[i].Inner) << "rings " << i - 1 << " and " << i << " overlap";
+}
+
+TEST(SphereDetail, LevelFollowsTheDiameterOnScreen)
+{
+    const struct {
+        double Pixels;
+        int Level;
+    } cases[] = {
+        {1000.0, 0}, {40.0, 0}, {39.9, 1}, {20.0, 1}, {19.9, 2}, {10.0, 2},
+        {9.9, 3},    {5.0, 3},  {4.9, 4},  {0.0, 4},  {NaN, 0},  {Infinity, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.Level, DetailLevelFor(c.Pixels)) << c.Pixels << " pixels";
+    EXPECT_EQ(25, SphereTessellation(0).Slices);
+    EXPECT_EQ(25, SphereTessellation(0).Stacks);
+    EXPECT_EQ(35, RingTessellation(0).Slices);
+    EXPECT_EQ(10, RingTessellation(0).Stacks);
+    for (int level = 1; level < DetailLevelCount; ++level) {
+        EXPECT_LT(SphereTessellation(level).Slices, SphereTessellation(level - 1).Slices);
+        EXPECT_LT(RingTessellation(level).Slices, RingTessellation(level - 1).Slices);
+    }
+}
+
+TEST(SphereDetail, DiameterOnScreenFromTheNearestPointOfTheSphere)
+{
+    // The eye at the origin looking down -z; 100 pixels per unit at unit depth.
+    std::array<double, 16> identity{};
+    identity[0] = identity[5] = identity[10] = identity[15] = 1.0;
+    std::array<double, 16> projection = identity;
+    projection[5] = 2.0;
+    const CScreenScale screen(identity, projection, 100);
+    EXPECT_DOUBLE_EQ(20.0, screen.PixelDiameter({0.0, 0.0, -11.0}, 1.0));
+    EXPECT_DOUBLE_EQ(20.0, screen.PixelDiameter({5.0, -3.0, -11.0}, 1.0)) << "off the axis: the same depth";
+    EXPECT_EQ(Infinity, screen.PixelDiameter({0.0, 0.0, -0.5}, 1.0)) << "reaching the eye plane";
+    EXPECT_EQ(0.0, screen.PixelDiameter({0.0, 0.0, 2.0}, 1.0)) << "behind the eye";
+}
+
+TEST(SphereDetail, SpheresWhollyOutsideTheViewVolumeCannotBeSeen)
+{
+    // The eye at the origin looking down -z: 90 degrees across, depths 1 .. 100.
+    std::array<double, 16> identity{};
+    identity[0] = identity[5] = identity[10] = identity[15] = 1.0;
+    std::array<double, 16> perspective{};
+    perspective[0] = perspective[5] = 1.0;
+    perspective[10] = -101.0 / 99.0;
+    perspective[11] = -1.0;
+    perspective[14] = -200.0 / 99.0;
+    const CScreenScale screen(identity, perspective, 100);
+    const struct {
+        CVector3 Centre;
+        bool Seen;
+    } cases[] = {
+        {{0.0, 0.0, -10.0}, true},  {{0.0, 0.0, 10.0}, false},   {{0.0, 0.0, -0.5}, true},
+        {{0.0, 0.0, -200.0}, false}, {{0.0, 0.0, -100.5}, true}, {{11.0, 0.0, -10.0}, true},
+        {{12.0, 0.0, -10.0}, false}, {{0.0, -12.0, -10.0}, false}, {{NaN, 0.0, -10.0}, true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.Seen, screen.MayBeSeen(c.Centre, 1.0))
+            << c.Centre.x << ", " << c.Centre.y << ", " << c.Centre.z;
 }
 
 TEST(PlanetMaterials, LightSourceGlowsInItsDiffuseColour)

@@ -39,10 +39,12 @@ protected:
 
     // A tick of a few seconds at least: as many steps as a tick may take,
     // each summing a million pairs.
+    const CPlanetArray SlowScene = CSteppingSceneMaker(7).Swarm(1500);
+
     void StartSlowTick()
     {
         Settings.AnimationSpeed = 1e9;
-        Commit(CSteppingSceneMaker(7).Swarm(1500));
+        Commit(SlowScene);
         ASSERT_TRUE(Runner.StartTick());
         WaitUntilStepped();
     }
@@ -122,7 +124,7 @@ TEST_P(SameAsTicksInPlaceTest, EveryTickGivesTheSameDoubles)
         if (last->StepCount > Settings.MaxSimulationSteps) {
             // The next tick shows whether both restarted alike.
             ASSERT_EQ(inPlace.Simulation.StepCount, 0) << "tick " << tick;
-            Runner.RestoreStartState();
+            Runner.CommitPlanets(planets, 0, 0.0);
             continue;
         }
         ASSERT_EQ(FirstDifference(inPlace.Planets, Shown), "") << "tick " << tick;
@@ -170,62 +172,48 @@ TEST_F(SimulationRunnerTest, SettingsCountFromTheNextStepOfARunningTick)
 
 struct CNewGenerationCase {
     const char* Name;
-    void (*Start)(CSimulationRunner& runner, const CSimulationSettings& settings, const CDrawingSettings& drawing);
-    std::size_t PlanetsAfter;
+    bool OtherPlanets;
 };
-
-void PrintTo(const CNewGenerationCase& c, std::ostream* out)
-{
-    *out << c.Name;
-}
 
 class NewGenerationTest : public SimulationRunnerTest, public testing::WithParamInterface<CNewGenerationCase>
 {
 };
 
-// Whatever the cut-short tick computed, before or after the command, is
+// A reset commits the start planets again, a load or an edit other ones.
+// Whatever the cut-short tick computed, before or after the commit, is
 // never handed out; the next tick runs from the new start.
 TEST_P(NewGenerationTest, CutsARunningTickShortAndDropsItsSnapshots)
 {
     StartSlowTick();
+    CPlanetArray planets = SlowScene;
+    if (GetParam().OtherPlanets) {
+        planets.RemoveAll();
+        planets.Add(MakePlanet("a", 1, 0, CVector3(1, 0, 0)));
+        planets.Add(MakePlanet("b", 1, 0, CVector3(-1, 0, 0)));
+    }
     Settings.AnimationSpeed = 1.0;
-    GetParam().Start(Runner, Settings, Drawing);
+    Commit(planets);
     Runner.WaitForTick();
     EXPECT_FALSE(Runner.TakeSnapshot());
 
     const std::unique_ptr<CSceneSnapshot> next = WholeTick();
     ASSERT_TRUE(next);
     EXPECT_EQ(next->StepCount, 1);
-    EXPECT_EQ(next->Planets.GetSize(), GetParam().PlanetsAfter);
+    ASSERT_TRUE(next->Whole);
+    EXPECT_EQ(next->Planets.GetSize(), planets.GetSize());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Commands, NewGenerationTest,
-    testing::Values(
-        CNewGenerationCase{"Reset",
-                           [](CSimulationRunner& runner, const CSimulationSettings& settings,
-                              const CDrawingSettings& drawing) {
-                               runner.SetSettings(settings, drawing);
-                               runner.RestoreStartState();
-                           },
-                           1500},
-        CNewGenerationCase{"Commit", [](CSimulationRunner& runner, const CSimulationSettings& settings,
-                                        const CDrawingSettings& drawing) {
-                               CPlanetArray two;
-                               two.Add(MakePlanet("a", 1, 0, CVector3(1, 0, 0)));
-                               two.Add(MakePlanet("b", 1, 0, CVector3(-1, 0, 0)));
-                               runner.SetSettings(settings, drawing);
-                               runner.CommitPlanets(two, 0, 0.0);
-                           },
-                           2}),
-    [](const testing::TestParamInfo<CNewGenerationCase>& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Commits, NewGenerationTest,
+                         testing::Values(CNewGenerationCase{"Reset", false}, CNewGenerationCase{"Load", true}),
+                         [](const testing::TestParamInfo<CNewGenerationCase>& info) { return info.param.Name; });
 
-TEST_F(SimulationRunnerTest, SnapshotOfAnEndedTickIsDroppedByALaterReset)
+TEST_F(SimulationRunnerTest, SnapshotOfAnEndedTickIsDroppedByALaterCommit)
 {
-    Commit(CSteppingSceneMaker(3).Swarm(10));
+    const CPlanetArray planets = CSteppingSceneMaker(3).Swarm(10);
+    Commit(planets);
     ASSERT_TRUE(Runner.StartTick());
     Runner.WaitForTick();
-    Runner.RestoreStartState();
+    Commit(planets);
     EXPECT_FALSE(Runner.TakeSnapshot());
 }
 

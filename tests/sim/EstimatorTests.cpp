@@ -62,10 +62,12 @@ struct OrbitCase {
     CVector3 orbitingPosition;
     CVector3 axis;
     CVector3 expected;
+    EOrbitProblem problem = EOrbitProblem::None;
 };
 
 class CircularOrbitVelocityTest : public SimulationTest, public testing::WithParamInterface<OrbitCase> {};
 
+// Where there is no orbit, the zero vector and the reason the planet page shows.
 TEST_P(CircularOrbitVelocityTest, CounterClockwiseAboutTheAxisRelativeToTheCentre)
 {
     const OrbitCase& c = GetParam();
@@ -74,6 +76,7 @@ TEST_P(CircularOrbitVelocityTest, CounterClockwiseAboutTheAxisRelativeToTheCentr
     const CPlanet central = MakePlanet("c", c.centralMass, 0, c.centralPosition, c.centralVelocity);
     const CPlanet orbiting = MakePlanet("o", 0, 0, c.orbitingPosition);
     EXPECT_VECTOR_NEAR(Simulation.CircularOrbitVelocity(central, orbiting, c.axis), c.expected, 1e-15);
+    EXPECT_EQ(Simulation.CircularOrbitProblem(central, orbiting, c.axis), c.problem);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -88,13 +91,13 @@ INSTANTIATE_TEST_SUITE_P(
         OrbitCase{"AxisLengthIgnored", 1, 1, CVector3(), CVector3(), CVector3(1, 0, 0), CVector3(0, 0, 7),
                   CVector3(0, 1, 0)},
         OrbitCase{"OnTheAxisLine", 1, 1, CVector3(), CVector3(3, 3, 3), CVector3(0, 0, 2), CVector3(0, 0, 1),
-                  CVector3()},
+                  CVector3(), EOrbitProblem::AlongAxis},
         OrbitCase{"Coincident", 1, 1, CVector3(1, 1, 1), CVector3(3, 3, 3), CVector3(1, 1, 1),
-                  CVector3(0, 0, 1), CVector3()},
+                  CVector3(0, 0, 1), CVector3(), EOrbitProblem::SamePosition},
         OrbitCase{"MasslessCentre", 1, 0, CVector3(), CVector3(3, 3, 3), CVector3(1, 0, 0), CVector3(0, 0, 1),
-                  CVector3()},
+                  CVector3(), EOrbitProblem::NoAttraction},
         OrbitCase{"NegativeMass", 1, -1, CVector3(), CVector3(3, 3, 3), CVector3(1, 0, 0), CVector3(0, 0, 1),
-                  CVector3()}),
+                  CVector3(), EOrbitProblem::NoAttraction}),
     [](const testing::TestParamInfo<OrbitCase>& info) { return std::string(info.param.name); });
 
 } // namespace

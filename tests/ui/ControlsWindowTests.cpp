@@ -11,6 +11,7 @@
 #include "view/ProfileSettings.h"
 
 #include <QAction>
+#include <QScopeGuard>
 #include <QApplication>
 #include <QTimer>
 #include <QWindow>
@@ -118,7 +119,10 @@ TEST_F(ControlsWindowTest, StaysRememberedAsShownWhenTheProgramQuitsWithItVisibl
 {
     StartFrame();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&Controls()));
-    // File > Exit closes the main window; the last window closed ends the loop.
+    // File > Exit closes the main window; the last window closed ends the
+    // loop, as in the program (the other tests close frames with no loop to end).
+    QApplication::setQuitOnLastWindowClosed(true);
+    const auto restore = qScopeGuard([] { QApplication::setQuitOnLastWindowClosed(false); });
     QTimer::singleShot(0, &Frame(), &QWidget::close);
     QTimer stuck;
     QObject::connect(&stuck, &QTimer::timeout, [] { QApplication::exit(1); });

@@ -37,7 +37,7 @@ TEST_F(DocumentCommandTest, SaveWhileAnimatingWritesStartState)
 
     const QString copy = ScenePath("copy.ovs");
     ASSERT_TRUE(Frame().SaveDocumentFile(copy));
-    EXPECT_EQ(Frame().windowTitle(), "copy.ovs - Orbivista");
+    EXPECT_EQ(Frame().windowTitle(), "copy.ovs[*] - Orbivista");
     const COrbivistaDoc saved = ReadSceneFile(copy);
     ASSERT_EQ(saved.Planets.GetSize(), 2u);
     EXPECT_EQ(saved.Planets[0].GetPosition(), CVector3(2.0, 0.0, 0.0));
@@ -78,7 +78,7 @@ TEST_P(UnreadableSceneTest, KeepsShowingAndSimulatingThePreviousScene)
     EXPECT_EQ(message.Text, "Failed to open document.");
     EXPECT_TRUE(message.Details.contains(GetParam().Name)) << message.Details.toStdString();
 
-    EXPECT_EQ(Frame().windowTitle(), "good.ovs - Orbivista");
+    EXPECT_EQ(Frame().windowTitle(), "good.ovs[*] - Orbivista");
     EXPECT_EQ(Frame().PathName(), QFileInfo(path).absoluteFilePath());
     ASSERT_EQ(Scene().Planets.GetSize(), 2u);
     EXPECT_EQ(Scene().Planets[0].GetPosition(), moved);
@@ -99,6 +99,30 @@ INSTANTIATE_TEST_SUITE_P(Files, UnreadableSceneTest,
                                            CUnreadableCase{"missing.ovs", nullptr}),
                          [](const auto& info) { return std::string(info.param.Content ? "Damaged" : "Missing"); });
 
+TEST_F(DocumentCommandTest, FileThatIsNotASceneIsRefusedAndTheSceneStays)
+{
+    const QString path = WriteSceneFile(ScenePath("good.ovs"), OneMovingPlanet);
+    StartFrame(path);
+    View().AnimationTick();
+    const QString photo = ScenePath("photo.ovs");
+    QFile file(photo);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16));
+    file.close();
+
+    CMessageBoxCatcher message;
+    EXPECT_FALSE(Frame().OpenDocumentFile(photo));
+    EXPECT_EQ(message.Text, "photo.ovs is not an Orbivista scene.");
+    EXPECT_EQ(Frame().windowTitle(), "good.ovs[*] - Orbivista");
+    EXPECT_EQ(Frame().RecentFiles().Files(), QStringList{path});
+    // Not reloaded: the run goes on where it was.
+    EXPECT_EQ(Scene().Simulation.StepCount, 1);
+    EXPECT_EQ(Scene().Planets.GetSize(), 2u);
+    // The next save goes to the scene's own file; the image stays as it was.
+    ASSERT_TRUE(Frame().SaveDocumentFile(Frame().PathName()));
+    EXPECT_EQ(file.size(), 16);
+}
+
 TEST_F(DocumentCommandTest, FailedSaveShowsMessageAndKeepsName)
 {
     const QString path = WriteSceneFile(ScenePath("kept.ovs"), OneMovingPlanet);
@@ -106,7 +130,7 @@ TEST_F(DocumentCommandTest, FailedSaveShowsMessageAndKeepsName)
     CMessageBoxCatcher message;
     EXPECT_FALSE(Frame().SaveDocumentFile(ScenePath("no such folder/scene.ovs")));
     EXPECT_EQ(message.Text, "Failed to save document.");
-    EXPECT_EQ(Frame().windowTitle(), "kept.ovs - Orbivista");
+    EXPECT_EQ(Frame().windowTitle(), "kept.ovs[*] - Orbivista");
     EXPECT_EQ(Frame().PathName(), QFileInfo(path).absoluteFilePath());
 }
 
@@ -114,7 +138,7 @@ TEST_F(DocumentCommandTest, NewReplacesSceneWithDefaults)
 {
     StartFrame(WriteSceneFile(ScenePath("full.ovs"), OneMovingPlanet));
     Frame().OnFileNew();
-    EXPECT_EQ(Frame().windowTitle(), "Untitled - Orbivista");
+    EXPECT_EQ(Frame().windowTitle(), "Untitled[*] - Orbivista");
     EXPECT_TRUE(Frame().PathName().isEmpty());
     EXPECT_TRUE(Scene().Planets.IsEmpty());
     EXPECT_TRUE(Scene().StartPlanets.IsEmpty());

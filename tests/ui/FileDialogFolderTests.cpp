@@ -32,7 +32,8 @@ class FileDialogFolderTest : public CFrameTest
 protected:
     // Runs a file command; when its dialog opens, notes the folder it shows
     // and chooses `choice` in it (or cancels for an empty choice).
-    QString FolderShownBy(void (CMainFrame::*command)(), const QString& choice = QString())
+    template <class Result>
+    QString FolderShownBy(Result (CMainFrame::*command)(), const QString& choice = QString())
     {
         QString shown;
         QTimer::singleShot(0, [&] {

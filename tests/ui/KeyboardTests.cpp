@@ -180,8 +180,17 @@ TEST_F(KeyboardTest, AHeldWithUnmarkedRepeatsTogglesOnceAfterTheRealRelease)
 TEST_F(KeyboardTest, MenuShortcutsStillWork)
 {
     StartWithFocusOnView();
+    View().Scene.SimulationSettings.G = 3.0;
+    View().SceneChanged("G", 0);
+    QTest::keyClick(&View(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(View().Scene.SimulationSettings.G, 1.0);
+    QTest::keyClick(&View(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(View().Scene.SimulationSettings.G, 3.0);
+
+    CMessageBoxCatcher prompt(QMessageBox::Discard);
     QTest::keyClick(&View(), Qt::Key_N, Qt::ControlModifier);
-    EXPECT_EQ(Frame().windowTitle(), "Untitled - Orbivista");
+    EXPECT_EQ(prompt.Text, "Save changes to keys.ovs?");
+    EXPECT_EQ(Frame().windowTitle(), "Untitled[*] - Orbivista");
 }
 
 TEST_F(KeyboardTest, TextFieldTakesTheKeys)

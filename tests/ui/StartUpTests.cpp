@@ -16,15 +16,7 @@
 #include <QTest>
 #include <QToolBar>
 
-
 namespace {
-
-// Where a point lands in the picture of the default camera (eye at
-// (15, 15, 15) looking at the origin, z up, 60 degrees vertical field).
-QPoint ProjectDefaultCamera(const CVector3& point, const QSize& size)
-{
-    return ProjectPoint(CVector3(15.0, 15.0, 15.0), CVector3(), 60.0, size, point).Pixel.toPoint();
-}
 
 QStringList ActionTexts(const QList<QAction*>& actions)
 {
@@ -42,17 +34,25 @@ class StartUpTest : public CFrameTest
 TEST_F(StartUpTest, NewDocumentGivesUntitledWindowWithMenusToolbarAndHiddenStatusBar)
 {
     StartFrame();
-    EXPECT_EQ(Frame().windowTitle(), "Untitled - Orbivista");
+    EXPECT_EQ(Frame().windowTitle(), "Untitled[*] - Orbivista");
     EXPECT_TRUE(View().Scene.Planets.IsEmpty());
     EXPECT_EQ(View().Scene.EnvironmentSettings.SolarPlanes.size(), 3u);
 
     const QList<QAction*> menus = Frame().menuBar()->actions();
-    ASSERT_EQ(ActionTexts(menus), (QStringList{"&File", "&View", "&About"}));
+    ASSERT_EQ(ActionTexts(menus), (QStringList{"&File", "&Edit", "&View", "&About"}));
     EXPECT_EQ(ActionTexts(menus[0]->menu()->actions()),
-              (QStringList{"&New", "&Open...", "&Save", "Save &As...", "-", "Recent File", "-", "E&xit"}));
-    EXPECT_EQ(ActionTexts(menus[1]->menu()->actions()),
-              (QStringList{"&Controls\tT", "&Toolbar", "&Status Bar", "-", "Start/Stop &Animation\tA", "&Reset\tR"}));
-    EXPECT_EQ(ActionTexts(menus[2]->menu()->actions()), (QStringList{"&About Orbivista...", "&Mouse and Keys..."}));
+              (QStringList{"&New", "&Open...", "&Save", "Save &As...", "-", "Export &Image...", "&Record...", "-",
+                           "Recent File", "-", "E&xit"}));
+    const QList<QAction*> edit = menus[1]->menu()->actions();
+    ASSERT_EQ(ActionTexts(edit), (QStringList{"&Undo", "&Redo"}));
+    EXPECT_EQ(edit[0]->shortcut(), QKeySequence("Ctrl+Z"));
+    EXPECT_EQ(edit[1]->shortcut(), QKeySequence("Ctrl+Shift+Z"));
+    EXPECT_FALSE(edit[0]->isEnabled());
+    EXPECT_FALSE(edit[1]->isEnabled());
+    EXPECT_EQ(ActionTexts(menus[2]->menu()->actions()),
+              (QStringList{"&Controls\tT", "&Toolbar", "&Status Bar", "&Diagnostics", "-", "Start/Stop &Animation\tA",
+                           "&Reset\tR"}));
+    EXPECT_EQ(ActionTexts(menus[3]->menu()->actions()), (QStringList{"&About Orbivista...", "&Mouse and Keys..."}));
     const QAction* newCommand = menus[0]->menu()->actions()[0];
     EXPECT_EQ(newCommand->shortcut(), QKeySequence("Ctrl+N"));
     EXPECT_EQ(newCommand->statusTip(), "Create a new document");
@@ -64,7 +64,7 @@ TEST_F(StartUpTest, NewDocumentGivesUntitledWindowWithMenusToolbarAndHiddenStatu
     EXPECT_EQ(ActionTexts(toolbar->actions()), (QStringList{"&New", "&Open...", "&Save", "-", "&About Orbivista...", "-",
                                                             "Start/Stop &Animation\tA", "&Reset\tR"}));
     EXPECT_FALSE(Frame().statusBar()->isVisible());
-    menus[1]->menu()->actions()[2]->trigger();
+    menus[2]->menu()->actions()[2]->trigger();
     EXPECT_TRUE(Frame().statusBar()->isVisible());
     const auto* idle = Frame().statusBar()->findChild<QLabel*>();
     ASSERT_NE(idle, nullptr);
@@ -81,7 +81,7 @@ TEST_F(StartUpTest, FrameShowsBackgroundAndPlanetsWhereTheyProject)
         doc.Planets.Add(MakePlanet(CVector3(), 2.0, {1.0f, 0.0f, 0.0f, 1.0f}));
         doc.Planets.Add(MakePlanet(bluePosition, 1.0, {0.0f, 0.0f, 1.0f, 1.0f}));
     }));
-    EXPECT_EQ(Frame().windowTitle(), "two planets.ovs - Orbivista");
+    EXPECT_EQ(Frame().windowTitle(), "two planets.ovs[*] - Orbivista");
 
     const QImage frame = GrabFrame();
     ASSERT_FALSE(frame.isNull());
@@ -161,7 +161,7 @@ TEST_F(StartUpTest, DroppedSceneFileOpens)
     EXPECT_TRUE(enter.isAccepted());
     QDropEvent drop(QPointF(100, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&Frame(), &drop);
-    EXPECT_EQ(Frame().windowTitle(), "dropped.ovs - Orbivista");
+    EXPECT_EQ(Frame().windowTitle(), "dropped.ovs[*] - Orbivista");
     EXPECT_EQ(View().Scene.Planets.GetSize(), 1u);
 }
 

@@ -2,11 +2,15 @@
 
 #include "app/MainFrame.h"
 #include "app/OrbivistaApp.h"
+#include "app/RecoveryFile.h"
 #include "view/OrbivistaView.h"
 #include "view/ProfileSettings.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QSettings>
 #include <QTest>
@@ -52,13 +56,21 @@ COrbivistaDoc ReadSceneFile(const QString& path)
     return doc;
 }
 
-CMessageBoxCatcher::CMessageBoxCatcher()
+CMessageBoxCatcher::CMessageBoxCatcher(QMessageBox::StandardButton answer)
 {
-    QObject::connect(&Poll, &QTimer::timeout, [this] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+    QObject::connect(&Poll, &QTimer::timeout, [this, answer] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+            ++FileDialogs;
+            dialog->reject();
+        } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             Text = box->text();
             Details = box->informativeText();
-            box->done(QMessageBox::Ok);
+            Texts << Text;
+            if (QAbstractButton* button = box->button(answer))
+                button->click();
+            else
+                box->done(QMessageBox::Ok);
         }
     });
     Poll.start(10);
@@ -68,6 +80,8 @@ void CFrameTest::SetUp()
 {
     ASSERT_TRUE(Files.isValid());
     QSettings(ProfileOrganization, ProfileApplication).clear();
+    // No recovery copy of an earlier test is offered in this one.
+    QDir(CRecoveryFile::Folder()).removeRecursively();
 }
 
 void CFrameTest::TearDown()
@@ -128,4 +142,9 @@ CProjectedPoint ProjectPoint(const CVector3& eye, const CVector3& target, double
     const double focal = halfHeight / std::tan(fieldOfViewY * M_PI / 360.0); // pixels at depth 1
     return {QPointF(0.5 * size.width() + Dot(d, side) / depth * focal, halfHeight - Dot(d, up) / depth * focal),
             depth, focal / depth};
+}
+
+QPoint ProjectDefaultCamera(const CVector3& point, const QSize& size)
+{
+    return ProjectPoint(CVector3(15.0, 15.0, 15.0), CVector3(), 60.0, size, point).Pixel.toPoint();
 }

@@ -7,6 +7,8 @@
 
 #include <QColor>
 #include <QImage>
+#include <QMessageBox>
+#include <QStringList>
 #include <QString>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -32,13 +34,18 @@ QString WriteSceneFile(const QString& path, const std::function<void(COrbivistaD
 // Reads a scene file back with the program's own reader.
 COrbivistaDoc ReadSceneFile(const QString& path);
 
-// Closes the next modal message box as soon as it shows and keeps its texts.
+// Answers every modal message box as soon as it shows, with `answer` where
+// the box offers it and OK otherwise, and keeps the texts; a file dialog is
+// cancelled.
 class CMessageBoxCatcher
 {
 public:
-    CMessageBoxCatcher();
+    explicit CMessageBoxCatcher(QMessageBox::StandardButton answer = QMessageBox::Ok);
+    // Of the last box; Texts holds the texts of all in turn.
     QString Text;
     QString Details;
+    QStringList Texts;
+    int FileDialogs = 0;
     bool Seen() const { return !Text.isEmpty(); }
 
 private:
@@ -80,3 +87,6 @@ struct CProjectedPoint {
 };
 CProjectedPoint ProjectPoint(const CVector3& eye, const CVector3& target, double fieldOfViewY, const QSize& size,
                              const CVector3& point);
+// The pixel of a point in the picture of the default camera (eye at
+// (15, 15, 15) looking at the origin, 60 degrees vertical field).
+QPoint ProjectDefaultCamera(const CVector3& point, const QSize& size);

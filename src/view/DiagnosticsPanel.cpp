@@ -1,0 +1,226 @@
+#include "view/DiagnosticsPanel.h"
+
+#include "view/DiagnosticsPlot.h"
+#include "view/OrbivistaView.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+QString Number(double value)
+{
+    return std::isnan(value) ? QString("n/a") : QString::number(value, 'g', 8);
+}
+
+QString Vector(const CVector3& v)
+{
+    return QString("%1, %2, %3").arg(Number(v.x), Number(v.y), Number(v.z));
+}
+
+QString WhyNoOrbit(OrbitStatus status)
+{
+    switch (status) {
+    case OrbitStatus::NotInverseSquare:
+        return "not applicable: the distance exponent is not 2";
+    case OrbitStatus::NoPlanet:
+        return "no planet highlighted or chosen";
+    case OrbitStatus::SamePlanet:
+        return "the planet is its own centre";
+    case OrbitStatus::NoAttraction:
+        return "no pull towards the centre";
+    case OrbitStatus::Coincident:
+        return "the planets are at the same place";
+    case OrbitStatus::Valid:
+        break;
+    }
+    return QString();
+}
+
+// The planet index an entry stands for; -1 for the automatic first entry.
+int ChosenIndex(const QComboBox& box)
+{
+    return box.currentIndex() <= 0 ? -1 : box.currentIndex() - 1;
+}
+
+} // namespace
+
+CDiagnosticsPanel::CDiagnosticsPanel(COrbivistaView& view, QWidget* parent)
+    : QDockWidget("Diagnostics", parent), View(view), Chart(new CDiagnosticsPlot), PlanetBox(new QComboBox),
+      CentreBox(new QComboBox), QuantityBox(new QComboBox)
+{
+    setObjectName("DiagnosticsPanel");
+    auto* body = new QWidget;
+    auto* layout = new QVBoxLayout(body);
+
+    auto* system = new QGroupBox("System");
+    auto* systemForm = new QFormLayout(system);
+    for (const char* caption : {"Kinetic energy", "Potential energy", "Total energy", "Relative drift", "Momentum",
+                                "Angular momentum", "Centre of mass", "Centre of mass velocity"})
+        AddValue(systemForm, caption);
+    layout->addWidget(system);
+
+    auto* orbit = new QGroupBox("Orbit");
+    auto* orbitForm = new QFormLayout(orbit);
+    orbitForm->addRow("Planet", PlanetBox);
+    orbitForm->addRow("Around", CentreBox);
+    for (const char* caption : {"Semi-major axis", "Eccentricity", "Inclination", "Period"})
+        AddValue(orbitForm, caption);
+    layout->addWidget(orbit);
+
+    QuantityBox->addItems(CDiagnosticsPlot::QuantityNames());
+    auto* plotChoice = new QFormLayout;
+    plotChoice->addRow("Plot with the drift", QuantityBox);
+    layout->addLayout(plotChoice);
+    layout->addWidget(Chart, 1);
+    // However narrow the dock is made, everything stays within reach.
+    auto* scroller = new QScrollArea;
+    scroller->setWidgetResizable(true);
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setWidget(body);
+    setWidget(scroller);
+    RefreshPlanetChoices();
+
+    // Edits while the animation stands still still show, a few times a second.
+    IdleTimer.setInterval(SampleIntervalMs);
+    connect(&IdleTimer, &QTimer::timeout, this, &CDiagnosticsPanel::SampleIfDue);
+    connect(&View, &COrbivistaView::Ticked, this, &CDiagnosticsPanel::SampleIfDue);
+    connect(&View, &COrbivistaView::StartStateChanged, this, &CDiagnosticsPanel::StartNewRun);
+    connect(this, &QDockWidget::visibilityChanged, this, &CDiagnosticsPanel::OnVisibilityChanged);
+    connect(QuantityBox, &QComboBox::currentIndexChanged, Chart, &CDiagnosticsPlot::SetQuantity);
+    for (QComboBox* box : {PlanetBox, CentreBox})
+        connect(box, &QComboBox::activated, this, &CDiagnosticsPanel::Sample);
+}
+
+void CDiagnosticsPanel::AddValue(QFormLayout* form, const QString& caption)
+{
+    auto* label = new QLabel("n/a");
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    form->addRow(caption, label);
+    Values[caption] = label;
+}
+
+QString CDiagnosticsPanel::ValueText(const QString& caption) const
+{
+    const auto found = Values.find(caption);
+    return found == Values.end() ? QString() : found->second->text();
+}
+
+void CDiagnosticsPanel::OnVisibilityChanged(bool visible)
+{
+    if (!visible) {
+        IdleTimer.stop();
+        return;
+    }
+    IdleTimer.start();
+    Sample();
+}
+
+void CDiagnosticsPanel::StartNewRun()
+{
+    // The drift is measured from the new start state; the plot starts empty.
+    StartTotalKnown = false;
+    Samples.Clear();
+    Chart->ShowSamples(Samples.Samples());
+}
+
+void CDiagnosticsPanel::SampleIfDue()
+{
+    if (isVisible() && (!SinceSample.isValid() || SinceSample.elapsed() >= SampleIntervalMs))
+        Sample();
+}
+
+void CDiagnosticsPanel::Sample()
+{
+    SinceSample.start();
+    const CLiveScene& scene = View.Scene;
+    if (!StartTotalKnown) {
+        StartTotal = ComputeDiagnostics(scene.Simulation, scene.StartPlanets).Total;
+        StartTotalKnown = true;
+    }
+    RefreshPlanetChoices();
+
+    CDiagnosticsSample sample;
+    sample.Step = scene.Simulation.StepCount;
+    sample.Time = scene.Simulation.ElapsedTime;
+    sample.Values = ComputeDiagnostics(scene.Simulation);
+    sample.RelativeDrift = RelativeDrift(sample.Values.Total, StartTotal);
+    sample.Orbit = OrbitOfChosenPlanet();
+    // A scene that stands still adds no points, only fresh numbers.
+    const auto& kept = Samples.Samples();
+    if (kept.empty() || kept.back().Step != sample.Step || kept.back().Time != sample.Time) {
+        Samples.Offer(sample);
+        Chart->ShowSamples(kept);
+    }
+    ShowSample(sample);
+}
+
+void CDiagnosticsPanel::ShowSample(const CDiagnosticsSample& sample)
+{
+    const CDiagnostics& d = sample.Values;
+    Values["Kinetic energy"]->setText(Number(d.Kinetic));
+    Values["Potential energy"]->setText(Number(d.Potential));
+    Values["Total energy"]->setText(Number(d.Total));
+    Values["Relative drift"]->setText(Number(sample.RelativeDrift));
+    Values["Momentum"]->setText(Vector(d.Momentum));
+    Values["Angular momentum"]->setText(Vector(d.AngularMomentum));
+    Values["Centre of mass"]->setText(Vector(d.CentreOfMass));
+    Values["Centre of mass velocity"]->setText(Vector(d.CentreOfMassVelocity));
+    ShowOrbit(sample.Orbit);
+}
+
+void CDiagnosticsPanel::ShowOrbit(const COrbitalElements& orbit)
+{
+    if (orbit.Status != OrbitStatus::Valid) {
+        Values["Semi-major axis"]->setText(WhyNoOrbit(orbit.Status));
+        for (const char* caption : {"Eccentricity", "Inclination", "Period"})
+            Values[caption]->setText("n/a");
+        return;
+    }
+    Values["Semi-major axis"]->setText(orbit.Bound ? Number(orbit.SemiMajorAxis) : QString("none (unbound)"));
+    Values["Eccentricity"]->setText(Number(orbit.Eccentricity));
+    Values["Inclination"]->setText(std::isnan(orbit.Inclination) ? QString("n/a (radial motion)")
+                                                                 : Number(orbit.Inclination) + QString(" degrees"));
+    Values["Period"]->setText(orbit.Bound ? Number(orbit.Period) : QString("none (unbound)"));
+}
+
+COrbitalElements CDiagnosticsPanel::OrbitOfChosenPlanet() const
+{
+    const CLiveScene& scene = View.Scene;
+    const int chosen = ChosenIndex(*PlanetBox);
+    const int planet = chosen >= 0 ? chosen : scene.DrawingSettings.SelectedPlanet;
+    const int centreChoice = ChosenIndex(*CentreBox);
+    const std::optional<std::size_t> heaviest = HeaviestPlanet(scene.Planets);
+    if (planet < 0 || (centreChoice < 0 && !heaviest))
+        return COrbitalElements();
+    const std::size_t centre = centreChoice >= 0 ? static_cast<std::size_t>(centreChoice) : *heaviest;
+    return ComputeOrbitalElements(scene.Planets, scene.SimulationSettings, static_cast<std::size_t>(planet), centre);
+}
+
+// The choosers list the planets as they are now (merges change them); a
+// choice survives while its index still exists.
+void CDiagnosticsPanel::RefreshPlanetChoices()
+{
+    QStringList names;
+    std::size_t index = 0;
+    for (const CPlanet& planet : View.Scene.Planets)
+        names.append(QString("%1: %2").arg(index++).arg(QString::fromStdString(planet.Name)));
+    if (names == PlanetNames && PlanetBox->count() > 0)
+        return;
+    PlanetNames = names;
+    const std::pair<QComboBox*, const char*> boxes[] = {{PlanetBox, "Highlighted planet"}, {CentreBox, "Heaviest planet"}};
+    for (const auto& [box, automatic] : boxes) {
+        const int previous = box->currentIndex();
+        const QSignalBlocker quiet(box);
+        box->clear();
+        box->addItem(automatic);
+        box->addItems(names);
+        box->setCurrentIndex(previous < box->count() ? std::max(previous, 0) : 0);
+    }
+}

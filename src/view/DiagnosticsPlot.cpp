@@ -1,0 +1,123 @@
+#include "view/DiagnosticsPlot.h"
+
+#include <QLineSeries>
+#include <QValueAxis>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <utility>
+
+namespace {
+
+using CQuantity = std::pair<const char*, std::function<double(const CDiagnosticsSample&)>>;
+
+const std::vector<CQuantity>& Quantities()
+{
+    static const std::vector<CQuantity> quantities = {
+        {"None", nullptr},
+        {"Kinetic energy", [](const CDiagnosticsSample& s) { return s.Values.Kinetic; }},
+        {"Potential energy", [](const CDiagnosticsSample& s) { return s.Values.Potential; }},
+        {"Total energy", [](const CDiagnosticsSample& s) { return s.Values.Total; }},
+        {"Momentum |p|", [](const CDiagnosticsSample& s) { return s.Values.Momentum.Length(); }},
+        {"Angular momentum |L|", [](const CDiagnosticsSample& s) { return s.Values.AngularMomentum.Length(); }},
+        {"Angular momentum Lz", [](const CDiagnosticsSample& s) { return s.Values.AngularMomentum.z; }},
+        {"Centre of mass speed", [](const CDiagnosticsSample& s) { return s.Values.CentreOfMassVelocity.Length(); }},
+        {"Semi-major axis", [](const CDiagnosticsSample& s) { return s.Orbit.SemiMajorAxis; }},
+        {"Eccentricity", [](const CDiagnosticsSample& s) { return s.Orbit.Eccentricity; }},
+        {"Inclination", [](const CDiagnosticsSample& s) { return s.Orbit.Inclination; }},
+        {"Period", [](const CDiagnosticsSample& s) { return s.Orbit.Period; }},
+    };
+    return quantities;
+}
+
+// The finite values as points; the axis spans them with a little room, or
+// a unit interval when there are none.
+void Plot(QLineSeries* series, QValueAxis* axis, const std::vector<CDiagnosticsSample>& samples,
+          const std::function<double(const CDiagnosticsSample&)>& value)
+{
+    QList<QPointF> points;
+    double low = INFINITY;
+    double high = -INFINITY;
+    for (const CDiagnosticsSample& sample : samples) {
+        const double y = value(sample);
+        if (!std::isfinite(y) || !std::isfinite(sample.Time))
+            continue;
+        points.append(QPointF(sample.Time, y));
+        low = std::min(low, y);
+        high = std::max(high, y);
+    }
+    series->replace(points);
+    if (points.isEmpty()) {
+        axis->setRange(0.0, 1.0);
+        return;
+    }
+    const double margin = high > low ? 0.05 * (high - low) : std::max(std::abs(high) * 0.05, 1e-12);
+    axis->setRange(low - margin, high + margin);
+}
+
+} // namespace
+
+CDiagnosticsPlot::CDiagnosticsPlot(QWidget* parent)
+    : QChartView(parent), Drift(new QLineSeries), Chosen(new QLineSeries), TimeAxis(new QValueAxis),
+      DriftAxis(new QValueAxis), ChosenAxis(new QValueAxis)
+{
+    auto* chart = new QChart;
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    Drift->setName("Relative energy drift");
+    TimeAxis->setTitleText("Time");
+    // Drifts are tiny and energies may be huge: short labels in any case.
+    for (QValueAxis* axis : {TimeAxis, DriftAxis, ChosenAxis})
+        axis->setLabelFormat("%.3g");
+    chart->addSeries(Drift);
+    chart->addSeries(Chosen);
+    chart->addAxis(TimeAxis, Qt::AlignBottom);
+    chart->addAxis(DriftAxis, Qt::AlignLeft);
+    chart->addAxis(ChosenAxis, Qt::AlignRight);
+    Drift->attachAxis(TimeAxis);
+    Drift->attachAxis(DriftAxis);
+    Chosen->attachAxis(TimeAxis);
+    Chosen->attachAxis(ChosenAxis);
+    setChart(chart);
+    setRenderHint(QPainter::Antialiasing);
+    setMinimumHeight(220);
+    SetQuantity(0);
+}
+
+QStringList CDiagnosticsPlot::QuantityNames()
+{
+    QStringList names;
+    for (const CQuantity& quantity : Quantities())
+        names.append(quantity.first);
+    return names;
+}
+
+void CDiagnosticsPlot::SetQuantity(int index)
+{
+    QuantityIndex = index >= 0 && index < static_cast<int>(Quantities().size()) ? index : 0;
+    const bool shown = QuantityIndex != 0;
+    Chosen->setName(Quantities()[QuantityIndex].first);
+    Chosen->setVisible(shown);
+    ChosenAxis->setVisible(shown);
+    Redraw();
+}
+
+void CDiagnosticsPlot::ShowSamples(const std::vector<CDiagnosticsSample>& samples)
+{
+    Shown = samples;
+    Redraw();
+}
+
+void CDiagnosticsPlot::Redraw()
+{
+    Plot(Drift, DriftAxis, Shown, [](const CDiagnosticsSample& s) { return s.RelativeDrift; });
+    const auto& value = Quantities()[QuantityIndex].second;
+    if (value)
+        Plot(Chosen, ChosenAxis, Shown, value);
+    else
+        Chosen->clear();
+
+    const double first = Shown.empty() ? 0.0 : Shown.front().Time;
+    const double last = Shown.empty() ? 0.0 : Shown.back().Time;
+    TimeAxis->setRange(std::min(first, last), first == last ? std::min(first, last) + 1.0 : std::max(first, last));
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "sim/DiagnosticsHistory.h"
+
+#include <QChartView>
+#include <QStringList>
+
+#include <vector>
+
+class QLineSeries;
+class QValueAxis;
+
+// The relative energy drift over simulated time, with one more quantity of
+// the user's choice on an axis of its own.
+class CDiagnosticsPlot : public QChartView
+{
+    Q_OBJECT
+
+public:
+    explicit CDiagnosticsPlot(QWidget* parent = nullptr);
+
+    // The quantities that can go with the drift, in the order of their
+    // indices; the first is none.
+    static QStringList QuantityNames();
+    void SetQuantity(int index);
+    int Quantity() const { return QuantityIndex; }
+
+    void ShowSamples(const std::vector<CDiagnosticsSample>& samples);
+    const QLineSeries& DriftCurve() const { return *Drift; }
+    const QLineSeries& QuantityCurve() const { return *Chosen; }
+
+private:
+    void Redraw();
+
+    QLineSeries* Drift;
+    QLineSeries* Chosen;
+    QValueAxis* TimeAxis;
+    QValueAxis* DriftAxis;
+    QValueAxis* ChosenAxis;
+    int QuantityIndex = 0;
+    std::vector<CDiagnosticsSample> Shown;
+};

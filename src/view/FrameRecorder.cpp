@@ -1,0 +1,55 @@
+#include "view/FrameRecorder.h"
+
+#include "view/OrbivistaView.h"
+#include "view/PngFile.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+CFrameRecorder::CFrameRecorder(COrbivistaView& view, QObject* parent) : QObject(parent), View(view)
+{
+    connect(&View, &COrbivistaView::Ticked, this, &CFrameRecorder::RecordFrame);
+}
+
+bool CFrameRecorder::Start(const QString& folder, QString& error)
+{
+    const QDir dir(folder);
+    if (!QFileInfo(folder).isDir()) {
+        error = QString("The folder %1 does not exist.").arg(QDir::toNativeSeparators(folder));
+        return false;
+    }
+    if (!dir.entryList({"frame-*.png"}, QDir::Files).isEmpty()) {
+        error = QString("The folder %1 already holds recorded frames. Choose another folder, or remove them first.")
+                    .arg(QDir::toNativeSeparators(folder));
+        return false;
+    }
+    FolderPath = dir.absolutePath();
+    Frames = 0;
+    Recording = true;
+    return true;
+}
+
+void CFrameRecorder::Stop()
+{
+    Recording = false;
+}
+
+void CFrameRecorder::RecordFrame()
+{
+    if (!Recording)
+        return;
+    const qreal ratio = View.devicePixelRatioF();
+    const QImage image = View.CaptureImage(qRound(View.width() * ratio), qRound(View.height() * ratio));
+    QString error;
+    const QString path = QDir(FolderPath).filePath(FrameFileName(Frames));
+    if (image.isNull())
+        error = "The 3-D view could not be drawn into a picture.";
+    else if (!WritePngFile(image, path, error))
+        error = QString("%1\n%2").arg(QDir::toNativeSeparators(path), error);
+    if (!error.isEmpty()) {
+        Recording = false;
+        emit Failed(error);
+        return;
+    }
+    emit FrameWritten(++Frames);
+}
