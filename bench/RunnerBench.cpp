@@ -27,8 +27,8 @@ void StartTicks(CSimulationRunner& runner, std::size_t count, double speed)
     runner.CommitPlanets(RandomPlanets(count), 0, 0.0);
 }
 
-// From Stop to the simulation thread standing still, with a tick of many
-// seconds caught somewhere in a step.
+// From Stop to the simulation thread standing still and its snapshot taken,
+// with a tick of many seconds caught somewhere in a step.
 void BM_StopLatency(benchmark::State& state)
 {
     CSimulationRunner runner;
@@ -40,6 +40,7 @@ void BM_StopLatency(benchmark::State& state)
         state.ResumeTiming();
         runner.StopTick();
         runner.WaitForTick();
+        benchmark::DoNotOptimize(runner.TakeSnapshot());
     }
 }
 BENCHMARK(BM_StopLatency)->Arg(1000)->Arg(4000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -23,3 +23,31 @@ void CSceneSnapshot::ApplyTo(CPlanetArray& planets)
             planet.PositionHistory.Add(*next++);
     }
 }
+
+void CSceneSnapshot::Append(CSceneSnapshot& next)
+{
+    if (Whole) {
+        next.ApplyTo(Planets);
+    } else {
+        // Each moving planet's points of this one, then its points of the
+        // next: every moving planet has the same number in each.
+        const std::size_t before = NewPointsPerPlanet;
+        const std::size_t after = next.NewPointsPerPlanet;
+        const std::size_t moving = after > 0 ? next.NewPositions.size() / after
+                                   : before > 0 ? NewPositions.size() / before
+                                                : 0;
+        std::vector<CVector3> positions;
+        positions.reserve(moving * (before + after));
+        for (std::size_t m = 0; m < moving; ++m) {
+            positions.insert(positions.end(), NewPositions.begin() + m * before, NewPositions.begin() + (m + 1) * before);
+            positions.insert(positions.end(), next.NewPositions.begin() + m * after,
+                             next.NewPositions.begin() + (m + 1) * after);
+        }
+        NewPositions = std::move(positions);
+        NewPointsPerPlanet = before + after;
+        Motions = std::move(next.Motions);
+    }
+    StepCount = next.StepCount;
+    ElapsedTime = next.ElapsedTime;
+    TickEnded = next.TickEnded;
+}

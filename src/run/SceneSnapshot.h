@@ -14,6 +14,8 @@
 // (up to 1250 points a planet), so most snapshots carry only what the steps
 // since the previous one changed; a snapshot after a merge, a new
 // generation or a change of the trail bound carries the whole planets.
+// One the user interface has not taken yet takes in the next one instead
+// of being replaced.
 struct CSceneSnapshot {
     struct CMotion {
         CVector3 Velocity;
@@ -41,4 +43,7 @@ struct CSceneSnapshot {
     // Brings planets that are as the previous snapshot of the generation
     // left them up to this one; a whole snapshot gives its planets away.
     void ApplyTo(CPlanetArray& planets);
+    // Takes in the next snapshot of the same generation, which is not
+    // whole: applying this one then brings planets up to that one.
+    void Append(CSceneSnapshot& next);
 };

@@ -157,24 +157,27 @@ void CSimulationRunner::RunTick()
 
 void CSimulationRunner::Publish(bool tickEnded)
 {
-    bool untaken;
+    std::unique_ptr<CSceneSnapshot> untaken;
     {
         std::lock_guard lock(Mutex);
-        untaken = Newest != nullptr;
+        // While the user interface has not taken the last one, the picture
+        // would not move anyway; the end of a tick is added to it.
+        if (Newest && !tickEnded)
+            return;
+        untaken = std::move(Newest);
     }
-    // While the user interface has not taken the last one, the picture
-    // would not move anyway; the end of a tick replaces it.
-    if (untaken && !tickEnded)
-        return;
 
     const CPlanetArray& planets = Scene.Planets;
     const std::size_t limit = Scene.Simulation.HistoryLimit;
     const std::uint32_t steps =
         static_cast<std::uint32_t>(Scene.Simulation.StepCount) - static_cast<std::uint32_t>(Published.StepCount);
+    // Beyond the trail bound, the new points alone would be more than the
+    // trails hold.
+    const std::size_t untakenSteps = untaken && !untaken->Whole ? untaken->NewPointsPerPlanet : 0;
     auto snapshot = std::make_unique<CSceneSnapshot>();
-    snapshot->Whole = untaken || Published.Generation != SceneGeneration ||
+    snapshot->Whole = Published.Generation != SceneGeneration ||
                       Published.PlanetCount != planets.GetSize() || Published.HistoryLimit != limit ||
-                      (limit > 0 && steps > limit);
+                      (limit > 0 && untakenSteps + steps > limit);
     if (snapshot->Whole) {
         snapshot->Planets = planets;
     } else {
@@ -194,6 +197,12 @@ void CSimulationRunner::Publish(bool tickEnded)
     snapshot->Generation = SceneGeneration;
     snapshot->TickEnded = tickEnded;
     Published = {SceneGeneration, Scene.Simulation.StepCount, planets.GetSize(), limit};
+    // A whole snapshot stands on its own; a delta needs the one before it,
+    // of the same generation then.
+    if (untaken && !snapshot->Whole) {
+        untaken->Append(*snapshot);
+        snapshot = std::move(untaken);
+    }
 
     std::lock_guard lock(Mutex);
     Newest = std::move(snapshot);
