@@ -52,19 +52,18 @@ void CLiveScene::RestoreStartState()
     Simulation.UpdateAccelerations();
 }
 
-int CLiveScene::RunTickSteps()
+int CLiveScene::RunTickSteps(const std::function<bool()>& beforeStep)
 {
-    PassDrawingSettingsToEngine();
     int steps = 0;
-    int attempted = 0;
-    double k = 0.0;
-    if (SimulationSettings.AnimationSpeed > 0.0) {
-        do {
-            if (Simulation.Step(SimulationSettings.Timestep))
-                ++steps;
-            k += 1.0;
-            ++attempted;
-        } while (k < SimulationSettings.AnimationSpeed && attempted < MaxStepsPerTick);
+    // The speed is read before every step, as a change between steps counts
+    // at once; NaN or a speed of zero or less runs no step.
+    for (int attempted = 0; attempted < MaxStepsPerTick; ++attempted) {
+        if (beforeStep && !beforeStep())
+            break;
+        if (!(attempted < SimulationSettings.AnimationSpeed))
+            break;
+        if (RunStep())
+            ++steps;
     }
     return steps;
 }

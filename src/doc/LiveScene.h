@@ -4,6 +4,8 @@
 #include "sim/Planet.h"
 #include "sim/Simulation.h"
 
+#include <functional>
+
 class COrbivistaDoc;
 
 // The live state that a front end animates: the five records, the working
@@ -35,14 +37,18 @@ public:
     void CommitPlanets();
     // Back to the start state at step 0 and time 0; accelerations refreshed.
     void RestoreStartState();
-    // A scene file may ask for any speed; beyond this many steps a tick would
-    // freeze the program (an infinite speed would never end).
+    // A scene file may ask for any speed; an infinite one would never end its
+    // tick, and the headless runner has nobody to stop it.
     static constexpr int MaxStepsPerTick = 10000;
 
     // The steps of one animation tick: ceil(AnimationSpeed) steps when it is
     // positive (at most MaxStepsPerTick), none otherwise. Returns the number
     // of steps performed (none when the time step is zero).
-    int RunTickSteps();
+    //
+    // beforeStep runs before each step: it may change the records, which
+    // then count from that step on, and ends the tick early by returning
+    // false.
+    int RunTickSteps(const std::function<bool()>& beforeStep = {});
     // One step with Timestep; false when it changed nothing.
     bool RunStep();
     // After a tick: the run has passed MaxSimulationSteps and must restart.

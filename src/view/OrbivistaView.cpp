@@ -38,7 +38,7 @@ COrbivistaView::COrbivistaView(COrbivistaDoc& document, QWidget* parent)
     // The right button zooms; it must not open a context menu.
     setContextMenuPolicy(Qt::PreventContextMenu);
     AnimationTimer.setInterval(TickIntervalMs);
-    connect(&AnimationTimer, &QTimer::timeout, this, &COrbivistaView::AnimationTick);
+    connect(&AnimationTimer, &QTimer::timeout, this, &COrbivistaView::OnAnimationTimer);
     Document.SetObserver(this);
 }
 
@@ -72,17 +72,57 @@ void COrbivistaView::ToggleControls()
 
 void COrbivistaView::AnimationTick()
 {
+    Runner.WaitForTick();
+    ShowNewestSnapshot();
+    StartTick();
+    Runner.WaitForTick();
+    ShowNewestSnapshot();
+}
+
+void COrbivistaView::OnAnimationTimer()
+{
+    // Asked before the snapshot is taken: once the tick has ended, its last
+    // snapshot is the newest until the next tick starts.
+    const bool ticking = Runner.IsTicking();
+    ShowNewestSnapshot();
+    if (ticking) {
+        // Page changes count from the running tick's next step.
+        SendSettingsToRunner();
+        return;
+    }
+    StartTick();
+}
+
+void COrbivistaView::StartTick()
+{
     if (AtStart) {
         AtStart = false;
         PlanetEditorPage->Refresh(); // editing locks once the run has left its start state
     }
-    Scene.RunTickSteps();
+    SendSettingsToRunner();
+    Runner.StartTick();
+}
+
+void COrbivistaView::SendSettingsToRunner()
+{
+    Runner.SetSettings(Scene.SimulationSettings, Scene.DrawingSettings);
+}
+
+void COrbivistaView::ShowNewestSnapshot()
+{
+    std::unique_ptr<CSceneSnapshot> snapshot = Runner.TakeSnapshot();
+    if (!snapshot)
+        return;
+    snapshot->ApplyTo(Scene.Planets);
+    Scene.Simulation.StepCount = snapshot->StepCount;
+    Scene.Simulation.ElapsedTime = snapshot->ElapsedTime;
     // The timer keeps running, so the scene replays from its start state.
-    if (Scene.StepLimitExceeded())
+    if (snapshot->TickEnded && Scene.StepLimitExceeded())
         ResetSimulation();
     PlanetEditorPage->RefreshLive();
     update();
-    emit Ticked();
+    if (snapshot->TickEnded)
+        emit Ticked();
 }
 
 void COrbivistaView::OnViewKey(bool keyDown, int key)
@@ -197,6 +237,8 @@ void COrbivistaView::InvalidateStars()
 void COrbivistaView::CommitPlanets()
 {
     Scene.CommitPlanets();
+    SendSettingsToRunner();
+    Runner.CommitPlanets(Scene.Planets, Scene.Simulation.StepCount, Scene.Simulation.ElapsedTime);
     emit StartStateChanged();
 }
 
@@ -208,10 +250,16 @@ void COrbivistaView::FitSystemScale()
 void COrbivistaView::ToggleAnimation()
 {
     Animating = !Animating;
-    if (Animating)
+    if (Animating) {
         AnimationTimer.start();
-    else
+    } else {
         AnimationTimer.stop();
+        // The running tick ends after its current step and shows where it
+        // stopped; nothing moves after Stop.
+        Runner.StopTick();
+        Runner.WaitForTick();
+        ShowNewestSnapshot();
+    }
     PlanetEditorPage->Refresh();
     SimulationPage->Refresh();
     ViewPage->Refresh();
@@ -221,6 +269,10 @@ void COrbivistaView::ToggleAnimation()
 void COrbivistaView::ResetSimulation()
 {
     Scene.RestoreStartState();
+    // The start state as the user sees it, which an undo may have replaced:
+    // a running tick ends at its next step, and nothing it computed is shown.
+    SendSettingsToRunner();
+    Runner.CommitPlanets(Scene.Planets, Scene.Simulation.StepCount, Scene.Simulation.ElapsedTime);
     AtStart = true;
     PlanetEditorPage->Refresh();
     PlanetEditorPage->RefreshLive();

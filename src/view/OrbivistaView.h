@@ -6,6 +6,7 @@
 #include "pages/ControlsOwner.h"
 #include "render/Camera.h"
 #include "render/EnvironmentRenderer.h"
+#include "run/SimulationRunner.h"
 #include "render/RenderCache.h"
 
 #include <QImage>
@@ -25,6 +26,11 @@ class QUndoStack;
 // The one view: owns the live scene that the animation advances and the
 // pages edit, draws it, turns and zooms the camera with the mouse, and
 // exchanges whole copies of the scene with the document.
+//
+// The steps run on the simulation thread of Runner. Scene is what the user
+// sees: the records the pages edit, the start state, and the planets and
+// counters of the newest snapshot of the run. Every edit of the planets or
+// of the run's state goes to the runner as well, so the two never part.
 class COrbivistaView : public QOpenGLWidget, public IControlsOwner, public IDocumentObserver
 {
     Q_OBJECT
@@ -59,8 +65,9 @@ public:
     CFunControlsPage* FunPage;
     void ToggleControls();
 
-    // One timer tick: the steps of the tick contract, the restart after the
-    // step limit, a repaint request.
+    // One whole tick, waited for: the steps of the tick contract, the
+    // restart after the step limit, a repaint request. The timer instead
+    // starts ticks and shows their results without waiting.
     void AnimationTick();
     // Draws a frame into the view's framebuffer at once, without waiting for
     // the window system to ask for it.
@@ -117,6 +124,14 @@ protected:
 
 private:
     void AddPagesToControls();
+    // The animation timer: shows what the running tick has computed so far;
+    // once it has ended, its result and then the next tick.
+    void OnAnimationTimer();
+    void StartTick();
+    // The records the steps read, as the pages left them.
+    void SendSettingsToRunner();
+    // The newest snapshot of the run becomes what the user sees.
+    void ShowNewestSnapshot();
     void RefreshPages();
     void UpdateModified();
     void CompleteFirstShow();
@@ -125,6 +140,7 @@ private:
 
     COrbivistaDoc& Document;
     COrbivistaControls* ControlsWindow;
+    CSimulationRunner Runner;
     QTimer AnimationTimer;
     QUndoStack* Undo;
     CSceneChanges Changes;

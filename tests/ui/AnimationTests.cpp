@@ -119,4 +119,36 @@ TEST_F(AnimationTest, SceneOpenedWhileAnimatingRunsFromItsStart)
     EXPECT_TRUE(QTest::qWaitFor([&] { return Scene().Simulation.StepCount > 0; }, 2000));
 }
 
+// A tick of many seconds: as many steps as a tick may take, each summing
+// over a million pairs.
+TEST_F(AnimationTest, StopAndResetActWhileATickRuns)
+{
+    StartFrame(WriteSceneFile(ScenePath("crowd.ovs"), [](COrbivistaDoc& doc) {
+        doc.SimulationSettings.AnimationSpeed = 1e9;
+        for (int i = 0; i < 1500; ++i)
+            doc.Planets.Add(MakePlanet(CVector3(i % 40, i / 40, 0.0), 0.01, {1.0f, 1.0f, 1.0f, 1.0f}));
+    }));
+    const CVector3 start = Scene().Planets[41].GetPosition();
+    const auto stepped = [&] { return Scene().Simulation.StepCount > 0; };
+    Frame().StartStopCommand()->trigger();
+    // The picture follows the running tick.
+    ASSERT_TRUE(QTest::qWaitFor(stepped, 20000));
+    EXPECT_LT(Scene().Simulation.StepCount, CLiveScene::MaxStepsPerTick);
+
+    Frame().ResetCommand()->trigger();
+    EXPECT_EQ(Scene().Simulation.StepCount, 0);
+    EXPECT_EQ(Scene().Planets[41].GetPosition(), start);
+    EXPECT_TRUE(View().IsAtStart());
+    // The cut-short tick shows nothing of itself; the next one starts over.
+    ASSERT_TRUE(QTest::qWaitFor(stepped, 20000));
+    EXPECT_LT(Scene().Simulation.StepCount, CLiveScene::MaxStepsPerTick);
+
+    Frame().StartStopCommand()->trigger();
+    EXPECT_FALSE(View().IsAnimating());
+    const int stopped = Scene().Simulation.StepCount;
+    EXPECT_LT(stopped, CLiveScene::MaxStepsPerTick);
+    QTest::qWait(5 * COrbivistaView::TickIntervalMs);
+    EXPECT_EQ(Scene().Simulation.StepCount, stopped);
+}
+
 } // namespace

@@ -197,6 +197,23 @@ TEST_P(UndoTest, UndoAndRedoPutTheExactSceneBackAndShowIt)
     EXPECT_TRUE(Frame().isWindowModified());
 }
 
+// The animation steps the planets the user sees: after an undo or a redo of
+// a planet edit, the next tick starts from the start state it put back.
+TEST_F(UndoTest, TicksRunFromTheStartStateThatUndoAndRedoPutBack)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenScene());
+    const std::vector<std::string> opened = Names(Scene().StartPlanets);
+    ASSERT_NO_FATAL_FAILURE(AddPlanet());
+    const std::vector<std::string> added = Names(Scene().StartPlanets);
+    ASSERT_NE(added, opened);
+    for (const char* command : {"&Undo", "&Redo"}) {
+        EditCommand(command).trigger();
+        View().AnimationTick();
+        EXPECT_EQ(Scene().Simulation.StepCount, 1) << command;
+        EXPECT_EQ(Names(Scene().Planets), std::string(command) == "&Undo" ? opened : added) << command;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Changes, UndoTest,
     ::testing::Values(CUndoCase{"AddPlanet", &UndoTest::AddPlanet, &UndoTest::PlanetNames},
