@@ -31,9 +31,9 @@ struct CGatheredBodies
         }
     }
 
-    CPotentialBodies View() const
+    CPairBodies View() const
     {
-        return CPotentialBodies{X.data(), Y.data(), Z.data(), Mass.data(), TouchRadius.data(), X.size()};
+        return CPairBodies{X.data(), Y.data(), Z.data(), Mass.data(), TouchRadius.data(), X.size()};
     }
 };
 

@@ -18,7 +18,8 @@
 // vector width of the processor, and they are added up in a fixed tree.
 inline constexpr std::size_t PairLaneGroup = 8;
 
-// Planets as plain arrays, each padded with zeros to a multiple of
+// Planets as plain arrays of Count values each. The pair kernel reads them
+// a vector at a time: for it each is padded with zeros to a multiple of
 // PairLaneGroup entries.
 struct CPairBodies
 {

@@ -9,7 +9,7 @@ namespace {
 // Sum over pairs i < j of mi mj f(r), row by row: the row sums stay closer in
 // size to one another than to the running total, which keeps rounding low.
 template <typename DistanceTerm>
-double SumPairTerms(const CPotentialBodies& b, const CPotentialLaw& law, DistanceTerm term)
+double SumPairTerms(const CPairBodies& b, const CPotentialLaw& law, DistanceTerm term)
 {
     double total = 0.0;
     for (std::size_t i = 0; i < b.Count; ++i) {
@@ -32,7 +32,7 @@ double SumPairTerms(const CPotentialBodies& b, const CPotentialLaw& law, Distanc
 
 } // namespace
 
-double PotentialEnergy(const CPotentialBodies& bodies, const CPotentialLaw& law)
+double PotentialEnergy(const CPairBodies& bodies, const CPotentialLaw& law)
 {
     const double p = law.Exponent;
     if (p == 1.0)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <cstddef>
+#include "sim/PairKernel.h"
 
 // The force law as the potential needs it, with the engine's touch test:
 // planets touch when DistanceScale x distance < RadiusSumScale x (the sum of
@@ -13,20 +13,9 @@ struct CPotentialLaw
     double RadiusSumScale = 1.0;
 };
 
-// The planets as plain arrays of Count values each.
-struct CPotentialBodies
-{
-    const double* X = nullptr;
-    const double* Y = nullptr;
-    const double* Z = nullptr;
-    const double* Mass = nullptr;
-    const double* TouchRadius = nullptr;
-    std::size_t Count = 0;
-};
-
 // The potential energy of the law whose force is G mi mj / r^p, summed over
 // every unordered pair once: -G mi mj / ((p-1) r^(p-1)) for p != 1 and
 // G mi mj ln r for p = 1. Pairs that exert no force on each other (touching
 // or coincident planets) contribute nothing either. The pairs are summed in
 // one fixed order, so the result does not change from call to call.
-double PotentialEnergy(const CPotentialBodies& bodies, const CPotentialLaw& law);
+double PotentialEnergy(const CPairBodies& bodies, const CPotentialLaw& law);
