@@ -1,8 +1,8 @@
 #include "app/RenderCommand.h"
 
 #include "doc/HeadlessView.h"
-#include "render/Camera.h"
-#include "render/EnvironmentRenderer.h"
+#include "render/geometry/CameraState.h"
+#include "render/gl/EnvironmentRenderer.h"
 #include "view/FrameCapture.h"
 #include "view/PngFile.h"
 #include "view/QtGlyphRasterizer.h"
