@@ -3,7 +3,7 @@
 // animation tick is 15 ms; a part that takes longer cannot keep up with it.
 
 #include "GLBenchSupport.h"
-#include "doc/LiveScene.h"
+#include "doc/ShownScene.h"
 #include "render/geometry/SolarPlaneGeometry.h"
 #include "render/gl/EnvironmentRenderer.h"
 #include "render/gl/FieldDrawing.h"
@@ -34,7 +34,7 @@ BENCHMARK(BM_Trails)
 // the fading field lines (a material change per vertex) of 100.
 void BM_FieldStyle(benchmark::State& state)
 {
-    CLiveScene scene;
+    CShownScene scene;
     scene.Planets = OrbitingPlanets(static_cast<int>(state.range(1)), 1, 4.0);
     scene.EnvironmentSettings.FieldVisualizationType = static_cast<std::int32_t>(state.range(0));
     CFieldPictureCache cache;
@@ -52,7 +52,7 @@ BENCHMARK(BM_FieldStyle)
 // Contours on 10 planets that stand still: drawn from the kept geometry.
 void BM_FieldContoursStill(benchmark::State& state)
 {
-    CLiveScene scene;
+    CShownScene scene;
     scene.Planets = OrbitingPlanets(10, 1, 4.0);
     scene.EnvironmentSettings.FieldVisualizationType = 2;
     CFieldPictureCache cache;
@@ -99,16 +99,20 @@ BENCHMARK(BM_WarpedPlane)
 // The default sky: 6000 galaxy stars replayed from their list, and rebuilt.
 void BM_Stars(benchmark::State& state)
 {
-    CLiveScene scene;
-    CEnvironmentRenderer environment(scene.EnvironmentSettings, scene.DrawingSettings, scene.SimulationSettings,
-                                     scene.Planets, scene.Simulation, nullptr);
+    CShownScene scene;
+    scene.EnvironmentSettings.AxesDisplay = false;
+    scene.EnvironmentSettings.AxesLabelsDisplay = false;
+    CEnvironmentRenderer environment(nullptr);
+    CRenderCache cache;
     const bool rebuild = state.range(0) != 0;
     TimeFramePart(state, [&] {
         environment.StarsDirty = environment.StarsDirty || rebuild;
-        environment.DrawStars();
+        environment.DrawEnvironment(FrameSceneOf(scene), BenchEye, cache);
     });
-    if (SharedBenchContext())
+    if (SharedBenchContext()) {
         environment.ReleaseContextObjects();
+        cache.Release();
+    }
 }
 BENCHMARK(BM_Stars)->ArgName("rebuild")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

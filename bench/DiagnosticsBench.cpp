@@ -3,7 +3,7 @@
 
 #include "RandomScene.h"
 
-#include "doc/LiveScene.h"
+#include "run/LiveScene.h"
 #include "sim/Diagnostics.h"
 
 #include <benchmark/benchmark.h>
@@ -17,6 +17,7 @@ void BM_Diagnostics(benchmark::State& state)
     CLiveScene scene;
     scene.SimulationSettings.DistanceExponent = static_cast<double>(state.range(1)) / 10.0;
     scene.Planets = RandomPlanets(static_cast<std::size_t>(state.range(0)));
+    scene.PrepareEngine();
     for (auto _ : state)
         benchmark::DoNotOptimize(ComputeDiagnostics(scene.Simulation));
 }

@@ -2,7 +2,7 @@
 // status overlay), on the machine's GL: llvmpipe under xvfb-run here.
 
 #include "GLBenchSupport.h"
-#include "doc/LiveScene.h"
+#include "doc/ShownScene.h"
 #include "render/gl/EnvironmentRenderer.h"
 #include "render/gl/FrameRenderer.h"
 #include "render/gl/PlanetPass.h"
@@ -34,15 +34,13 @@ public:
 
     void DrawFrame()
     {
-        CFrameInputs frame{Scene, Camera, Cache, BenchFrameWidth, BenchFrameHeight, &Environment};
-        RenderScene(frame);
+        RenderScene({FrameSceneOf(Scene), Camera.CameraOffset, Cache, BenchFrameWidth, BenchFrameHeight, &Environment});
     }
 
-    CLiveScene Scene;
+    CShownScene Scene;
     CCameraState Camera;
     CRenderCache Cache;
-    CEnvironmentRenderer Environment{Scene.EnvironmentSettings, Scene.DrawingSettings, Scene.SimulationSettings,
-                                     Scene.Planets, Scene.Simulation, std::make_unique<CQtGlyphRasterizer>()};
+    CEnvironmentRenderer Environment{std::make_unique<CQtGlyphRasterizer>()};
 };
 
 // Planets with default settings; arguments: planets, history points each.

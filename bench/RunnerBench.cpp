@@ -6,7 +6,7 @@
 
 #include "RandomScene.h"
 
-#include "doc/LiveScene.h"
+#include "run/LiveScene.h"
 #include "run/SimulationRunner.h"
 
 #include <benchmark/benchmark.h>
@@ -65,6 +65,7 @@ void BM_TickInPlace(benchmark::State& state)
     scene.SimulationSettings.MaxSimulationSteps = 1 << 30;
     scene.Planets = RandomPlanets(static_cast<std::size_t>(state.range(0)));
     scene.CommitPlanets();
+    scene.RefreshAccelerations();
     for (auto _ : state)
         benchmark::DoNotOptimize(scene.RunTickSteps());
 }

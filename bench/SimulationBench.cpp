@@ -7,7 +7,7 @@
 
 #include "RandomScene.h"
 
-#include "doc/LiveScene.h"
+#include "run/LiveScene.h"
 
 #include <benchmark/benchmark.h>
 
@@ -55,13 +55,14 @@ void StepBench(benchmark::State& state, std::int32_t collisionType)
         for (CPlanet& planet : scene.Planets)
             planet.Radius = CollidingRadius(count);
     scene.CommitPlanets();
+    scene.RefreshAccelerations();
     SettleCollisions(scene);
     int sinceRestart = 0;
     for (auto _ : state) {
         scene.RunStep();
         if (++sinceRestart == StepsBeforeRestart) {
             state.PauseTiming();
-            scene.RestoreStartState();
+            scene.Restart();
             SettleCollisions(scene);
             sinceRestart = 0;
             state.ResumeTiming();

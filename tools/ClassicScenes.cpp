@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-void BinaryStar(CLiveScene& scene)
+void BinaryStar(CShownScene& scene)
 {
     // Astronomical units, years and solar masses: G = 4 pi squared.
     const double g = 4.0 * Pi * Pi;
@@ -51,7 +51,7 @@ void BinaryStar(CLiveScene& scene)
     scene.ViewSettings.ViewPosition = ViewFrom(13.0, -100.0, 40.0);
 }
 
-void FigureEight(CLiveScene& scene)
+void FigureEight(CShownScene& scene)
 {
     // The equal-mass three-body choreography, G = 1 and unit masses. One
     // period is 6.3259 time units, 1265 steps.
@@ -89,7 +89,7 @@ void FigureEight(CLiveScene& scene)
     scene.ViewSettings.ViewPosition = ViewFrom(11.0, -90.0, 55.0);
 }
 
-void CollisionDemo(CLiveScene& scene)
+void CollisionDemo(CShownScene& scene)
 {
     // Small bodies falling into a heavy core on nearly radial paths; each one
     // merges with it (or with another) within a few hundred steps.

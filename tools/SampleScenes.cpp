@@ -4,7 +4,7 @@
 
 #include "SampleScenes.h"
 
-#include "doc/LiveScene.h"
+#include "doc/ShownScene.h"
 #include "doc/OrbivistaDoc.h"
 
 #include <cstdio>
@@ -14,7 +14,7 @@ namespace {
 
 struct CSampleScene {
     const char* FileName;
-    void (*Build)(CLiveScene&);
+    void (*Build)(CShownScene&);
 };
 
 const CSampleScene Scenes[] = {
@@ -24,9 +24,9 @@ const CSampleScene Scenes[] = {
     {"field-lines.ovs", FieldLines},     {"disk.ovs", Disk},
 };
 
-bool WriteScene(const std::string& path, void (*build)(CLiveScene&))
+bool WriteScene(const std::string& path, void (*build)(CShownScene&))
 {
-    CLiveScene scene;
+    CShownScene scene;
     COrbivistaDoc doc;
     doc.OnNewDocument();
     scene.CopyFromDocument(doc);

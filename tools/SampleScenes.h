@@ -1,13 +1,13 @@
 #pragma once
 
-class CLiveScene;
+class CShownScene;
 
 // Each fills a scene that starts from the document's defaults.
-void SolarSystem(CLiveScene& scene);
-void EarthAndMoon(CLiveScene& scene);
-void BinaryStar(CLiveScene& scene);
-void FigureEight(CLiveScene& scene);
-void CollisionDemo(CLiveScene& scene);
-void GravityWell(CLiveScene& scene);
-void FieldLines(CLiveScene& scene);
-void Disk(CLiveScene& scene);
+void SolarSystem(CShownScene& scene);
+void EarthAndMoon(CShownScene& scene);
+void BinaryStar(CShownScene& scene);
+void FigureEight(CShownScene& scene);
+void CollisionDemo(CShownScene& scene);
+void GravityWell(CShownScene& scene);
+void FieldLines(CShownScene& scene);
+void Disk(CShownScene& scene);

@@ -50,20 +50,20 @@ void CancelMomentum(CPlanetArray& planets)
         planet.Velocity = planet.Velocity - drift;
 }
 
-void SetPace(CLiveScene& scene, double timestep, double stepsPerTick)
+void SetPace(CShownScene& scene, double timestep, double stepsPerTick)
 {
     scene.SimulationSettings.Timestep = timestep;
     scene.SimulationSettings.AnimationSpeed = stepsPerTick;
     scene.SimulationSettings.CollisionsUseTrueRadii = true;
 }
 
-void HideAxes(CLiveScene& scene)
+void HideAxes(CShownScene& scene)
 {
     scene.EnvironmentSettings.AxesDisplay = false;
     scene.EnvironmentSettings.AxesLabelsDisplay = false;
 }
 
-void ShowOnlyStars(CLiveScene& scene)
+void ShowOnlyStars(CShownScene& scene)
 {
     HideAxes(scene);
     scene.EnvironmentSettings.StarsDisplay = true;

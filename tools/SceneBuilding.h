@@ -1,6 +1,6 @@
 #pragma once
 
-#include "doc/LiveScene.h"
+#include "doc/ShownScene.h"
 #include "sim/Planet.h"
 
 #include <string>
@@ -38,12 +38,12 @@ void CancelMomentum(CPlanetArray& planets);
 // The time step and the steps per animation tick. The drawn radii of the
 // samples are far larger than the true ones, so only the true radii decide
 // when bodies touch (touching bodies feel no gravity).
-void SetPace(CLiveScene& scene, double timestep, double stepsPerTick);
+void SetPace(CShownScene& scene, double timestep, double stepsPerTick);
 
 // No coordinate axes or letters.
-void HideAxes(CLiveScene& scene);
+void HideAxes(CShownScene& scene);
 // Of the decorations only the stars: no axes, letters or solar planes.
-void ShowOnlyStars(CLiveScene& scene);
+void ShowOnlyStars(CShownScene& scene);
 
 // The eye at `distance` from the point looked at, `azimuthDegrees` from +x
 // in the x-y plane and `elevationDegrees` above it (drawing units).

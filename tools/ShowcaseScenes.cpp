@@ -26,7 +26,7 @@ CPlanet Star(const std::string& name, double mass, double radius, ColorRef color
 
 } // namespace
 
-void GravityWell(CLiveScene& scene)
+void GravityWell(CShownScene& scene)
 {
     SetPace(scene, 0.005, 3.0);
 
@@ -60,7 +60,7 @@ void GravityWell(CLiveScene& scene)
     scene.ViewSettings.ViewPosition = ViewFrom(14.0, -60.0, 45.0);
 }
 
-void FieldLines(CLiveScene& scene)
+void FieldLines(CShownScene& scene)
 {
     // A pair of stars with a small planet about them. The field picture
     // counts every body alike, whatever its mass.
@@ -89,7 +89,7 @@ void FieldLines(CLiveScene& scene)
     scene.ViewSettings.ViewPosition = ViewFrom(15.0, -90.0, 50.0);
 }
 
-void Disk(CLiveScene& scene)
+void Disk(CShownScene& scene)
 {
     // A thousand light bodies on nearly circular orbits about a star: the
     // inner ones overtake the outer ones, so the disk shears as it turns.

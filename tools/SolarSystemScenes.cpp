@@ -65,7 +65,7 @@ void AddEarthAndMoon(CPlanetArray& planets, double longitude, double moonDegrees
                            centre.Velocity + earthShare * moon.Velocity, Moon.Color));
 }
 
-void SiUnits(CLiveScene& scene, double timestep, double speed, int maxSteps)
+void SiUnits(CShownScene& scene, double timestep, double speed, int maxSteps)
 {
     scene.SimulationSettings.G = G;
     scene.SimulationSettings.MaxSimulationSteps = maxSteps;
@@ -78,7 +78,7 @@ void SiUnits(CLiveScene& scene, double timestep, double speed, int maxSteps)
 // scale its orbit is a fraction of a pixel, and drawn as large as the Earth
 // (as every planet must be to be seen) it would cover the Earth every other
 // fortnight.
-void SolarSystem(CLiveScene& scene)
+void SolarSystem(CShownScene& scene)
 {
     // Steps of an hour, seven a tick: about three weeks a second, a year of
     // the Earth in some twenty seconds. After one Jupiter year the scene
@@ -118,7 +118,7 @@ void SolarSystem(CLiveScene& scene)
     scene.ViewSettings.ViewPosition = ViewFrom(1.45, -90.0, 28.0);
 }
 
-void EarthAndMoon(CLiveScene& scene)
+void EarthAndMoon(CShownScene& scene)
 {
     // Half-hour steps keep the Moon's month of 1300 steps stable; three a
     // tick show about four days a second, a month in seven seconds. After a

@@ -1,7 +1,7 @@
 #include "app/RenderCommand.h"
 
 #include "doc/HeadlessView.h"
-#include "render/geometry/CameraState.h"
+#include "run/LiveScene.h"
 #include "render/gl/EnvironmentRenderer.h"
 #include "view/FrameCapture.h"
 #include "view/PngFile.h"
@@ -62,6 +62,7 @@ int RunRenderCommand(const CRenderRequest& request)
     std::string reason;
     if (!view.Open(QFile::encodeName(request.SceneFile).toStdString(), reason))
         return Fail(QString("cannot read the scene '%1': %2").arg(request.SceneFile, QString::fromStdString(reason)));
+    scene.RefreshAccelerations();
     QString error;
     if (!MakeFolder(request.OutputFolder, error))
         return Fail(error);
@@ -69,16 +70,14 @@ int RunRenderCommand(const CRenderRequest& request)
     if (!gl.MakeCurrent())
         return Fail("no OpenGL context could be created for rendering");
 
-    CCameraState camera;
-    camera.CameraOffset = scene.ViewSettings.ViewPosition;
-    CEnvironmentRenderer environment(scene.EnvironmentSettings, scene.DrawingSettings, scene.SimulationSettings,
-                                     scene.Planets, scene.Simulation, std::make_unique<CQtGlyphRasterizer>());
+    CEnvironmentRenderer environment(std::make_unique<CQtGlyphRasterizer>());
     CRenderCache cache;
-    CFrameInputs frame{scene, camera, cache, request.Size.width(), request.Size.height(), &environment};
     const QDir folder(request.OutputFolder);
     for (int index = 0; index < request.Frames; ++index) {
         for (int tick = 0; index > 0 && tick < request.Every; ++tick)
             scene.RunTick();
+        const CFrameInputs frame{FrameSceneOf(scene), scene.ViewSettings.ViewPosition, cache, request.Size.width(),
+                                 request.Size.height(), &environment};
         const QImage image = CaptureFrame(frame);
         if (image.isNull())
             return Fail(QString("no %1x%2 framebuffer could be made for rendering")

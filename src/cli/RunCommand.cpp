@@ -3,8 +3,9 @@
 #include "cli/CsvWriter.h"
 #include "cli/DiagnosticsWriter.h"
 #include "doc/HeadlessView.h"
-#include "doc/LiveScene.h"
+#include "doc/ShownScene.h"
 #include "doc/ValueText.h"
+#include "run/LiveScene.h"
 
 #include <chrono>
 #include <cstdio>
@@ -60,7 +61,8 @@ bool Advance(CLiveScene& scene, const CCommandLine& line, CCsvWriter* csv, CDiag
 
 int RunConvert(const CCommandLine& line)
 {
-    CLiveScene scene;
+    // Read and written as they are: no engine, no pair sums.
+    CShownScene scene;
     CHeadlessView view(scene);
     std::string error;
     EOpenFailure why = EOpenFailure::None;
@@ -81,6 +83,7 @@ int RunSimulation(const CCommandLine& line)
     EOpenFailure why = EOpenFailure::None;
     if (!view.Open(line.Input, error, &why))
         return FailToOpen(line.Input, error, why);
+    scene.RefreshAccelerations();
 
     CCsvWriter csv;
     const bool withCsv = !line.CsvPath.empty();

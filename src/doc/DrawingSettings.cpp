@@ -2,15 +2,6 @@
 
 #include "sim/Vector3.h"
 
-#include <algorithm>
-
-namespace {
-// Planets keep at least this many positions, twice the default trail, so
-// that raising the trail length up to it shows the older part at once;
-// a trail raised beyond it grows back one point per step.
-constexpr std::size_t MinimumTrailPointsKept = 1000;
-} // namespace
-
 void CDrawingSettings::Reset()
 {
     *this = CDrawingSettings();
@@ -41,12 +32,4 @@ double CDrawingSettings::GetAccelerationVectorLength(double magnitude) const
 CTouchScale CDrawingSettings::GetTouchScale() const
 {
     return CTouchScale{GetDistanceScale(), LengthScaling(0.1, RadiiScaling, RadiiScalingFactor)};
-}
-
-// A trail visits the newest TrailLength + 1 points whatever it skips, type
-// and fade included; only a longer trail needs older points.
-std::size_t CDrawingSettings::GetTrailPointsKept() const
-{
-    const std::size_t visited = static_cast<std::size_t>(std::max<std::int64_t>(0, std::int64_t{TrailLength} + 1));
-    return std::max(visited, MinimumTrailPointsKept);
 }

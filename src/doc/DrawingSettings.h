@@ -3,7 +3,6 @@
 #include "sim/LengthScaling.h"
 #include "sim/TouchScale.h"
 
-#include <cstddef>
 #include <cstdint>
 
 enum TrailTypes : std::int32_t {
@@ -47,8 +46,6 @@ public:
     double GetAccelerationVectorLength(double magnitude) const;
     // The scales of the touch test, handed to the engine.
     CTouchScale GetTouchScale() const;
-    // How many of its newest positions a planet keeps for its trail.
-    std::size_t GetTrailPointsKept() const;
 
 private:
     CLengthScaling LengthScaling(double uniformLength, double blend, double factor) const;

@@ -1,6 +1,6 @@
 #include "doc/HeadlessView.h"
 
-CHeadlessView::CHeadlessView(CLiveScene& scene) : Scene(scene)
+CHeadlessView::CHeadlessView(CShownScene& scene) : Scene(scene)
 {
     Document.SetObserver(this);
 }

@@ -1,17 +1,18 @@
 #pragma once
 
-#include "doc/LiveScene.h"
+#include "doc/ShownScene.h"
 #include "doc/OrbivistaDoc.h"
 
 #include <string>
 
 // Plays the desktop view's part in the document exchange for the front ends
 // without a window: a loaded scene becomes the start state at step 0; a save
-// takes the start state.
+// takes the start state. Nothing is summed: a front end that steps the
+// scene refreshes its accelerations itself.
 class CHeadlessView : public IDocumentObserver
 {
 public:
-    explicit CHeadlessView(CLiveScene& scene);
+    explicit CHeadlessView(CShownScene& scene);
     CHeadlessView(const CHeadlessView&) = delete;
     CHeadlessView& operator=(const CHeadlessView&) = delete;
 
@@ -27,6 +28,6 @@ public:
     COrbivistaDoc& Doc() { return Document; }
 
 private:
-    CLiveScene& Scene;
+    CShownScene& Scene;
     COrbivistaDoc Document;
 };

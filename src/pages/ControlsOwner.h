@@ -1,5 +1,9 @@
 #pragma once
 
+#include "doc/TrailMemory.h"
+
+#include <cstddef>
+
 // What the pages of the controls window may ask of the view that owns the
 // live state. The view implements it; pages only ever hold this pointer.
 class IControlsOwner
@@ -11,7 +15,8 @@ public:
     virtual void RedrawView() = 0;
     // Have the star field generated anew at the next frame; no redraw.
     virtual void InvalidateStars() = 0;
-    // The live planets become the start state; accelerations refreshed; no redraw.
+    // The live planets become the start state, and the engine's from its
+    // next step; no redraw.
     virtual void CommitPlanets() = 0;
     // Scale so that the farthest planet is drawn 5 units from the origin; no redraw.
     virtual void FitSystemScale() = 0;
@@ -27,4 +32,11 @@ public:
     // one gesture (a slider held down, typing into one field) and make one
     // undo step.
     virtual void SceneChanged(const char* what, int gesture) = 0;
+    // How many points each trail keeps: what the trail length asks for, or
+    // fewer when the trail memory cannot hold that much for every planet.
+    virtual CTrailPointsKept TrailPoints() = 0;
+    // The memory all trails share, a preference of the program rather than
+    // part of the scene; setting it redraws.
+    virtual std::size_t TrailMemoryBudget() = 0;
+    virtual void SetTrailMemoryBudget(std::size_t bytes) = 0;
 };

@@ -4,7 +4,7 @@
 #include "doc/ValueText.h"
 #include "pages/ControlsOwner.h"
 #include "sim/Planet.h"
-#include "sim/Simulation.h"
+#include "sim/CircularOrbit.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
@@ -72,7 +72,8 @@ ColorRef ToColorRef(const QColor& color)
 
 } // namespace
 
-CPlanetEditorPage::CPlanetEditorPage(CPlanetArray& planets, CDrawingSettings& drawing, CSimulation& simulation,
+CPlanetEditorPage::CPlanetEditorPage(CPlanetArray& planets, CDrawingSettings& drawing,
+                                     const CSimulationSettings& simulation,
                                      QWidget* parent)
     : COrbivistaPage(parent), Planets(planets), Drawing(drawing), Simulation(simulation)
 {
@@ -171,7 +172,7 @@ void CPlanetEditorPage::ExplainMissingOrbit(const CPlanet& planet, const CPlanet
     const QString name = QString::fromStdString(planet.Name);
     const QString centre = QString::fromStdString(central.Name);
     CVector3 typed;
-    switch (Simulation.CircularOrbitProblem(central, planet, OrbitAxis)) {
+    switch (CircularOrbitProblem(Simulation, central, planet, OrbitAxis)) {
     case EOrbitProblem::None:
         ShowHint(QString("The velocity of a circular orbit around %1 is shown; Apply sets it.").arg(centre));
         break;
@@ -368,7 +369,7 @@ void CPlanetEditorPage::ComputeOrbitVelocity()
     VelocityEdit->setEnabled(false);
     const CPlanet& central = Planets[static_cast<std::size_t>(entry - 1)];
     const CPlanet& planet = Planets[static_cast<std::size_t>(row)];
-    const CVector3 velocity = Simulation.CircularOrbitVelocity(central, planet, OrbitAxis);
+    const CVector3 velocity = CircularOrbitVelocity(Simulation, central, planet, OrbitAxis);
     VelocityEdit->setText(QString::fromStdString(FormatVector(velocity)));
     ApplyButton->setEnabled(true);
     ExplainMissingOrbit(planet, central);

@@ -6,7 +6,7 @@
 class CDrawingSettings;
 class CPlanet;
 class CPlanetArray;
-class CSimulation;
+class CSimulationSettings;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -24,7 +24,7 @@ class CPlanetEditorPage : public COrbivistaPage
     Q_OBJECT
 
 public:
-    CPlanetEditorPage(CPlanetArray& planets, CDrawingSettings& drawing, CSimulation& simulation,
+    CPlanetEditorPage(CPlanetArray& planets, CDrawingSettings& drawing, const CSimulationSettings& simulation,
                       QWidget* parent = nullptr);
 
     // Called on every animation tick: shows the selected planet's current
@@ -70,7 +70,7 @@ private:
 
     CPlanetArray& Planets;
     CDrawingSettings& Drawing;
-    CSimulation& Simulation;
+    const CSimulationSettings& Simulation;
     CMaterial EditColor;
 
     QListWidget* PlanetList = nullptr;

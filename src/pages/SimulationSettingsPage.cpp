@@ -5,7 +5,7 @@
 
 #include "doc/ValueText.h"
 #include "pages/ControlsOwner.h"
-#include "sim/Simulation.h"
+#include "sim/CircularOrbit.h"
 #include "sim/SimulationSettings.h"
 
 #include <QComboBox>
@@ -64,9 +64,9 @@ QString NumberText(double value)
 
 } // namespace
 
-CSimulationSettingsPage::CSimulationSettingsPage(CSimulationSettings& settings, CSimulation& simulation,
+CSimulationSettingsPage::CSimulationSettingsPage(CSimulationSettings& settings, const CPlanetArray& planets,
                                                  QWidget* parent)
-    : COrbivistaPage(parent), Settings(settings), Simulation(simulation)
+    : COrbivistaPage(parent), Settings(settings), Planets(planets)
 {
     CreateControls();
     ConnectHandlers();
@@ -221,7 +221,7 @@ void CSimulationSettingsPage::OnNumberEdited(const QString& text)
 void CSimulationSettingsPage::OnCalculate()
 {
     // Only a suggestion: the record changes when the user applies it.
-    TimestepEdit->setText(NumberText(Simulation.EstimateTimestep()));
+    TimestepEdit->setText(NumberText(EstimateTimestep(Settings, Planets)));
     ApplyButton->setEnabled(true);
 }
 

@@ -2,7 +2,7 @@
 
 #include "pages/OrbivistaPage.h"
 
-class CSimulation;
+class CPlanetArray;
 class CSimulationSettings;
 class QComboBox;
 class QLineEdit;
@@ -18,7 +18,8 @@ class CSimulationSettingsPage : public COrbivistaPage
     Q_OBJECT
 
 public:
-    CSimulationSettingsPage(CSimulationSettings& settings, CSimulation& simulation, QWidget* parent = nullptr);
+    // The planets are those the suggested time step is estimated from.
+    CSimulationSettingsPage(CSimulationSettings& settings, const CPlanetArray& planets, QWidget* parent = nullptr);
 
 protected:
     void InitializePage() override;
@@ -43,7 +44,7 @@ private:
     void OnReset();
 
     CSimulationSettings& Settings;
-    CSimulation& Simulation;
+    const CPlanetArray& Planets;
 
     QLineEdit* GEdit = nullptr;
     QLineEdit* DistanceExponentEdit = nullptr;

@@ -1,53 +1,52 @@
 #include "run/SceneSnapshot.h"
 
-#include <utility>
+#include <algorithm>
 
-void CSceneSnapshot::ApplyTo(CPlanetArray& planets)
+namespace {
+
+void SkipPoints(CPlanetArray& planets, std::size_t steps, std::size_t trailPointsKept)
 {
-    if (Whole) {
-        planets = std::move(Planets);
-        return;
+    for (CPlanet& planet : planets) {
+        if (planet.Locked)
+            continue;
+        planet.PositionHistory.SetPointsKept(trailPointsKept);
+        planet.PositionHistory.SkipPoints(steps);
     }
-    // The same additions as the steps made, under the bound that came with
-    // the last whole snapshot (a new bound makes the next one whole): the
-    // trails end up with the same points and the same first index.
+}
+
+} // namespace
+
+void CSceneSnapshot::ApplyTo(CPlanetArray& planets, std::size_t trailPointsKept) const
+{
+    auto merge = Merges.begin();
     const CVector3* next = NewPositions.data();
+    for (std::size_t step = 0; step < Steps;) {
+        for (; merge != Merges.end() && merge->Step == step; ++merge) {
+            planets.RemoveAt(merge->High);
+            planets.RemoveAt(merge->Low);
+            planets.Add(merge->Merged);
+        }
+        if (step < SkippedSteps) {
+            // Up to the next merge, the skipped steps of every planet at once.
+            const std::size_t end = merge != Merges.end() ? std::min(merge->Step, SkippedSteps) : SkippedSteps;
+            SkipPoints(planets, end - step, trailPointsKept);
+            step = end;
+            continue;
+        }
+        for (CPlanet& planet : planets) {
+            if (planet.Locked)
+                continue;
+            planet.PositionHistory.SetPointsKept(trailPointsKept);
+            planet.PositionHistory.Add(*next++);
+        }
+        ++step;
+    }
+    if (Motions.empty())
+        return;
     std::size_t i = 0;
     for (CPlanet& planet : planets) {
         planet.Velocity = Motions[i].Velocity;
         planet.Acceleration = Motions[i].Acceleration;
         ++i;
-        if (planet.Locked)
-            continue;
-        for (std::size_t k = 0; k < NewPointsPerPlanet; ++k)
-            planet.PositionHistory.Add(*next++);
     }
-}
-
-void CSceneSnapshot::Append(CSceneSnapshot& next)
-{
-    if (Whole) {
-        next.ApplyTo(Planets);
-    } else {
-        // Each moving planet's points of this one, then its points of the
-        // next: every moving planet has the same number in each.
-        const std::size_t before = NewPointsPerPlanet;
-        const std::size_t after = next.NewPointsPerPlanet;
-        const std::size_t moving = after > 0 ? next.NewPositions.size() / after
-                                   : before > 0 ? NewPositions.size() / before
-                                                : 0;
-        std::vector<CVector3> positions;
-        positions.reserve(moving * (before + after));
-        for (std::size_t m = 0; m < moving; ++m) {
-            positions.insert(positions.end(), NewPositions.begin() + m * before, NewPositions.begin() + (m + 1) * before);
-            positions.insert(positions.end(), next.NewPositions.begin() + m * after,
-                             next.NewPositions.begin() + (m + 1) * after);
-        }
-        NewPositions = std::move(positions);
-        NewPointsPerPlanet = before + after;
-        Motions = std::move(next.Motions);
-    }
-    StepCount = next.StepCount;
-    ElapsedTime = next.ElapsedTime;
-    TickEnded = next.TickEnded;
 }

@@ -1,49 +1,69 @@
 #pragma once
 
+#include "sim/Diagnostics.h"
 #include "sim/Planet.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
-// What the simulation thread hands to the user interface after a tick, or
-// while a long one runs: everything a frame draws that stepping changes.
-// Never changed once published.
+// The conserved quantities of the run, computed on the simulation thread
+// when the user interface asks for them.
+struct CRunDiagnostics {
+    CDiagnostics Values;
+    // The total energy of the start planets the request came with.
+    std::optional<double> StartTotal;
+};
+
+// What the simulation thread hands to the user interface after a tick, while
+// a long one runs, after a commit or with diagnostics: what the steps since
+// the previous snapshot of the same generation changed. The user interface
+// keeps its own copy of the planets and brings it up to date with each
+// snapshot in turn, the first of a generation applying to the planets it
+// committed; it keeps the trails, which the simulation thread does not.
 //
-// Copying every trail for every snapshot would cost more than the steps
-// (up to 1250 points a planet), so most snapshots carry only what the steps
-// since the previous one changed; a snapshot after a merge, a new
-// generation or a change of the trail bound carries the whole planets.
-// One the user interface has not taken yet takes in the next one instead
-// of being replaced.
+// A snapshot is never changed once published: what the steps do afterwards
+// goes into a new one.
 struct CSceneSnapshot {
     struct CMotion {
         CVector3 Velocity;
         CVector3 Acceleration;
     };
+    // Before the positions of its step: planets Low and High (their indices
+    // just before) made way for Merged, appended at the end.
+    struct CMerge {
+        std::size_t Step;
+        std::size_t Low;
+        std::size_t High;
+        CPlanet Merged;
+    };
 
-    bool Whole = true;
-    // When whole: the planets with their trail points, radii and colours.
-    CPlanetArray Planets;
-    // Otherwise: each planet's velocity and acceleration, and for each
-    // planet that is not locked (those alone move) the positions its
-    // trail gained, NewPointsPerPlanet of them, oldest first.
-    std::vector<CMotion> Motions;
+    // Steps taken since the previous snapshot.
+    std::size_t Steps = 0;
+    // Of them, the oldest ones whose positions are left out: more steps than
+    // any trail keeps went by before the user interface took a snapshot.
+    std::size_t SkippedSteps = 0;
+    // The merges of the steps, in the order they happened.
+    std::vector<CMerge> Merges;
+    // For each step after the skipped ones, the new position of each planet
+    // that moves (is not locked), in planet order.
     std::vector<CVector3> NewPositions;
-    std::size_t NewPointsPerPlanet = 0;
+    // Each planet's velocity and acceleration after the last step; empty
+    // when they did not change.
+    std::vector<CMotion> Motions;
 
     std::int32_t StepCount = 0;
     double ElapsedTime = 0.0;
     // The generation of the scene it shows: a reset, a commit or a load
     // starts a new one, and snapshots of older generations are never shown.
     std::uint64_t Generation = 0;
-    // False while the tick is still running.
+    // False while the tick is still running, and for snapshots of no tick.
     bool TickEnded = false;
+    std::optional<CRunDiagnostics> Diagnostics;
 
-    // Brings planets that are as the previous snapshot of the generation
-    // left them up to this one; a whole snapshot gives its planets away.
-    void ApplyTo(CPlanetArray& planets);
-    // Takes in the next snapshot of the same generation, which is not
-    // whole: applying this one then brings planets up to that one.
-    void Append(CSceneSnapshot& next);
+    // Brings planets as the previous snapshot of the generation (or the
+    // commit) left them up to this one, with the same additions, drops and
+    // merges as the steps made: each trail keeps `trailPointsKept` points.
+    void ApplyTo(CPlanetArray& planets, std::size_t trailPointsKept) const;
 };

@@ -2,9 +2,10 @@
 
 #include <utility>
 
-CSimulationRunner::CSimulationRunner(std::chrono::milliseconds snapshotInterval)
-    : SnapshotInterval(snapshotInterval), Thread([this] { Run(); })
+CSimulationRunner::CSimulationRunner(std::chrono::milliseconds snapshotInterval, std::function<void()> published)
+    : SnapshotInterval(snapshotInterval), Published(std::move(published)), Thread([this] { Run(); })
 {
+    Scene.KeepsTrails = false;
 }
 
 CSimulationRunner::~CSimulationRunner()
@@ -26,9 +27,10 @@ void CSimulationRunner::Send(CCommand command)
     WorkArrived.notify_one();
 }
 
-void CSimulationRunner::SetSettings(const CSimulationSettings& simulation, const CDrawingSettings& drawing)
+void CSimulationRunner::SetSettings(const CSimulationSettings& simulation, const CDrawingSettings& drawing,
+                                    std::size_t trailMemoryBudget)
 {
-    Send(CSettingsCommand{simulation, drawing});
+    Send(CSettingsCommand{simulation, drawing, trailMemoryBudget});
 }
 
 void CSimulationRunner::CommitPlanets(const CPlanetArray& planets, std::int32_t stepCount, double elapsedTime)
@@ -73,12 +75,28 @@ void CSimulationRunner::WaitForTick() const
     TickEnded.wait(lock, [this] { return !Ticking; });
 }
 
-std::unique_ptr<CSceneSnapshot> CSimulationRunner::TakeSnapshot()
+void CSimulationRunner::WaitUntilIdle() const
 {
+    std::unique_lock lock(Mutex);
+    WentIdle.wait(lock, [this] {
+        return !Working && Commands.empty() && !TickRequested && !Ticking;
+    });
+}
+
+void CSimulationRunner::RequestDiagnostics(std::optional<CPlanetArray> startPlanets)
+{
+    Send(CDiagnosticsCommand{std::move(startPlanets)});
+}
+
+std::vector<std::unique_ptr<const CSceneSnapshot>> CSimulationRunner::TakeSnapshots()
+{
+    std::vector<std::unique_ptr<const CSceneSnapshot>> taken;
     std::lock_guard lock(Mutex);
-    if (Newest && Newest->Generation != Generation)
-        Newest.reset();
-    return std::move(Newest);
+    for (std::unique_ptr<const CSceneSnapshot>& snapshot : Untaken)
+        if (snapshot->Generation == Generation)
+            taken.push_back(std::move(snapshot));
+    Untaken.clear();
+    return taken;
 }
 
 void CSimulationRunner::Run()
@@ -86,9 +104,14 @@ void CSimulationRunner::Run()
     for (;;) {
         {
             std::unique_lock lock(Mutex);
-            WorkArrived.wait(lock, [this] { return Quitting || TickRequested || !Commands.empty(); });
+            Working = false;
+            WentIdle.notify_all();
+            WorkArrived.wait(lock, [this] {
+                return Quitting || TickRequested || !Commands.empty();
+            });
             if (Quitting)
                 return;
+            Working = true;
         }
         ApplyCommands(SceneGeneration);
         bool tick;
@@ -111,29 +134,47 @@ bool CSimulationRunner::ApplyCommands(std::uint64_t tickGeneration)
         stop = StopRequested || Quitting;
     }
     for (CCommand& command : commands)
-        Apply(command);
+        std::visit([this](auto& each) { Apply(each); }, command);
     return !stop && SceneGeneration == tickGeneration;
 }
 
-void CSimulationRunner::Apply(CCommand& command)
+void CSimulationRunner::Apply(CSettingsCommand& settings)
 {
-    if (auto* settings = std::get_if<CSettingsCommand>(&command)) {
-        Scene.SimulationSettings = settings->Simulation;
-        Scene.DrawingSettings = settings->Drawing;
-    } else if (auto* commit = std::get_if<CCommitCommand>(&command)) {
-        Scene.Planets = std::move(commit->Planets);
-        Scene.Simulation.StepCount = commit->StepCount;
-        Scene.Simulation.ElapsedTime = commit->ElapsedTime;
-        Scene.CommitPlanets();
-        SceneGeneration = commit->Generation;
-    }
+    Scene.SimulationSettings = settings.Simulation;
+    Scene.DrawingSettings = settings.Drawing;
+    Scene.TrailMemoryBudget = settings.TrailMemoryBudget;
+}
+
+// The user interface has the planets it committed; their accelerations are
+// what it lacks.
+void CSimulationRunner::Apply(CCommitCommand& commit)
+{
+    Scene.Planets = std::move(commit.Planets);
+    Scene.StepCount = commit.StepCount;
+    Scene.ElapsedTime = commit.ElapsedTime;
+    Scene.CommitPlanets();
+    Scene.RefreshAccelerations();
+    SceneGeneration = commit.Generation;
+    Builder.Restart();
+    Publish(true, false, true);
+}
+
+void CSimulationRunner::Apply(CDiagnosticsCommand& request)
+{
+    Scene.PrepareEngine();
+    CRunDiagnostics diagnostics;
+    diagnostics.Values = ComputeDiagnostics(Scene.Simulation);
+    if (request.StartPlanets)
+        diagnostics.StartTotal = ComputeDiagnostics(Scene.Simulation, *request.StartPlanets).Total;
+    DiagnosticsToPublish = diagnostics;
+    Publish(true);
 }
 
 void CSimulationRunner::RunTick()
 {
     const std::uint64_t generation = SceneGeneration;
     auto published = std::chrono::steady_clock::now();
-    Scene.RunTickSteps([&] {
+    const auto beforeStep = [&] {
         if (!ApplyCommands(generation))
             return false;
         const auto now = std::chrono::steady_clock::now();
@@ -142,11 +183,17 @@ void CSimulationRunner::RunTick()
             published = now;
         }
         return true;
-    });
-    // A tick that a commit cut short shows nothing: the user
-    // already sees the new scene.
+    };
+    const auto afterStep = [&] {
+        const std::size_t kept = TrailPointsKept(Scene.DrawingSettings, Scene.Planets.GetSize(),
+                                                 Scene.TrailMemoryBudget).Kept;
+        Builder.RecordStep(Scene.Planets, Scene.Simulation.LastStepMerges(), kept);
+    };
+    Scene.RunTickSteps(beforeStep, afterStep);
+    // A tick that a commit cut short shows nothing more: the user already
+    // sees the new scene.
     if (SceneGeneration == generation)
-        Publish(true);
+        Publish(true, true);
     {
         std::lock_guard lock(Mutex);
         Ticking = false;
@@ -155,55 +202,28 @@ void CSimulationRunner::RunTick()
     TickEnded.notify_all();
 }
 
-void CSimulationRunner::Publish(bool tickEnded)
+void CSimulationRunner::Publish(bool due, bool tickEnded, bool accelerationsRefreshed)
 {
-    std::unique_ptr<CSceneSnapshot> untaken;
     {
         std::lock_guard lock(Mutex);
-        // While the user interface has not taken the last one, the picture
-        // would not move anyway; the end of a tick is added to it.
-        if (Newest && !tickEnded)
+        // The picture would not move before the user interface takes the
+        // last one: the steps go into the next snapshot.
+        if (!due && !Untaken.empty())
             return;
-        untaken = std::move(Newest);
     }
-
-    const CPlanetArray& planets = Scene.Planets;
-    const std::size_t limit = Scene.Simulation.HistoryLimit;
-    const std::uint32_t steps =
-        static_cast<std::uint32_t>(Scene.Simulation.StepCount) - static_cast<std::uint32_t>(Published.StepCount);
-    // Beyond the trail bound, the new points alone would be more than the
-    // trails hold.
-    const std::size_t untakenSteps = untaken && !untaken->Whole ? untaken->NewPointsPerPlanet : 0;
-    auto snapshot = std::make_unique<CSceneSnapshot>();
-    snapshot->Whole = Published.Generation != SceneGeneration ||
-                      Published.PlanetCount != planets.GetSize() || Published.HistoryLimit != limit ||
-                      (limit > 0 && untakenSteps + steps > limit);
-    if (snapshot->Whole) {
-        snapshot->Planets = planets;
-    } else {
-        snapshot->NewPointsPerPlanet = steps;
-        snapshot->Motions.reserve(planets.GetSize());
-        for (const CPlanet& planet : planets) {
-            snapshot->Motions.push_back({planet.Velocity, planet.Acceleration});
-            if (planet.Locked)
-                continue;
-            const CVector3Array& history = planet.PositionHistory;
-            for (std::size_t k = history.GetSize() - steps; k < history.GetSize(); ++k)
-                snapshot->NewPositions.push_back(history[k]);
-        }
-    }
-    snapshot->StepCount = Scene.Simulation.StepCount;
-    snapshot->ElapsedTime = Scene.Simulation.ElapsedTime;
+    std::unique_ptr<CSceneSnapshot> snapshot =
+        Builder.Take(Scene.Planets, Builder.Steps() > 0 || accelerationsRefreshed);
+    snapshot->StepCount = Scene.StepCount;
+    snapshot->ElapsedTime = Scene.ElapsedTime;
     snapshot->Generation = SceneGeneration;
     snapshot->TickEnded = tickEnded;
-    Published = {SceneGeneration, Scene.Simulation.StepCount, planets.GetSize(), limit};
-    // A whole snapshot stands on its own; a delta needs the one before it,
-    // of the same generation then.
-    if (untaken && !snapshot->Whole) {
-        untaken->Append(*snapshot);
-        snapshot = std::move(untaken);
+    snapshot->Diagnostics = std::exchange(DiagnosticsToPublish, std::nullopt);
+    bool first;
+    {
+        std::lock_guard lock(Mutex);
+        first = Untaken.empty();
+        Untaken.push_back(std::move(snapshot));
     }
-
-    std::lock_guard lock(Mutex);
-    Newest = std::move(snapshot);
+    if (first && Published)
+        Published();
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -83,6 +84,7 @@ bool CSimulation::MergeCollidedPlanets(std::vector<CTouchingPair>& touching)
         Planets.RemoveAt(first.High);
         Planets.RemoveAt(first.Low);
         Planets.Add(combined);
+        Merges.push_back({first.Low, first.High, std::move(combined)});
         merged = true;
 
         const auto gone = [&](const CTouchingPair& pair) {

@@ -4,22 +4,6 @@
 
 #include <cmath>
 
-namespace {
-
-constexpr double TwoPiSingle = 6.2831854820251465;
-
-// Speed of a circular orbit at distance r around a planet of this mass. A
-// negative G x mass has no such orbit (the root would be NaN), and a result
-// beyond the double range is no usable speed either: both give 0.0, which the
-// callers' zero test then skips.
-double CircularSpeed(double g, double r, double mass)
-{
-    const double v = std::sqrt(g / r * mass);
-    return std::isfinite(v) ? v : 0.0;
-}
-
-} // namespace
-
 CSimulation::CSimulation(CSimulationSettings& settings, CPlanetArray& planets)
     : Settings(settings), Planets(planets), Pool(std::make_unique<CWorkerPool>())
 {
@@ -39,6 +23,7 @@ unsigned CSimulation::GetThreadCount() const
 
 bool CSimulation::Step(double dt)
 {
+    Merges.clear();
     // A NaN or infinite step would turn every position into NaN for good.
     if (IsNearZero(dt) || !std::isfinite(dt))
         return false;
@@ -56,7 +41,7 @@ bool CSimulation::Step(double dt)
 
     std::size_t i = 0;
     for (CPlanet& planet : Planets) {
-        planet.PositionHistory.SetKeepNewest(HistoryLimit);
+        planet.PositionHistory.SetPointsKept(TrailPointsKept);
         AdvancePlanet(planet, Accelerations[i++], dt);
     }
 
@@ -151,58 +136,6 @@ void CSimulation::UpdateAccelerations()
     std::size_t i = 0;
     for (CPlanet& planet : Planets)
         planet.Acceleration = Accelerations[i++];
-}
-
-double CSimulation::EstimateTimestep() const
-{
-    if (Planets.IsEmpty())
-        return 0.0;
-    std::size_t heaviest = 0;
-    for (std::size_t i = 1; i < Planets.GetSize(); ++i)
-        if (Planets[i].Mass > Planets[heaviest].Mass)
-            heaviest = i;
-
-    const CPlanet& central = Planets[heaviest];
-    double period = 0.0;
-    for (std::size_t j = 0; j < Planets.GetSize(); ++j) {
-        if (j == heaviest)
-            continue;
-        const double r = (Planets[j].GetPosition() - central.GetPosition()).Length();
-        if (IsNearZero(r))
-            continue;
-        const double v = CircularSpeed(Settings.G, r, central.Mass);
-        if (IsNearZero(v))
-            continue;
-        if (period == 0.0)
-            period = r / v * TwoPiSingle;
-    }
-    return period * 0.01;
-}
-
-CVector3 CSimulation::CircularOrbitVelocity(const CPlanet& central, const CPlanet& orbiting, const CVector3& axis) const
-{
-    if (CircularOrbitProblem(central, orbiting, axis) != EOrbitProblem::None)
-        return CVector3();
-    const double r = (orbiting.GetPosition() - central.GetPosition()).Length();
-    CVector3 d = central.GetPosition() - orbiting.GetPosition();
-    d.Normalize();
-    CVector3 t = Cross(d, axis);
-    t.Normalize();
-    return CircularSpeed(Settings.G, r, central.Mass) * t + central.Velocity;
-}
-
-EOrbitProblem CSimulation::CircularOrbitProblem(const CPlanet& central, const CPlanet& orbiting,
-                                                const CVector3& axis) const
-{
-    CVector3 d = central.GetPosition() - orbiting.GetPosition();
-    if (!d.Normalize())
-        return EOrbitProblem::SamePosition;
-    const double r = (orbiting.GetPosition() - central.GetPosition()).Length();
-    if (IsNearZero(CircularSpeed(Settings.G, r, central.Mass)))
-        return EOrbitProblem::NoAttraction;
-    if (!Cross(d, axis).Normalize())
-        return EOrbitProblem::AlongAxis;
-    return EOrbitProblem::None;
 }
 
 bool CSimulation::PlanetsOverlap(const CPlanet& a, const CPlanet& b) const

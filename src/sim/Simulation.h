@@ -12,14 +12,6 @@
 
 class CWorkerPool;
 
-// Why there is no circular orbit of one planet around another.
-enum class EOrbitProblem {
-    None,
-    SamePosition, // the two planets are at one point
-    NoAttraction, // the central planet attracts nothing (G x mass not positive)
-    AlongAxis,    // they lie on a line along the orbit's axis
-};
-
 // The stepping engine: advances the working planets in place under the
 // configured force law, with the collision stage of the current mode.
 //
@@ -32,9 +24,9 @@ public:
     CPlanetArray& Planets;
     // The drawing scales of the touch test; the owner keeps them current.
     CTouchScale TouchScale;
-    // How many of its newest positions each planet keeps (0: all); the
-    // owner sets what the trails need.
-    std::size_t HistoryLimit = 0;
+    // How many of its newest positions each planet keeps for its trail
+    // (0: all); the owner sets what the trails need.
+    std::size_t TrailPointsKept = 0;
     std::int32_t StepCount = 0;
     double ElapsedTime = 0.0;
 
@@ -50,15 +42,23 @@ public:
 
     // False when dt is (nearly) zero or not finite: nothing happens then.
     bool Step(double dt);
+
+    // Planets Low and High (their indices just before the merge) made way
+    // for Merged, appended at the end.
+    struct CMerge {
+        std::size_t Low;
+        std::size_t High;
+        CPlanet Merged;
+    };
+    // The merges of the last step, in the order they happened, so that a
+    // copy of the planets can follow them.
+    const std::vector<CMerge>& LastStepMerges() const { return Merges; }
+
     void UpdateAccelerations();
     std::vector<CVector3> ComputeAccelerations();
     CVector3 PairAcceleration(const CPlanet& a, const CPlanet& b);
     static void AdvancePlanet(CPlanet& planet, const CVector3& acceleration, double dt);
 
-    double EstimateTimestep() const;
-    CVector3 CircularOrbitVelocity(const CPlanet& central, const CPlanet& orbiting, const CVector3& axis) const;
-    // Why CircularOrbitVelocity gives the zero vector, or None when it gives an orbit.
-    EOrbitProblem CircularOrbitProblem(const CPlanet& central, const CPlanet& orbiting, const CVector3& axis) const;
     bool PlanetsOverlap(const CPlanet& a, const CPlanet& b) const;
 
     void ResolveElasticCollisions();
@@ -72,6 +72,7 @@ private:
     CPairBodyArrays Bodies;
     std::vector<CVector3> Accelerations;
     std::vector<CTouchingPair> Touching;
+    std::vector<CMerge> Merges;
 
     // Whether the last inelastic step merged planets: the next one likely
     // merges too, and then searches for touching pairs before it sums.

@@ -95,13 +95,13 @@ CVector3& CVector3Array::operator[](std::size_t index)
 
 void CVector3Array::Add(const CVector3& point)
 {
-    if (KeepNewest > 0 && Items.size() >= MostKept())
+    if (PointsKept > 0 && Items.size() >= MostKept())
         DropOldest();
     // At least the owner's growth step, and geometric beyond it so that long
     // runs do not copy the history over and over; never beyond the bound.
     if (GrowBy > 0 && Items.size() == Items.capacity()) {
         std::size_t capacity = Items.capacity() + std::max(GrowBy, Items.capacity() / 2);
-        if (KeepNewest > 0)
+        if (PointsKept > 0)
             capacity = std::max(Items.size() + 1, std::min(capacity, MostKept()));
         Items.reserve(capacity);
     }
@@ -112,17 +112,23 @@ void CVector3Array::Add(const CVector3& point)
 // kept ones once per quarter of the bound appended, a few copies per point.
 std::size_t CVector3Array::MostKept() const
 {
-    return KeepNewest + std::max<std::size_t>(1, KeepNewest / 4);
+    return PointsKept + std::max<std::size_t>(1, PointsKept / 4);
 }
 
 void CVector3Array::DropOldest()
 {
-    const std::size_t dropped = Items.size() - KeepNewest;
+    const std::size_t dropped = Items.size() - PointsKept;
     Items.erase(Items.begin(), Items.begin() + static_cast<std::ptrdiff_t>(dropped));
     FirstIndex += dropped;
     // A bound lowered far below what the array once held gives the memory back.
     if (Items.capacity() > 2 * MostKept())
         Items.shrink_to_fit();
+}
+
+void CVector3Array::SkipPoints(std::size_t count)
+{
+    FirstIndex += Items.size() + count;
+    Items.clear();
 }
 
 void CVector3Array::SetSize(std::size_t size)

@@ -88,7 +88,10 @@ public:
     void RemoveAll();
     void SetGrowBy(std::size_t growBy) { GrowBy = growBy; }
     // At least this many of the newest points are kept (0: all of them).
-    void SetKeepNewest(std::size_t count) { KeepNewest = count; }
+    void SetPointsKept(std::size_t count) { PointsKept = count; }
+    // `count` points were added and dropped at once, unseen: the points held
+    // go too, and the next point added keeps the index it would have had.
+    void SkipPoints(std::size_t count);
     // How many of the oldest points have been dropped: element 0 is the
     // point that was added as number GetFirstIndex().
     std::size_t GetFirstIndex() const { return FirstIndex; }
@@ -99,7 +102,7 @@ public:
 private:
     std::vector<CVector3> Items;
     std::size_t GrowBy = 0;
-    std::size_t KeepNewest = 0;
+    std::size_t PointsKept = 0;
     std::size_t FirstIndex = 0;
 
     std::size_t MostKept() const;

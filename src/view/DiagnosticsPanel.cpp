@@ -92,6 +92,7 @@ CDiagnosticsPanel::CDiagnosticsPanel(COrbivistaView& view, QWidget* parent)
     connect(&IdleTimer, &QTimer::timeout, this, &CDiagnosticsPanel::SampleIfDue);
     connect(&View, &COrbivistaView::Ticked, this, &CDiagnosticsPanel::SampleIfDue);
     connect(&View, &COrbivistaView::StartStateChanged, this, &CDiagnosticsPanel::StartNewRun);
+    connect(&View, &COrbivistaView::DiagnosticsArrived, this, &CDiagnosticsPanel::ShowDiagnostics);
     connect(this, &QDockWidget::visibilityChanged, this, &CDiagnosticsPanel::OnVisibilityChanged);
     connect(QuantityBox, &QComboBox::currentIndexChanged, Chart, &CDiagnosticsPlot::SetQuantity);
     for (QComboBox* box : {PlanetBox, CentreBox})
@@ -125,31 +126,44 @@ void CDiagnosticsPanel::OnVisibilityChanged(bool visible)
 void CDiagnosticsPanel::StartNewRun()
 {
     // The drift is measured from the new start state; the plot starts empty.
+    // An answer still due was of the run before, and is not shown.
     StartTotalKnown = false;
+    AnswerDue = false;
     Samples.Clear();
     Chart->ShowSamples(Samples.Samples());
 }
 
 void CDiagnosticsPanel::SampleIfDue()
 {
-    if (isVisible() && (!SinceSample.isValid() || SinceSample.elapsed() >= SampleIntervalMs))
+    if (isVisible() && !AnswerDue && (!SinceSample.isValid() || SinceSample.elapsed() >= SampleIntervalMs))
         Sample();
 }
 
 void CDiagnosticsPanel::Sample()
 {
     SinceSample.start();
-    const CLiveScene& scene = View.Scene;
-    if (!StartTotalKnown) {
-        StartTotal = ComputeDiagnostics(scene.Simulation, scene.StartPlanets).Total;
+    AnswerDue = true;
+    View.RequestDiagnostics(!StartTotalKnown);
+}
+
+// The answer comes with the snapshot of the planets it was computed for,
+// which the view shows now.
+void CDiagnosticsPanel::ShowDiagnostics(const CRunDiagnostics& diagnostics)
+{
+    if (!AnswerDue)
+        return;
+    AnswerDue = false;
+    if (diagnostics.StartTotal) {
+        StartTotal = *diagnostics.StartTotal;
         StartTotalKnown = true;
     }
+    const CShownScene& scene = View.Scene;
     RefreshPlanetChoices();
 
     CDiagnosticsSample sample;
-    sample.Step = scene.Simulation.StepCount;
-    sample.Time = scene.Simulation.ElapsedTime;
-    sample.Values = ComputeDiagnostics(scene.Simulation);
+    sample.Step = scene.StepCount;
+    sample.Time = scene.ElapsedTime;
+    sample.Values = diagnostics.Values;
     sample.RelativeDrift = RelativeDrift(sample.Values.Total, StartTotal);
     sample.Orbit = OrbitOfChosenPlanet();
     // A scene that stands still adds no points, only fresh numbers.
@@ -192,7 +206,7 @@ void CDiagnosticsPanel::ShowOrbit(const COrbitalElements& orbit)
 
 COrbitalElements CDiagnosticsPanel::OrbitOfChosenPlanet() const
 {
-    const CLiveScene& scene = View.Scene;
+    const CShownScene& scene = View.Scene;
     const int chosen = ChosenIndex(*PlanetBox);
     const int planet = chosen >= 0 ? chosen : scene.DrawingSettings.SelectedPlanet;
     const int centreChoice = ChosenIndex(*CentreBox);

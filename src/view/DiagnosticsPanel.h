@@ -1,5 +1,6 @@
 #pragma once
 
+#include "run/SceneSnapshot.h"
 #include "sim/DiagnosticsHistory.h"
 
 #include <QDockWidget>
@@ -16,9 +17,10 @@ class QFormLayout;
 class QLabel;
 
 // The "Diagnostics" dock: the energies, momenta and centre of mass of the
-// running scene, the orbit of one planet, and a plot over time. It computes
-// only while it is shown, at most once per SampleIntervalMs, so that even
-// scenes of many planets animate at full speed.
+// running scene, the orbit of one planet, and a plot over time. It asks for
+// them only while it is shown, at most once per SampleIntervalMs and never
+// while an answer is due, so that even scenes of many planets animate at
+// full speed; the simulation thread sums the pairs.
 class CDiagnosticsPanel : public QDockWidget
 {
     Q_OBJECT
@@ -28,7 +30,8 @@ public:
 
     explicit CDiagnosticsPanel(COrbivistaView& view, QWidget* parent = nullptr);
 
-    // Takes a sample of the scene now, whatever the interval.
+    // Asks for a sample of the scene now, whatever the interval; it shows
+    // when the simulation thread's answer arrives.
     void Sample();
     const CDiagnosticsHistory& History() const { return Samples; }
     CDiagnosticsPlot& Plot() const { return *Chart; }
@@ -39,6 +42,7 @@ public:
 
 private:
     void SampleIfDue();
+    void ShowDiagnostics(const CRunDiagnostics& diagnostics);
     void StartNewRun();
     void OnVisibilityChanged(bool visible);
     void RefreshPlanetChoices();
@@ -58,5 +62,6 @@ private:
     QElapsedTimer SinceSample;
     CDiagnosticsHistory Samples;
     bool StartTotalKnown = false;
+    bool AnswerDue = false;
     double StartTotal = 0.0;
 };

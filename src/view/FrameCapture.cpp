@@ -4,7 +4,7 @@
 #include <QOpenGLFramebufferObject>
 #include <QOpenGLFunctions>
 
-QImage CaptureFrame(CFrameInputs& frame)
+QImage CaptureFrame(const CFrameInputs& frame)
 {
     QOpenGLContext* context = QOpenGLContext::currentContext();
     if (!context || frame.Width <= 0 || frame.Height <= 0)

@@ -9,4 +9,4 @@
 // picture (RGB, top row first). A GL context must be current; the
 // environment renderer's display lists must belong to it (or to a context
 // sharing with it). A null image when the framebuffer cannot be made.
-QImage CaptureFrame(CFrameInputs& frame);
+QImage CaptureFrame(const CFrameInputs& frame);

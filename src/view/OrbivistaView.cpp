@@ -8,6 +8,7 @@
 #include "pages/SimulationSettingsPage.h"
 #include "pages/ViewControlsPage.h"
 #include "view/OrbivistaControls.h"
+#include "view/TrailMemoryPreference.h"
 #include "view/QtGlyphRasterizer.h"
 #include "view/SceneChangeCommand.h"
 
@@ -19,16 +20,20 @@
 
 COrbivistaView::COrbivistaView(COrbivistaDoc& document, QWidget* parent)
     : QOpenGLWidget(parent),
-      EnvironmentRenderer(Scene.EnvironmentSettings, Scene.DrawingSettings, Scene.SimulationSettings, Scene.Planets,
-                          Scene.Simulation, std::make_unique<CQtGlyphRasterizer>()),
-      PlanetEditorPage(new CPlanetEditorPage(Scene.Planets, Scene.DrawingSettings, Scene.Simulation)),
-      SimulationPage(new CSimulationSettingsPage(Scene.SimulationSettings, Scene.Simulation)),
+      EnvironmentRenderer(std::make_unique<CQtGlyphRasterizer>()),
+      PlanetEditorPage(new CPlanetEditorPage(Scene.Planets, Scene.DrawingSettings, Scene.SimulationSettings)),
+      SimulationPage(new CSimulationSettingsPage(Scene.SimulationSettings, Scene.Planets)),
       ScalingPage(new CScalingControlsPage(Scene.DrawingSettings)),
       DrawingPage(new CRenderingSettingsPage(Scene.DrawingSettings)),
       EnvironmentPage(new CEnvironmentSettingsPage(Scene.EnvironmentSettings)),
       ViewPage(new CViewControlsPage(Scene.ViewSettings, Scene.Planets)),
-      FunPage(new CFunControlsPage(Scene.FunSettings)), Document(document),
-      ControlsWindow(new COrbivistaControls(this)), Undo(new QUndoStack(this))
+      FunPage(new CFunControlsPage(Scene.FunSettings)), TrailBudget(StoredTrailMemoryBudget()), Document(document),
+      ControlsWindow(new COrbivistaControls(this)),
+      // Snapshots are shown as they come, whether the animation runs or not
+      // (the accelerations after a commit, diagnostics).
+      Runner(std::chrono::milliseconds(30),
+             [this] { QMetaObject::invokeMethod(this, &COrbivistaView::ShowNewestSnapshot, Qt::QueuedConnection); }),
+      Undo(new QUndoStack(this))
 {
     // Each step keeps two copies of the scene.
     constexpr int UndoSteps = 100;
@@ -105,24 +110,59 @@ void COrbivistaView::StartTick()
 
 void COrbivistaView::SendSettingsToRunner()
 {
-    Runner.SetSettings(Scene.SimulationSettings, Scene.DrawingSettings);
+    Runner.SetSettings(Scene.SimulationSettings, Scene.DrawingSettings, TrailBudget);
+}
+
+CTrailPointsKept COrbivistaView::TrailPoints()
+{
+    return TrailPointsKept(Scene.DrawingSettings, Scene.Planets.GetSize(), TrailBudget);
+}
+
+std::size_t COrbivistaView::TrailMemoryBudget()
+{
+    return TrailBudget;
+}
+
+void COrbivistaView::SetTrailMemoryBudget(std::size_t bytes)
+{
+    TrailBudget = bytes;
+    StoreTrailMemoryBudget(bytes);
+    SendSettingsToRunner();
+    RedrawView();
 }
 
 void COrbivistaView::ShowNewestSnapshot()
 {
-    std::unique_ptr<CSceneSnapshot> snapshot = Runner.TakeSnapshot();
-    if (!snapshot)
+    const std::vector<std::unique_ptr<const CSceneSnapshot>> snapshots = Runner.TakeSnapshots();
+    if (snapshots.empty())
         return;
-    snapshot->ApplyTo(Scene.Planets);
-    Scene.Simulation.StepCount = snapshot->StepCount;
-    Scene.Simulation.ElapsedTime = snapshot->ElapsedTime;
+    bool tickEnded = false;
+    for (const std::unique_ptr<const CSceneSnapshot>& snapshot : snapshots) {
+        snapshot->ApplyTo(Scene.Planets, TrailPoints().Kept);
+        Scene.StepCount = snapshot->StepCount;
+        Scene.ElapsedTime = snapshot->ElapsedTime;
+        tickEnded = tickEnded || snapshot->TickEnded;
+        if (snapshot->Diagnostics)
+            emit DiagnosticsArrived(*snapshot->Diagnostics);
+    }
     // The timer keeps running, so the scene replays from its start state.
-    if (snapshot->TickEnded && Scene.StepLimitExceeded())
+    if (tickEnded && Scene.StepLimitExceeded())
         ResetSimulation();
     PlanetEditorPage->RefreshLive();
     update();
-    if (snapshot->TickEnded)
+    if (tickEnded)
         emit Ticked();
+}
+
+void COrbivistaView::RequestDiagnostics(bool withStartTotal)
+{
+    Runner.RequestDiagnostics(withStartTotal ? std::optional<CPlanetArray>(Scene.StartPlanets) : std::nullopt);
+}
+
+void COrbivistaView::WaitForRunner()
+{
+    Runner.WaitUntilIdle();
+    ShowNewestSnapshot();
 }
 
 void COrbivistaView::OnViewKey(bool keyDown, int key)
@@ -147,7 +187,8 @@ void COrbivistaView::LoadFromDocument()
 {
     const QScopedValueRollback replacing(ReplacingScene, true);
     Scene.CopyFromDocument(Document);
-    CommitPlanets();
+    // The reset below commits the planets to the runner.
+    Scene.CommitPlanets();
     InvalidateStars();
     Camera.CameraOffset = Scene.ViewSettings.ViewPosition;
     ResetSimulation();
@@ -237,9 +278,14 @@ void COrbivistaView::InvalidateStars()
 void COrbivistaView::CommitPlanets()
 {
     Scene.CommitPlanets();
-    SendSettingsToRunner();
-    Runner.CommitPlanets(Scene.Planets, Scene.Simulation.StepCount, Scene.Simulation.ElapsedTime);
+    CommitToRunner();
     emit StartStateChanged();
+}
+
+void COrbivistaView::CommitToRunner()
+{
+    SendSettingsToRunner();
+    Runner.CommitPlanets(Scene.Planets, Scene.StepCount, Scene.ElapsedTime);
 }
 
 void COrbivistaView::FitSystemScale()
@@ -269,10 +315,8 @@ void COrbivistaView::ToggleAnimation()
 void COrbivistaView::ResetSimulation()
 {
     Scene.RestoreStartState();
-    // The start state as the user sees it, which an undo may have replaced:
-    // a running tick ends at its next step, and nothing it computed is shown.
-    SendSettingsToRunner();
-    Runner.CommitPlanets(Scene.Planets, Scene.Simulation.StepCount, Scene.Simulation.ElapsedTime);
+    // The start state as the user sees it, which an undo may have replaced.
+    CommitToRunner();
     AtStart = true;
     PlanetEditorPage->Refresh();
     PlanetEditorPage->RefreshLive();

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "doc/LiveScene.h"
 #include "doc/OrbivistaDoc.h"
 #include "doc/SceneChanges.h"
+#include "doc/ShownScene.h"
+#include "doc/TrailMemory.h"
 #include "pages/ControlsOwner.h"
 #include "render/geometry/CameraState.h"
 #include "render/gl/EnvironmentRenderer.h"
@@ -23,14 +24,15 @@ class CViewControlsPage;
 class CFunControlsPage;
 class QUndoStack;
 
-// The one view: owns the live scene that the animation advances and the
-// pages edit, draws it, turns and zooms the camera with the mouse, and
-// exchanges whole copies of the scene with the document.
+// The one view: owns the scene that the animation advances and the pages
+// edit, draws it, turns and zooms the camera with the mouse, and exchanges
+// whole copies of the scene with the document.
 //
-// The steps run on the simulation thread of Runner. Scene is what the user
-// sees: the records the pages edit, the start state, and the planets and
-// counters of the newest snapshot of the run. Every edit of the planets or
-// of the run's state goes to the runner as well, so the two never part.
+// The steps run on the simulation thread of Runner, and so does everything
+// else that sums pairs. Scene is what the user sees: the records the pages
+// edit, the start state, and the planets, trails and counters as the
+// snapshots of the run brought them on. Every edit of the planets or of the
+// run's state goes to the runner as well, so the two never part.
 class COrbivistaView : public QOpenGLWidget, public IControlsOwner, public IDocumentObserver
 {
     Q_OBJECT
@@ -45,7 +47,7 @@ public:
 
     static constexpr int TickIntervalMs = 15;
 
-    CLiveScene Scene;
+    CShownScene Scene;
     CCameraState Camera;
     // Planes, field, axes, stars and the status overlay of every frame.
     CEnvironmentRenderer EnvironmentRenderer;
@@ -79,6 +81,14 @@ public:
     // the controls, A starts or stops the animation on release.
     void OnViewKey(bool keyDown, int key);
 
+    // The conserved quantities of the run, computed on the simulation
+    // thread; DiagnosticsArrived brings them. With the start state's total
+    // energy, when asked.
+    void RequestDiagnostics(bool withStartTotal);
+    // Until the simulation thread has answered every commit and request so
+    // far, and its answers are shown.
+    void WaitForRunner();
+
     void OnUpdate(int hint) override;
     void LoadFromDocument();
     void StoreToDocument();
@@ -105,6 +115,9 @@ public:
     void ToggleAnimation() override;
     void ResetSimulation() override;
     void SceneChanged(const char* what, int gesture) override;
+    CTrailPointsKept TrailPoints() override;
+    std::size_t TrailMemoryBudget() override;
+    void SetTrailMemoryBudget(std::size_t bytes) override;
 
 signals:
     void ModifiedChanged(bool modified);
@@ -130,14 +143,19 @@ private:
     void StartTick();
     // The records the steps read, as the pages left them.
     void SendSettingsToRunner();
-    // The newest snapshot of the run becomes what the user sees.
+    // The snapshots of the run taken since the last become what the user sees.
     void ShowNewestSnapshot();
+    // The start state as the user sees it goes to the runner: a running
+    // tick ends at its next step, and nothing it computed is shown.
+    void CommitToRunner();
     void RefreshPages();
     void UpdateModified();
     void CompleteFirstShow();
     void ReportContextFormatOnce();
     void ReleaseContextObjects();
 
+    // The memory all trails share, a preference of the program.
+    std::size_t TrailBudget;
     COrbivistaDoc& Document;
     COrbivistaControls* ControlsWindow;
     CSimulationRunner Runner;
@@ -156,6 +174,8 @@ private:
 signals:
     // After every animation tick, once its steps are done.
     void Ticked();
+    // The diagnostics asked for, of the planets as they are shown.
+    void DiagnosticsArrived(const CRunDiagnostics& diagnostics);
     // The start state was committed or restored: a new run begins.
     void StartStateChanged();
 };

@@ -10,7 +10,7 @@ QImage COrbivistaView::CaptureImage(int width, int height)
     if (!isValid())
         return QImage();
     makeCurrent();
-    CFrameInputs frame{Scene, Camera, RenderCache, width, height, &EnvironmentRenderer};
+    const CFrameInputs frame{FrameSceneOf(Scene), Camera.CameraOffset, RenderCache, width, height, &EnvironmentRenderer};
     const QImage image = CaptureFrame(frame);
     doneCurrent();
     return image;

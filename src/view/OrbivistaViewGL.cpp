@@ -82,7 +82,8 @@ void COrbivistaView::paintGL()
     if (!ContextFormatReported)
         ReportContextFormatOnce();
     const qreal ratio = devicePixelRatioF();
-    CFrameInputs frame{Scene,        Camera, RenderCache, qRound(width() * ratio), qRound(height() * ratio),
-                       &EnvironmentRenderer, ratio};
-    RenderScene(frame);
+    const CFrameInputs frame{FrameSceneOf(Scene),     Camera.CameraOffset,  RenderCache, qRound(width() * ratio),
+                             qRound(height() * ratio), &EnvironmentRenderer, ratio};
+    if (const std::optional<CCameraPose> pose = RenderScene(frame))
+        KeepCameraPose(*pose, Camera, Scene.ViewSettings);
 }

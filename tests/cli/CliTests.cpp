@@ -1,6 +1,6 @@
 #include "ProcessRunner.h"
 
-#include "doc/LiveScene.h"
+#include "run/LiveScene.h"
 #include "doc/OrbivistaDoc.h"
 #include "doc/ValueText.h"
 #include "sim/Diagnostics.h"
@@ -66,7 +66,7 @@ struct CLoadedScene : IDocumentObserver
         if (hint == HintLoadIntoView) {
             Scene.CopyFromDocument(Doc);
             Scene.CommitPlanets();
-            Scene.RestoreStartState();
+            Scene.Restart();
         } else {
             Scene.StoreToDocument(Doc);
         }

@@ -1,4 +1,4 @@
-#include "doc/LiveScene.h"
+#include "doc/ShownScene.h"
 #include "doc/SceneChanges.h"
 
 #include <gtest/gtest.h>
@@ -96,7 +96,7 @@ TEST(SceneChanges, UnsavedSceneStaysModifiedUntilSaved)
 
 TEST(LiveSceneState, RestoreBringsRecordsAndStartPlanetsBackButNotTheCamera)
 {
-    CLiveScene live;
+    CShownScene live;
     const CSceneState state = SceneWithOnePlanet();
     live.ViewSettings.ViewPosition = CVector3(7.0, 8.0, 9.0);
     live.RestoreState(state);

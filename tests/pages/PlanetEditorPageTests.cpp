@@ -1,9 +1,10 @@
 #include "PageTestInput.h"
 #include "RecordingOwner.h"
 
-#include "doc/LiveScene.h"
+#include "doc/ShownScene.h"
 #include "doc/ValueText.h"
 #include "pages/PlanetEditorPage.h"
+#include "sim/Simulation.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
@@ -33,10 +34,12 @@ CPlanet MakePlanet(const std::string& name, double mass, const CVector3& positio
 class PlanetPageTest : public ::testing::Test
 {
 protected:
-    CLiveScene Scene;
+    CShownScene Scene;
     CPlanetArray& Planets = Scene.Planets;
+    // Steps the planets as the simulation thread would.
+    CSimulation Engine{Scene.SimulationSettings, Scene.Planets};
     CRecordingOwner Owner;
-    CPlanetEditorPage Page{Scene.Planets, Scene.DrawingSettings, Scene.Simulation};
+    CPlanetEditorPage Page{Scene.Planets, Scene.DrawingSettings, Scene.SimulationSettings};
 
     QListWidget& PlanetList = Control<QListWidget>(Page, "PlanetList");
     QLineEdit& Name = Control<QLineEdit>(Page, "NameEdit");
@@ -90,7 +93,7 @@ protected:
             Page.Refresh();
         }
         for (int i = 0; i < steps; ++i)
-            Scene.Simulation.Step(Scene.SimulationSettings.Timestep);
+            Engine.Step(Scene.SimulationSettings.Timestep);
         Page.RefreshLive();
     }
 

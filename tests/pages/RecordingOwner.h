@@ -23,6 +23,8 @@ public:
     std::vector<CChange> Changes;
     bool Animating = false;
     bool AtStart = true;
+    CTrailPointsKept Points;
+    std::size_t TrailBudget = DefaultTrailMemoryBudget;
     std::function<void(const std::string& call)> Reaction;
 
     void RedrawView() override { Record("RedrawView"); }
@@ -34,6 +36,13 @@ public:
     void ToggleAnimation() override { Record("ToggleAnimation"); }
     void ResetSimulation() override { Record("ResetSimulation"); }
     void SceneChanged(const char* what, int gesture) override { Changes.push_back({what, gesture}); }
+    CTrailPointsKept TrailPoints() override { return Points; }
+    std::size_t TrailMemoryBudget() override { return TrailBudget; }
+    void SetTrailMemoryBudget(std::size_t bytes) override
+    {
+        TrailBudget = bytes;
+        Record("SetTrailMemoryBudget");
+    }
 
 private:
     void Record(const std::string& call)

@@ -1,7 +1,7 @@
 #include "PageTestInput.h"
 #include "RecordingOwner.h"
 
-#include "doc/LiveScene.h"
+#include "doc/ShownScene.h"
 #include "pages/SimulationSettingsPage.h"
 
 #include <QPushButton>
@@ -19,10 +19,10 @@ using Calls = std::vector<std::string>;
 class SimulationPageTest : public ::testing::Test
 {
 protected:
-    CLiveScene Scene;
+    CShownScene Scene;
     CSimulationSettings& Settings = Scene.SimulationSettings;
     CRecordingOwner Owner;
-    CSimulationSettingsPage Page{Scene.SimulationSettings, Scene.Simulation};
+    CSimulationSettingsPage Page{Scene.SimulationSettings, Scene.Planets};
 
     QLineEdit& GEdit = Control<QLineEdit>(Page, "GEdit");
     QLineEdit& ExponentEdit = Control<QLineEdit>(Page, "DistanceExponentEdit");

@@ -5,7 +5,7 @@
 
 #include "doc/DrawingSettings.h"
 #include "doc/EnvironmentSettings.h"
-#include "doc/LiveScene.h"
+#include "doc/ShownScene.h"
 #include "pages/EnvironmentSettingsPage.h"
 #include "pages/FunControlsPage.h"
 #include "pages/RenderingSettingsPage.h"
@@ -49,7 +49,7 @@ void TouchHandle(QSlider& slider)
 // The records of every slider page, with values their sliders cannot show.
 struct Records
 {
-    CLiveScene Scene;
+    CShownScene Scene;
     Records()
     {
         Scene.EnvironmentSettings.CreateDefaultSolarPlanes();
@@ -91,7 +91,7 @@ TEST(SliderTouch, EveryPageStoresWhatTheTouchedSliderShows)
          [](const Records& r) { return double{r.Scene.FunSettings.FieldOfView}; }, 60.0},
         {"SpeedSlider",
          [](Records& r) {
-             return std::make_unique<CSimulationSettingsPage>(r.Scene.SimulationSettings, r.Scene.Simulation);
+             return std::make_unique<CSimulationSettingsPage>(r.Scene.SimulationSettings, r.Scene.Planets);
          },
          [](const Records& r) { return r.Scene.SimulationSettings.AnimationSpeed; }, 2.0},
     };

@@ -4,7 +4,7 @@
 #include "PageTestInput.h"
 #include "RecordingOwner.h"
 
-#include "doc/LiveScene.h"
+#include "doc/ShownScene.h"
 #include "pages/EnvironmentSettingsPage.h"
 #include "pages/FunControlsPage.h"
 #include "pages/RenderingSettingsPage.h"
@@ -26,14 +26,14 @@ enum PageIndex { Simulation, Drawing, Scaling, Environment, Fun, PageCount };
 class SliderValueTest : public ::testing::Test
 {
 protected:
-    CLiveScene Scene;
+    CShownScene Scene;
     CRecordingOwner Owner;
     std::unique_ptr<COrbivistaPage> Pages[PageCount];
 
     void SetUp() override
     {
         Scene.EnvironmentSettings.CreateDefaultSolarPlanes();
-        Pages[Simulation] = std::make_unique<CSimulationSettingsPage>(Scene.SimulationSettings, Scene.Simulation);
+        Pages[Simulation] = std::make_unique<CSimulationSettingsPage>(Scene.SimulationSettings, Scene.Planets);
         Pages[Drawing] = std::make_unique<CRenderingSettingsPage>(Scene.DrawingSettings);
         Pages[Scaling] = std::make_unique<CScalingControlsPage>(Scene.DrawingSettings);
         Pages[Environment] = std::make_unique<CEnvironmentSettingsPage>(Scene.EnvironmentSettings);
@@ -67,7 +67,7 @@ TEST_F(SliderValueTest, EverySliderShowsItsValueBesideItAndAsItsTooltip)
 struct CValueCase {
     const char* Slider;
     PageIndex Page;
-    std::function<void(CLiveScene&)> SetRecord;
+    std::function<void(CShownScene&)> SetRecord;
     const char* LoadedText;
     int Position;
     const char* PositionText;
@@ -76,28 +76,28 @@ struct CValueCase {
 TEST_F(SliderValueTest, TextsAreInTheUnitsOfTheSetting)
 {
     const CValueCase cases[] = {
-        {"Radii Scaling Factor", Scaling, [](CLiveScene& s) { s.DrawingSettings.RadiiScalingFactor = 1.0; }, "x1.00",
+        {"Radii Scaling Factor", Scaling, [](CShownScene& s) { s.DrawingSettings.RadiiScalingFactor = 1.0; }, "x1.00",
          100, "x20.29"},
-        {"Radii Scaling True to Uniform", Scaling, [](CLiveScene& s) { s.DrawingSettings.RadiiScaling = 0.0; }, "true",
+        {"Radii Scaling True to Uniform", Scaling, [](CShownScene& s) { s.DrawingSettings.RadiiScaling = 0.0; }, "true",
          50, "50% uniform"},
         {"Velocity Vector Scaling True to Uniform", Scaling,
-         [](CLiveScene& s) { s.DrawingSettings.VelocityScaling = 1.0; }, "uniform", 99, "99% uniform"},
-        {"Ambient Lighting", Drawing, [](CLiveScene& s) { s.DrawingSettings.LightingAmbient = 0.1; }, "10%", 55, "55%"},
+         [](CShownScene& s) { s.DrawingSettings.VelocityScaling = 1.0; }, "uniform", 99, "99% uniform"},
+        {"Ambient Lighting", Drawing, [](CShownScene& s) { s.DrawingSettings.LightingAmbient = 0.1; }, "10%", 55, "55%"},
         // 6400 has no position of its own: the nearest below it, 33, stands
         // for 6255, which the page stores once any of its sliders is touched.
-        {"Trail Length", Drawing, [](CLiveScene& s) { s.DrawingSettings.TrailLength = 6400; }, "6255 points", 10,
+        {"Trail Length", Drawing, [](CShownScene& s) { s.DrawingSettings.TrailLength = 6400; }, "6255 points", 10,
          "316 points"},
-        {"Trail Size", Drawing, [](CLiveScene& s) { s.DrawingSettings.TrailSize = 2.0; }, "2 px", 57, "5 px"},
-        {"Trail Accuracy", Drawing, [](CLiveScene& s) { s.DrawingSettings.TrailNumPointsToSkip = 0; }, "every point", 1,
+        {"Trail Size", Drawing, [](CShownScene& s) { s.DrawingSettings.TrailSize = 2.0; }, "2 px", 57, "5 px"},
+        {"Trail Accuracy", Drawing, [](CShownScene& s) { s.DrawingSettings.TrailNumPointsToSkip = 0; }, "every point", 1,
          "1 in 248 points"},
-        {"Localization", Environment, [](CLiveScene& s) { s.EnvironmentSettings.SolarPlanes[0].WarpLocalization = 1.0; },
+        {"Localization", Environment, [](CShownScene& s) { s.EnvironmentSettings.SolarPlanes[0].WarpLocalization = 1.0; },
          "1 unit", 0, "15.6 units"},
         {"Warp Scaling Factor", Environment,
-         [](CLiveScene& s) { s.EnvironmentSettings.SolarPlanes[0].WarpScalingFactor = 1.0; }, "x1.00", 100, "x32.00"},
-        {"Size", Environment, [](CLiveScene& s) { s.EnvironmentSettings.SolarPlanes[0].Size = 10.0; }, "10 units", 37,
+         [](CShownScene& s) { s.EnvironmentSettings.SolarPlanes[0].WarpScalingFactor = 1.0; }, "x1.00", 100, "x32.00"},
+        {"Size", Environment, [](CShownScene& s) { s.EnvironmentSettings.SolarPlanes[0].Size = 10.0; }, "10 units", 37,
          "37 units"},
-        {"Field of View", Fun, [](CLiveScene& s) { s.FunSettings.FieldOfView = 60.0f; }, "60°", 100, "130°"},
-        {"Speed", Simulation, [](CLiveScene& s) { s.SimulationSettings.AnimationSpeed = 3.0; }, "3 steps per tick", 1,
+        {"Field of View", Fun, [](CShownScene& s) { s.FunSettings.FieldOfView = 60.0f; }, "60°", 100, "130°"},
+        {"Speed", Simulation, [](CShownScene& s) { s.SimulationSettings.AnimationSpeed = 3.0; }, "3 steps per tick", 1,
          "1 step per tick"},
     };
     for (const CValueCase& c : cases) {

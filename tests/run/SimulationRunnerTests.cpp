@@ -1,12 +1,13 @@
 // The simulation thread: the same doubles as ticks run in place, commands
-// between steps, ticks that end early, and snapshots of older generations
-// never handed out.
+// between steps, ticks that end early, snapshots of older generations never
+// handed out, and everything that sums pairs done on the thread.
 #include "SimTestSupport.h"
 #include "SteppingScenes.h"
 
-#include "doc/LiveScene.h"
+#include "run/LiveScene.h"
 #include "run/SimulationRunner.h"
 
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <memory>
@@ -15,26 +16,47 @@
 namespace {
 
 using namespace std::chrono_literals;
+using CSnapshots = std::vector<std::unique_ptr<const CSceneSnapshot>>;
 
 class SimulationRunnerTest : public testing::Test
 {
 protected:
     // A snapshot after every step, so that a test sees a tick move.
-    CSimulationRunner Runner{0ms};
+    std::atomic<int> Notes{0};
+    CSimulationRunner Runner{0ms, [this] { ++Notes; }};
     CSimulationSettings Settings;
     CDrawingSettings Drawing;
+    // The planets as the user interface keeps them.
+    CPlanetArray Shown;
 
     void Commit(const CPlanetArray& planets)
     {
         Runner.SetSettings(Settings, Drawing);
         Runner.CommitPlanets(planets, 0, 0.0);
+        Shown = planets;
     }
 
-    std::unique_ptr<CSceneSnapshot> WholeTick()
+    std::size_t PointsKept() const
+    {
+        return TrailPointsKept(Drawing, Shown.GetSize(), DefaultTrailMemoryBudget).Kept;
+    }
+
+    // Applies the snapshots as the view does; returns the last one.
+    std::unique_ptr<const CSceneSnapshot> Show(CSnapshots snapshots)
+    {
+        std::unique_ptr<const CSceneSnapshot> last;
+        for (std::unique_ptr<const CSceneSnapshot>& snapshot : snapshots) {
+            snapshot->ApplyTo(Shown, PointsKept());
+            last = std::move(snapshot);
+        }
+        return last;
+    }
+
+    std::unique_ptr<const CSceneSnapshot> WholeTick()
     {
         EXPECT_TRUE(Runner.StartTick());
         Runner.WaitForTick();
-        return Runner.TakeSnapshot();
+        return Show(Runner.TakeSnapshots());
     }
 
     // A tick of a few seconds at least: as many steps as a tick may take,
@@ -54,7 +76,7 @@ protected:
     {
         const auto deadline = std::chrono::steady_clock::now() + 60s;
         for (;;) {
-            const std::unique_ptr<CSceneSnapshot> snapshot = Runner.TakeSnapshot();
+            const std::unique_ptr<const CSceneSnapshot> snapshot = Show(Runner.TakeSnapshots());
             if (snapshot && snapshot->StepCount > 0) {
                 ASSERT_FALSE(snapshot->TickEnded);
                 return;
@@ -63,25 +85,42 @@ protected:
             std::this_thread::sleep_for(1ms);
         }
     }
+
+    // Until a snapshot arrives; null after a minute.
+    std::unique_ptr<const CSceneSnapshot> AwaitSnapshot()
+    {
+        const auto deadline = std::chrono::steady_clock::now() + 60s;
+        while (std::chrono::steady_clock::now() < deadline) {
+            if (std::unique_ptr<const CSceneSnapshot> snapshot = Show(Runner.TakeSnapshots()))
+                return snapshot;
+            std::this_thread::sleep_for(1ms);
+        }
+        return nullptr;
+    }
 };
 
-class SameAsTicksInPlaceTest : public SimulationRunnerTest, public testing::WithParamInterface<int>
+struct CFollowCase {
+    const char* Name;
+    std::int32_t Collisions;
+    // Whether the user interface takes snapshots while a tick runs, or only
+    // once it has ended, when several wait.
+    bool WhileTicking;
+};
+
+class SameAsTicksInPlaceTest : public SimulationRunnerTest, public testing::WithParamInterface<CFollowCase>
 {
 protected:
-    CPlanetArray Shown;
-
-    // Runs a tick and follows it as the view does, taking snapshots while
-    // it runs, each bringing Shown up to date; returns the last one.
-    std::unique_ptr<CSceneSnapshot> FollowTick()
+    // Runs a tick and follows it as the view does; returns the last snapshot.
+    std::unique_ptr<const CSceneSnapshot> FollowTick()
     {
         EXPECT_TRUE(Runner.StartTick());
-        std::unique_ptr<CSceneSnapshot> last;
+        std::unique_ptr<const CSceneSnapshot> last;
         for (bool ticking = true; ticking;) {
             ticking = Runner.IsTicking();
-            if (std::unique_ptr<CSceneSnapshot> snapshot = Runner.TakeSnapshot()) {
-                snapshot->ApplyTo(Shown);
+            if (!GetParam().WhileTicking && ticking)
+                continue;
+            if (std::unique_ptr<const CSceneSnapshot> snapshot = Show(Runner.TakeSnapshots()))
                 last = std::move(snapshot);
-            }
         }
         return last;
     }
@@ -90,15 +129,15 @@ protected:
 // The user interface restarts the run past the step limit, as the view
 // does, and changes the law and the trail length halfway; what it is shown
 // must be the very same doubles as a scene ticked in place, trails and
-// their bounds included.
+// their first indices included, merges too.
 TEST_P(SameAsTicksInPlaceTest, EveryTickGivesTheSameDoubles)
 {
     CSteppingSceneMaker maker(11);
     maker.ChooseSettings(Settings, Drawing);
-    Settings.CollisionType = GetParam();
+    Settings.CollisionType = GetParam().Collisions;
     Settings.Timestep = maker.Timestep();
     Settings.AnimationSpeed = 97;
-    // Past the trail bound (1000 points and a quarter), then restarted.
+    // Past the trail's points kept (500 and a quarter), then restarted.
     Settings.MaxSimulationSteps = 1400;
     const CPlanetArray planets = maker.Swarm(400);
 
@@ -107,24 +146,26 @@ TEST_P(SameAsTicksInPlaceTest, EveryTickGivesTheSameDoubles)
     inPlace.DrawingSettings = Drawing;
     inPlace.Planets = planets;
     inPlace.CommitPlanets();
+    inPlace.RefreshAccelerations();
     Commit(planets);
 
     for (int tick = 1; tick <= 17; ++tick) {
         if (tick == 8 || tick == 16) {
             Settings.DistanceExponent = tick == 8 ? 1.7 : 2.0;
-            Drawing.TrailLength = tick == 8 ? 1100 : 500;
+            Drawing.TrailLength = tick == 8 ? 700 : 400;
             inPlace.SimulationSettings = Settings;
             inPlace.DrawingSettings = Drawing;
             Runner.SetSettings(Settings, Drawing);
         }
         inPlace.RunTick();
-        const std::unique_ptr<CSceneSnapshot> last = FollowTick();
+        const std::unique_ptr<const CSceneSnapshot> last = FollowTick();
         ASSERT_TRUE(last);
         ASSERT_TRUE(last->TickEnded);
         if (last->StepCount > Settings.MaxSimulationSteps) {
             // The next tick shows whether both restarted alike.
-            ASSERT_EQ(inPlace.Simulation.StepCount, 0) << "tick " << tick;
+            ASSERT_EQ(inPlace.StepCount, 0) << "tick " << tick;
             Runner.CommitPlanets(planets, 0, 0.0);
+            Shown = planets;
             continue;
         }
         ASSERT_EQ(FirstDifference(inPlace.Planets, Shown), "") << "tick " << tick;
@@ -135,13 +176,116 @@ TEST_P(SameAsTicksInPlaceTest, EveryTickGivesTheSameDoubles)
             for (std::size_t k = 0; k < trail.GetSize(); ++k)
                 ASSERT_EQ(trail[k], expected[k]) << "tick " << tick << " planet " << i << " point " << k;
         }
-        ASSERT_EQ(last->StepCount, inPlace.Simulation.StepCount) << "tick " << tick;
-        ASSERT_EQ(last->ElapsedTime, inPlace.Simulation.ElapsedTime) << "tick " << tick;
+        ASSERT_EQ(last->StepCount, inPlace.StepCount) << "tick " << tick;
+        ASSERT_EQ(last->ElapsedTime, inPlace.ElapsedTime) << "tick " << tick;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Collisions, SameAsTicksInPlaceTest,
-                         testing::Values(CollisionGhost, CollisionElastic, CollisionInelastic));
+                         testing::Values(CFollowCase{"Ghost", CollisionGhost, true},
+                                         CFollowCase{"Elastic", CollisionElastic, true},
+                                         CFollowCase{"Inelastic", CollisionInelastic, true},
+                                         CFollowCase{"InelasticTakenAfterTheTick", CollisionInelastic, false}),
+                         [](const testing::TestParamInfo<CFollowCase>& info) { return info.param.Name; });
+
+// The user interface sums no pairs: the accelerations of the planets it
+// committed come with a snapshot, and it is told one waits.
+TEST_F(SimulationRunnerTest, ACommitIsAnsweredWithTheAccelerations)
+{
+    CPlanetArray planets;
+    planets.Add(MakePlanet("sun", 4, 0, CVector3()));
+    planets.Add(MakePlanet("earth", 0, 0, CVector3(2, 0, 0)));
+    Commit(planets);
+    const std::unique_ptr<const CSceneSnapshot> answer = AwaitSnapshot();
+    ASSERT_TRUE(answer);
+    EXPECT_GE(Notes.load(), 1);
+    EXPECT_EQ(answer->Steps, 0u);
+    EXPECT_FALSE(answer->TickEnded);
+    EXPECT_VECTOR_NEAR(Shown[1].Acceleration, CVector3(-1, 0, 0), 1e-15);
+    EXPECT_EQ(Shown[1].PositionHistory.GetSize(), 1u);
+}
+
+// Diagnostics are computed on the thread, for the planets as they stand and
+// for the start planets sent along, under the run's law.
+TEST_F(SimulationRunnerTest, DiagnosticsComeWithASnapshot)
+{
+    CSteppingSceneMaker maker(5);
+    maker.ChooseSettings(Settings, Drawing);
+    Settings.AnimationSpeed = 3;
+    const CPlanetArray planets = maker.Swarm(50);
+    Commit(planets);
+    WholeTick();
+    Runner.RequestDiagnostics(planets);
+    std::unique_ptr<const CSceneSnapshot> answer = AwaitSnapshot();
+    ASSERT_TRUE(answer);
+    ASSERT_TRUE(answer->Diagnostics);
+
+    CLiveScene inPlace;
+    inPlace.SimulationSettings = Settings;
+    inPlace.DrawingSettings = Drawing;
+    inPlace.Planets = planets;
+    inPlace.CommitPlanets();
+    inPlace.RefreshAccelerations();
+    const double startTotal = ComputeDiagnostics(inPlace.Simulation).Total;
+    inPlace.RunTick();
+    inPlace.PrepareEngine();
+    const CDiagnostics now = ComputeDiagnostics(inPlace.Simulation);
+    EXPECT_EQ(answer->Diagnostics->Values.Total, now.Total);
+    EXPECT_EQ(answer->Diagnostics->Values.Momentum, now.Momentum);
+    ASSERT_TRUE(answer->Diagnostics->StartTotal);
+    EXPECT_EQ(*answer->Diagnostics->StartTotal, startTotal);
+
+    Runner.RequestDiagnostics();
+    answer = AwaitSnapshot();
+    ASSERT_TRUE(answer && answer->Diagnostics);
+    EXPECT_FALSE(answer->Diagnostics->StartTotal);
+}
+
+// A user interface that falls far behind gets the steps it missed without
+// the positions no trail keeps: the snapshot stays as small as the trails,
+// and what it shows is still the run's.
+TEST_F(SimulationRunnerTest, StepsBeyondTheTrailsAreSkippedNotKept)
+{
+    CSteppingSceneMaker maker(3);
+    maker.ChooseSettings(Settings, Drawing);
+    Settings.CollisionType = CollisionGhost;
+    Settings.AnimationSpeed = 5000;
+    Drawing.TrailLength = 20;
+    const CPlanetArray planets = maker.Swarm(30);
+    CLiveScene inPlace;
+    inPlace.SimulationSettings = Settings;
+    inPlace.DrawingSettings = Drawing;
+    inPlace.Planets = planets;
+    inPlace.CommitPlanets();
+    inPlace.RefreshAccelerations();
+    inPlace.RunTickSteps();
+    Commit(planets);
+
+    ASSERT_TRUE(Runner.StartTick());
+    Runner.WaitForTick();
+    CSnapshots snapshots = Runner.TakeSnapshots();
+    ASSERT_FALSE(snapshots.empty());
+    std::size_t skipped = 0;
+    for (const auto& snapshot : snapshots) {
+        skipped += snapshot->SkippedSteps;
+        EXPECT_LE(snapshot->NewPositions.size(), 2 * PointsKept() * planets.GetSize());
+    }
+    EXPECT_GT(skipped, 0u);
+    Show(std::move(snapshots));
+
+    ASSERT_EQ(Shown.GetSize(), inPlace.Planets.GetSize());
+    for (std::size_t i = 0; i < Shown.GetSize(); ++i) {
+        const CVector3Array& expected = inPlace.Planets[i].PositionHistory;
+        const CVector3Array& trail = Shown[i].PositionHistory;
+        ASSERT_EQ(trail.GetFirstIndex() + trail.GetSize(), expected.GetFirstIndex() + expected.GetSize());
+        if (Shown[i].Locked)
+            continue;
+        ASSERT_GE(trail.GetSize(), PointsKept());
+        for (std::size_t k = 1; k <= PointsKept(); ++k)
+            ASSERT_EQ(trail[trail.GetSize() - k], expected[expected.GetSize() - k]) << "planet " << i;
+        ASSERT_EQ(Shown[i].Velocity, inPlace.Planets[i].Velocity);
+    }
+}
 
 TEST_F(SimulationRunnerTest, StopEndsATickAfterItsStepAndNoTickWaitsBehindIt)
 {
@@ -150,13 +294,13 @@ TEST_F(SimulationRunnerTest, StopEndsATickAfterItsStepAndNoTickWaitsBehindIt)
     Runner.StopTick();
     Runner.WaitForTick();
     EXPECT_FALSE(Runner.IsTicking());
-    const std::unique_ptr<CSceneSnapshot> stopped = Runner.TakeSnapshot();
+    const std::unique_ptr<const CSceneSnapshot> stopped = Show(Runner.TakeSnapshots());
     ASSERT_TRUE(stopped);
     EXPECT_TRUE(stopped->TickEnded);
     EXPECT_GT(stopped->StepCount, 0);
     EXPECT_LT(stopped->StepCount, CLiveScene::MaxStepsPerTick);
     // The refused tick did not run afterwards.
-    EXPECT_FALSE(Runner.TakeSnapshot());
+    EXPECT_TRUE(Runner.TakeSnapshots().empty());
 }
 
 TEST_F(SimulationRunnerTest, SettingsCountFromTheNextStepOfARunningTick)
@@ -165,7 +309,7 @@ TEST_F(SimulationRunnerTest, SettingsCountFromTheNextStepOfARunningTick)
     Settings.AnimationSpeed = 1.0;
     Runner.SetSettings(Settings, Drawing);
     Runner.WaitForTick();
-    const std::unique_ptr<CSceneSnapshot> ended = Runner.TakeSnapshot();
+    const std::unique_ptr<const CSceneSnapshot> ended = Show(Runner.TakeSnapshots());
     ASSERT_TRUE(ended);
     EXPECT_LT(ended->StepCount, CLiveScene::MaxStepsPerTick);
 }
@@ -194,13 +338,14 @@ TEST_P(NewGenerationTest, CutsARunningTickShortAndDropsItsSnapshots)
     Settings.AnimationSpeed = 1.0;
     Commit(planets);
     Runner.WaitForTick();
-    EXPECT_FALSE(Runner.TakeSnapshot());
+    for (const auto& snapshot : Runner.TakeSnapshots())
+        EXPECT_EQ(snapshot->StepCount, 0) << "only the commit's answer";
 
-    const std::unique_ptr<CSceneSnapshot> next = WholeTick();
+    const std::unique_ptr<const CSceneSnapshot> next = WholeTick();
     ASSERT_TRUE(next);
     EXPECT_EQ(next->StepCount, 1);
-    ASSERT_TRUE(next->Whole);
-    EXPECT_EQ(next->Planets.GetSize(), planets.GetSize());
+    EXPECT_EQ(Shown.GetSize(), planets.GetSize());
+    EXPECT_EQ(Shown[0].PositionHistory.GetSize(), planets[0].PositionHistory.GetSize() + 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Commits, NewGenerationTest,
@@ -214,7 +359,8 @@ TEST_F(SimulationRunnerTest, SnapshotOfAnEndedTickIsDroppedByALaterCommit)
     ASSERT_TRUE(Runner.StartTick());
     Runner.WaitForTick();
     Commit(planets);
-    EXPECT_FALSE(Runner.TakeSnapshot());
+    for (const auto& snapshot : Runner.TakeSnapshots())
+        EXPECT_EQ(snapshot->StepCount, 0) << "only the commit's answer";
 }
 
 TEST_F(SimulationRunnerTest, DestroyedWhileATickRuns)

@@ -1,5 +1,7 @@
 #include "SimTestSupport.h"
 
+#include "sim/CircularOrbit.h"
+
 #include <cmath>
 #include <functional>
 #include <iterator>
@@ -49,15 +51,15 @@ protected:
 
 TEST_P(AbsurdPlanetTest, StepsAndEstimatorsSurvive)
 {
-    EXPECT_TRUE(std::isfinite(Simulation.EstimateTimestep()));
-    Simulation.CircularOrbitVelocity(Planets[0], Planets[1], CVector3(0, 0, 1));
+    EXPECT_TRUE(std::isfinite(EstimateTimestep(Settings, Planets)));
+    CircularOrbitVelocity(Settings, Planets[0], Planets[1], CVector3(0, 0, 1));
     Simulation.UpdateAccelerations();
     for (int i = 0; i < 20; ++i)
         Simulation.Step(0.01);
     EXPECT_EQ(Simulation.StepCount, 20);
     EXPECT_GE(Planets.GetSize(), 1u);
     EXPECT_LE(Planets.GetSize(), 3u);
-    EXPECT_TRUE(std::isfinite(Simulation.EstimateTimestep()));
+    EXPECT_TRUE(std::isfinite(EstimateTimestep(Settings, Planets)));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,5 +1,7 @@
 #include "SimTestSupport.h"
 
+#include "sim/CircularOrbit.h"
+
 #include <cmath>
 #include <vector>
 
@@ -24,7 +26,7 @@ TEST_P(EstimateTimestepTest, IsAHundredthOfTheFirstUsableOrbitalPeriod)
     Settings.G = GetParam().g;
     for (const Body& body : GetParam().bodies)
         Planets.Add(MakePlanet("planet", body.mass, 0, body.position));
-    EXPECT_DOUBLE_EQ(Simulation.EstimateTimestep(), GetParam().expected);
+    EXPECT_DOUBLE_EQ(EstimateTimestep(Settings, Planets), GetParam().expected);
 }
 
 constexpr double TwoPiSingle = 6.2831854820251465;
@@ -75,8 +77,8 @@ TEST_P(CircularOrbitVelocityTest, CounterClockwiseAboutTheAxisRelativeToTheCentr
     Settings.DistanceExponent = 3.0; // not consulted
     const CPlanet central = MakePlanet("c", c.centralMass, 0, c.centralPosition, c.centralVelocity);
     const CPlanet orbiting = MakePlanet("o", 0, 0, c.orbitingPosition);
-    EXPECT_VECTOR_NEAR(Simulation.CircularOrbitVelocity(central, orbiting, c.axis), c.expected, 1e-15);
-    EXPECT_EQ(Simulation.CircularOrbitProblem(central, orbiting, c.axis), c.problem);
+    EXPECT_VECTOR_NEAR(CircularOrbitVelocity(Settings, central, orbiting, c.axis), c.expected, 1e-15);
+    EXPECT_EQ(CircularOrbitProblem(Settings, central, orbiting, c.axis), c.problem);
 }
 
 INSTANTIATE_TEST_SUITE_P(

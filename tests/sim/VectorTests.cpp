@@ -261,7 +261,7 @@ TEST(VectorArray, BoundKeepsTheNewestPointsInFlatMemory)
     constexpr std::size_t Keep = 100;
     CVector3Array points;
     points.SetGrowBy(10000); // as a planet's history
-    points.SetKeepNewest(Keep);
+    points.SetPointsKept(Keep);
     std::size_t mostRoom = 0;
     for (std::size_t n = 1; n <= 20000; ++n) {
         points.Add(CVector3(static_cast<double>(n), 0, 0));
@@ -273,9 +273,14 @@ TEST(VectorArray, BoundKeepsTheNewestPointsInFlatMemory)
     }
     EXPECT_LE(mostRoom, Keep + Keep / 4);
 
-    points.SetKeepNewest(10);
+    points.SetPointsKept(10);
     points.Add(CVector3());
     EXPECT_LE(points.GetCapacity(), 2 * (10 + 10 / 4));
+    // Points skipped unseen still count: the next one keeps its place.
+    points.SkipPoints(7);
+    EXPECT_TRUE(points.IsEmpty());
+    points.Add(CVector3());
+    EXPECT_EQ(points.GetFirstIndex(), 20001u + 7u);
     points.RemoveAll();
     points.Add(CVector3());
     EXPECT_EQ(points.GetFirstIndex(), 0u);

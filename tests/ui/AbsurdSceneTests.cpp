@@ -64,7 +64,7 @@ TEST_F(AbsurdSceneTest, NotANumberAndHugeValues)
     }));
     Exercise();
     // A negative step limit restarts after every tick.
-    EXPECT_EQ(View().Scene.Simulation.StepCount, 0);
+    EXPECT_EQ(View().Scene.StepCount, 0);
 }
 
 TEST_F(AbsurdSceneTest, EmptySceneWithPlanetCamera)

@@ -21,7 +21,7 @@ class AnimationTest : public CFrameTest
 {
 protected:
     void StartMoving() { StartFrame(WriteSceneFile(ScenePath("moving.ovs"), TwoMovingPlanets)); }
-    CLiveScene& Scene() { return View().Scene; }
+    CShownScene& Scene() { return View().Scene; }
 };
 
 struct CSpeedCase {
@@ -44,11 +44,11 @@ TEST_P(TickStepsTest, TickRunsCeilingOfSpeedSteps)
     Scene().SimulationSettings.AnimationSpeed = GetParam().AnimationSpeed;
     ASSERT_TRUE(View().IsAtStart());
     View().AnimationTick();
-    EXPECT_EQ(Scene().Simulation.StepCount, GetParam().StepsPerTick);
+    EXPECT_EQ(Scene().StepCount, GetParam().StepsPerTick);
     // Even a tick without steps ends the start state.
     EXPECT_FALSE(View().IsAtStart());
     View().AnimationTick();
-    EXPECT_EQ(Scene().Simulation.StepCount, 2 * GetParam().StepsPerTick);
+    EXPECT_EQ(Scene().StepCount, 2 * GetParam().StepsPerTick);
 }
 
 INSTANTIATE_TEST_SUITE_P(Speeds, TickStepsTest,
@@ -63,17 +63,17 @@ TEST_F(AnimationTest, TickPastStepLimitRestartsFromStartState)
     const CVector3 start = Scene().Planets[0].GetPosition();
     for (int tick = 0; tick < 33; ++tick)
         View().AnimationTick();
-    EXPECT_EQ(Scene().Simulation.StepCount, 99);
+    EXPECT_EQ(Scene().StepCount, 99);
     EXPECT_NE(Scene().Planets[0].GetPosition(), start);
 
     View().AnimationTick(); // 102 > 100
-    EXPECT_EQ(Scene().Simulation.StepCount, 0);
-    EXPECT_EQ(Scene().Simulation.ElapsedTime, 0.0);
+    EXPECT_EQ(Scene().StepCount, 0);
+    EXPECT_EQ(Scene().ElapsedTime, 0.0);
     EXPECT_EQ(Scene().Planets[0].GetPosition(), start);
     EXPECT_TRUE(View().IsAtStart());
 
     View().AnimationTick();
-    EXPECT_EQ(Scene().Simulation.StepCount, 3);
+    EXPECT_EQ(Scene().StepCount, 3);
 }
 
 TEST_F(AnimationTest, TimerKeepsTickingThroughRestartsUntilStopped)
@@ -88,7 +88,7 @@ TEST_F(AnimationTest, TimerKeepsTickingThroughRestartsUntilStopped)
     bool steppedAfterRestart = false;
     EXPECT_TRUE(QTest::qWaitFor(
         [&] {
-            const int count = Scene().Simulation.StepCount;
+            const int count = Scene().StepCount;
             steppedAfterRestart = steppedAfterRestart || (restarted && count > 0);
             restarted = restarted || count < previous;
             previous = count;
@@ -99,9 +99,9 @@ TEST_F(AnimationTest, TimerKeepsTickingThroughRestartsUntilStopped)
 
     View().ToggleAnimation();
     EXPECT_FALSE(View().IsAnimating());
-    const int stopped = Scene().Simulation.StepCount;
+    const int stopped = Scene().StepCount;
     QTest::qWait(5 * COrbivistaView::TickIntervalMs);
-    EXPECT_EQ(Scene().Simulation.StepCount, stopped);
+    EXPECT_EQ(Scene().StepCount, stopped);
 }
 
 TEST_F(AnimationTest, SceneOpenedWhileAnimatingRunsFromItsStart)
@@ -114,9 +114,9 @@ TEST_F(AnimationTest, SceneOpenedWhileAnimatingRunsFromItsStart)
     });
     ASSERT_TRUE(Frame().OpenDocumentFile(other));
     EXPECT_EQ(Scene().Planets.GetSize(), 1u);
-    EXPECT_EQ(Scene().Simulation.StepCount, 0);
+    EXPECT_EQ(Scene().StepCount, 0);
     EXPECT_TRUE(View().IsAnimating());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Scene().Simulation.StepCount > 0; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Scene().StepCount > 0; }, 2000));
 }
 
 // A tick of many seconds: as many steps as a tick may take, each summing
@@ -129,26 +129,26 @@ TEST_F(AnimationTest, StopAndResetActWhileATickRuns)
             doc.Planets.Add(MakePlanet(CVector3(i % 40, i / 40, 0.0), 0.01, {1.0f, 1.0f, 1.0f, 1.0f}));
     }));
     const CVector3 start = Scene().Planets[41].GetPosition();
-    const auto stepped = [&] { return Scene().Simulation.StepCount > 0; };
+    const auto stepped = [&] { return Scene().StepCount > 0; };
     Frame().StartStopCommand()->trigger();
     // The picture follows the running tick.
     ASSERT_TRUE(QTest::qWaitFor(stepped, 20000));
-    EXPECT_LT(Scene().Simulation.StepCount, CLiveScene::MaxStepsPerTick);
+    EXPECT_LT(Scene().StepCount, CShownScene::MaxStepsPerTick);
 
     Frame().ResetCommand()->trigger();
-    EXPECT_EQ(Scene().Simulation.StepCount, 0);
+    EXPECT_EQ(Scene().StepCount, 0);
     EXPECT_EQ(Scene().Planets[41].GetPosition(), start);
     EXPECT_TRUE(View().IsAtStart());
     // The cut-short tick shows nothing of itself; the next one starts over.
     ASSERT_TRUE(QTest::qWaitFor(stepped, 20000));
-    EXPECT_LT(Scene().Simulation.StepCount, CLiveScene::MaxStepsPerTick);
+    EXPECT_LT(Scene().StepCount, CShownScene::MaxStepsPerTick);
 
     Frame().StartStopCommand()->trigger();
     EXPECT_FALSE(View().IsAnimating());
-    const int stopped = Scene().Simulation.StepCount;
-    EXPECT_LT(stopped, CLiveScene::MaxStepsPerTick);
+    const int stopped = Scene().StepCount;
+    EXPECT_LT(stopped, CShownScene::MaxStepsPerTick);
     QTest::qWait(5 * COrbivistaView::TickIntervalMs);
-    EXPECT_EQ(Scene().Simulation.StepCount, stopped);
+    EXPECT_EQ(Scene().StepCount, stopped);
 }
 
 } // namespace

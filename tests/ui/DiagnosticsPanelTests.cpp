@@ -4,6 +4,7 @@
 
 #include "app/MainFrame.h"
 #include "sim/Diagnostics.h"
+#include "sim/Simulation.h"
 #include "view/DiagnosticsPanel.h"
 #include "view/DiagnosticsPlot.h"
 #include "view/OrbivistaView.h"
@@ -73,8 +74,12 @@ TEST_F(DiagnosticsPanelTest, ViewMenuShowsTheSceneNumbersAndTheOrbitOfTheHighlig
     item->trigger();
     ASSERT_TRUE(QTest::qWaitFor([&] { return Panel().isVisible(); }, 2000));
     EXPECT_TRUE(item->isChecked());
+    View().WaitForRunner();
 
-    const CDiagnostics d = ComputeDiagnostics(View().Scene.Simulation);
+    // The same law and touch test as the simulation thread's.
+    CSimulation engine(View().Scene.SimulationSettings, View().Scene.Planets);
+    engine.TouchScale = View().Scene.DrawingSettings.GetTouchScale();
+    const CDiagnostics d = ComputeDiagnostics(engine);
     EXPECT_EQ(Shown("Total energy"), QString::number(d.Total, 'g', 8).toStdString());
     EXPECT_EQ(Shown("Relative drift"), "0");
     EXPECT_NEAR(Panel().ValueText("Semi-major axis").toDouble(), 1.0, 1e-5);
@@ -84,10 +89,12 @@ TEST_F(DiagnosticsPanelTest, ViewMenuShowsTheSceneNumbersAndTheOrbitOfTheHighlig
     // Around the planet itself instead of the heaviest one: no orbit.
     Panel().CentreChooser().setCurrentIndex(1);
     Panel().Sample();
+    View().WaitForRunner();
     EXPECT_EQ(Shown("Semi-major axis"), "the planet is its own centre");
     Panel().CentreChooser().setCurrentIndex(0);
     View().Scene.SimulationSettings.DistanceExponent = 3.0;
     Panel().Sample();
+    View().WaitForRunner();
     EXPECT_EQ(Shown("Semi-major axis"), "not applicable: the distance exponent is not 2");
     EXPECT_EQ(Shown("Period"), "n/a");
 

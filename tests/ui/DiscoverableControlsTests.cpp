@@ -78,9 +78,9 @@ TEST_F(DiscoverableControlsTest, ResetCommandReturnsToTheStartAndLeavesTheAnimat
     Frame().StartStopCommand()->trigger();
     View().AnimationTick();
     View().AnimationTick();
-    ASSERT_EQ(View().Scene.Simulation.StepCount, 2);
+    ASSERT_EQ(View().Scene.StepCount, 2);
     QTest::mouseClick(ToolButton(Frame().ResetCommand()), Qt::LeftButton);
-    EXPECT_EQ(View().Scene.Simulation.StepCount, 0);
+    EXPECT_EQ(View().Scene.StepCount, 0);
     EXPECT_EQ(View().Scene.Planets[0].GetPosition(), CVector3(1.0, 0.0, 0.0));
     EXPECT_TRUE(View().IsAnimating());
 }

@@ -22,7 +22,7 @@ void OneMovingPlanet(COrbivistaDoc& doc)
 class DocumentCommandTest : public CFrameTest
 {
 protected:
-    CLiveScene& Scene() { return View().Scene; }
+    CShownScene& Scene() { return View().Scene; }
 };
 
 TEST_F(DocumentCommandTest, SaveWhileAnimatingWritesStartState)
@@ -82,9 +82,9 @@ TEST_P(UnreadableSceneTest, KeepsShowingAndSimulatingThePreviousScene)
     EXPECT_EQ(Frame().PathName(), QFileInfo(path).absoluteFilePath());
     ASSERT_EQ(Scene().Planets.GetSize(), 2u);
     EXPECT_EQ(Scene().Planets[0].GetPosition(), moved);
-    EXPECT_EQ(Scene().Simulation.StepCount, 1);
+    EXPECT_EQ(Scene().StepCount, 1);
     View().AnimationTick();
-    EXPECT_EQ(Scene().Simulation.StepCount, 2);
+    EXPECT_EQ(Scene().StepCount, 2);
 
     // The document was partly overwritten by the failed read; a save still
     // writes the scene the view shows.
@@ -116,7 +116,7 @@ TEST_F(DocumentCommandTest, FileThatIsNotASceneIsRefusedAndTheSceneStays)
     EXPECT_EQ(Frame().windowTitle(), "good.ovs[*] - Orbivista");
     EXPECT_EQ(Frame().RecentFiles().Files(), QStringList{path});
     // Not reloaded: the run goes on where it was.
-    EXPECT_EQ(Scene().Simulation.StepCount, 1);
+    EXPECT_EQ(Scene().StepCount, 1);
     EXPECT_EQ(Scene().Planets.GetSize(), 2u);
     // The next save goes to the scene's own file; the image stays as it was.
     ASSERT_TRUE(Frame().SaveDocumentFile(Frame().PathName()));

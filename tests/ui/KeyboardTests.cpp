@@ -117,7 +117,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(&Frame()));
         ASSERT_EQ(QApplication::focusWidget(), &View());
     }
-    int Steps() { return View().Scene.Simulation.StepCount; }
+    int Steps() { return View().Scene.StepCount; }
 };
 
 TEST_F(KeyboardTest, REveryPressIncludingRepeatsResets)

@@ -58,7 +58,7 @@ inline void PickEntry(QComboBox& box, int entry)
 class CPagesTest : public CFrameTest
 {
 protected:
-    CLiveScene& Scene() { return View().Scene; }
+    CShownScene& Scene() { return View().Scene; }
     COrbivistaControls& Controls() { return View().Controls(); }
     CPlanetEditorPage& PlanetsPage() { return *View().PlanetEditorPage; }
     CSimulationSettingsPage& SimulationPage() { return *View().SimulationPage; }
@@ -92,5 +92,5 @@ protected:
         TypeInto(edit, text);
     }
 
-    int Steps() { return Scene().Simulation.StepCount; }
+    int Steps() { return Scene().StepCount; }
 };

@@ -5,6 +5,7 @@
 #include "doc/ValueText.h"
 #include "pages/EnvironmentSettingsPage.h"
 #include "pages/ViewControlsPage.h"
+#include "sim/Simulation.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -221,7 +222,9 @@ TEST_F(PagesEndToEndTest, InelasticMergeWhileRunningRebuildsThePlanetListOnItsTi
         doc.Planets.Add(MakePlanet("Left", 1.0, 0.1, CVector3(-1.0, 0.0, 0.0), CVector3(5.0, 0.0, 0.0)));
         doc.Planets.Add(MakePlanet("Right", 1.0, 0.1, CVector3(1.0, 0.0, 0.0), CVector3(-5.0, 0.0, 0.0)));
     })));
-    ASSERT_FALSE(Scene().Simulation.PlanetsOverlap(Scene().Planets[1], Scene().Planets[2]));
+    CSimulation engine(Scene().SimulationSettings, Scene().Planets);
+    engine.TouchScale = Scene().DrawingSettings.GetTouchScale();
+    ASSERT_FALSE(engine.PlanetsOverlap(Scene().Planets[1], Scene().Planets[2]));
     auto& list = Control<QListWidget>(PlanetsPage(), "PlanetList");
     auto& orbit = Control<QComboBox>(PlanetsPage(), "OrbitList");
     ClickRow(list, 0);

@@ -54,10 +54,12 @@ protected:
         Frame().resize(Frame().size() + viewSize - View().size());
         EXPECT_TRUE(QTest::qWaitFor([&] { return View().size() == viewSize; }));
         const QImage picture = GrabFrame();
-        CLiveScene& scene = View().Scene;
+        CShownScene& scene = View().Scene;
         CViewSettings view = scene.ViewSettings;
         const CCameraPose pose = ComputeCameraPose(view, scene.Planets, scene.DrawingSettings,
                                                    View().Camera.CameraOffset);
+        view.LookAtPlanet = pose.LookAtPlanet;
+        view.LookFromPlanet = pose.LookFromPlanet;
         Projection = ComputeProjection(picture.width(), picture.height(), scene.FunSettings.FieldOfView,
                                        View().Camera.CameraOffset);
         Eye = pose.Eye;

@@ -209,7 +209,7 @@ TEST_F(UndoTest, TicksRunFromTheStartStateThatUndoAndRedoPutBack)
     for (const char* command : {"&Undo", "&Redo"}) {
         EditCommand(command).trigger();
         View().AnimationTick();
-        EXPECT_EQ(Scene().Simulation.StepCount, 1) << command;
+        EXPECT_EQ(Scene().StepCount, 1) << command;
         EXPECT_EQ(Names(Scene().Planets), std::string(command) == "&Undo" ? opened : added) << command;
     }
 }

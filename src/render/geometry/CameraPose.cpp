@@ -13,7 +13,7 @@ bool IsPlanetIndex(std::int32_t index, std::size_t count)
 }
 
 // A negative index or one past the last planet falls back to planet 0; the
-// corrected value is kept so that a later save stores it.
+// view keeps the corrected value so that a later save stores it.
 void CorrectPlanetIndex(std::int32_t& index, std::size_t count)
 {
     if (!IsPlanetIndex(index, count))
@@ -30,33 +30,36 @@ CVector3 PlanetPoint(const CPlanetArray& planets, std::int32_t index, double sca
 
 } // namespace
 
-CCameraPose ComputeCameraPose(CViewSettings& view, const CPlanetArray& planets,
+CCameraPose ComputeCameraPose(const CViewSettings& view, const CPlanetArray& planets,
                               const CDrawingSettings& drawing, const CVector3& cameraOffset)
 {
     const std::size_t count = planets.GetSize();
     const double scale = drawing.GetDistanceScale();
+    CCameraPose pose;
+    pose.LookAtPlanet = view.LookAtPlanet;
+    pose.LookFromPlanet = view.LookFromPlanet;
     CVector3 target;
     CVector3 eye;
 
     if (view.LookAtOption == LookAtPlanetOption) {
-        CorrectPlanetIndex(view.LookAtPlanet, count);
-        target = PlanetPoint(planets, view.LookAtPlanet, scale);
+        CorrectPlanetIndex(pose.LookAtPlanet, count);
+        target = PlanetPoint(planets, pose.LookAtPlanet, scale);
     }
 
     if (view.LookFromOption == LookFromMouseControlled) {
         eye = cameraOffset + target;
     } else if (view.LookFromOption == LookFromPlanetOption) {
-        CorrectPlanetIndex(view.LookFromPlanet, count);
-        eye = PlanetPoint(planets, view.LookFromPlanet, scale);
+        CorrectPlanetIndex(pose.LookFromPlanet, count);
+        eye = PlanetPoint(planets, pose.LookFromPlanet, scale);
     }
 
     // Looking at the planet the eye sits in would make eye and target coincide.
     const bool eyeInTarget = view.LookAtOption == LookAtPlanetOption && view.LookFromOption == LookFromPlanetOption &&
-                             view.LookAtPlanet == view.LookFromPlanet;
+                             pose.LookAtPlanet == pose.LookFromPlanet;
     if (view.LookAtOption == LookAtDirectionOfMotion || eyeInTarget) {
         target = CVector3();
-        if (view.LookFromOption == LookFromPlanetOption && IsPlanetIndex(view.LookFromPlanet, count)) {
-            CVector3 direction = planets[static_cast<std::size_t>(view.LookFromPlanet)].Velocity;
+        if (view.LookFromOption == LookFromPlanetOption && IsPlanetIndex(pose.LookFromPlanet, count)) {
+            CVector3 direction = planets[static_cast<std::size_t>(pose.LookFromPlanet)].Velocity;
             direction.Normalize();
             target = eye + DirectionOfMotionDistance * direction;
         }
@@ -69,5 +72,16 @@ CCameraPose ComputeCameraPose(CViewSettings& view, const CPlanetArray& planets,
             target = eye + CVector3(cameraOffset.x, cameraOffset.y, -cameraOffset.z);
     }
 
-    return {eye, target};
+    pose.Eye = eye;
+    pose.Target = target;
+    return pose;
+}
+
+void KeepCameraPose(const CCameraPose& pose, CCameraState& camera, CViewSettings& view)
+{
+    camera.EyePoint = pose.Eye;
+    camera.LookAtPoint = pose.Target;
+    view.LookAtPlanet = pose.LookAtPlanet;
+    view.LookFromPlanet = pose.LookFromPlanet;
+    view.ViewPosition = camera.CameraOffset;
 }

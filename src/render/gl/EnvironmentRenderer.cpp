@@ -36,39 +36,35 @@ const CMaterial& StatusMaterial(bool reverseBackground)
 
 } // namespace
 
-CEnvironmentRenderer::CEnvironmentRenderer(const CEnvironmentSettings& environmentSettings,
-                                           const CDrawingSettings& drawingSettings,
-                                           const CSimulationSettings& simulationSettings,
-                                           const CPlanetArray& planets, const CSimulation& simulation,
-                                           std::unique_ptr<IGlyphRasterizer> glyphs)
-    : EnvironmentSettings(environmentSettings), DrawingSettings(drawingSettings),
-      SimulationSettings(simulationSettings), Planets(planets), Simulation(simulation), Glyphs(std::move(glyphs))
+CEnvironmentRenderer::CEnvironmentRenderer(std::unique_ptr<IGlyphRasterizer> glyphs) : Glyphs(std::move(glyphs))
 {
 }
 
-void CEnvironmentRenderer::DrawEnvironment(CRenderCache& cache)
+void CEnvironmentRenderer::DrawEnvironment(const CFrameScene& scene, const CVector3& eye, CRenderCache& cache)
 {
-    const double scale = DrawingSettings.GetDistanceScale();
-    const std::vector<CSolarPlane>& planes = EnvironmentSettings.SolarPlanes;
+    const CDrawingSettings& drawing = scene.Records.DrawingSettings;
+    const CEnvironmentSettings& environment = scene.Records.EnvironmentSettings;
+    const double scale = drawing.GetDistanceScale();
+    const std::vector<CSolarPlane>& planes = environment.SolarPlanes;
     cache.SolarPlanes.resize(std::max(cache.SolarPlanes.size(), planes.size()));
     for (std::size_t i = 0; i < planes.size(); ++i)
-        DrawSolarPlane(planes[i], Planets, scale, cache.SolarPlanes[i]);
-    CFieldVisualizer(Planets, DrawingSettings, EnvironmentSettings, PixelRatio, cache.FieldPicture).Draw();
-    if (EnvironmentSettings.AxesDisplay)
-        DrawAxes(cache.Arrows);
-    if (EnvironmentSettings.AxesLabelsDisplay)
-        DrawAxisLabels();
-    if (EnvironmentSettings.StarsDisplay)
-        DrawStars();
+        DrawSolarPlane(planes[i], scene.Planets, scale, cache.SolarPlanes[i]);
+    CFieldVisualizer(scene.Planets, drawing, environment, PixelRatio, cache.FieldPicture).Draw();
+    if (environment.AxesDisplay)
+        DrawAxes(drawing.LightingAmbient, eye, cache.Arrows);
+    if (environment.AxesLabelsDisplay)
+        DrawAxisLabels(environment.ReverseBackground);
+    if (environment.StarsDisplay)
+        DrawStars(environment);
 }
 
-void CEnvironmentRenderer::DrawStatus(int width, int height)
+void CEnvironmentRenderer::DrawStatus(const CFrameScene& scene, int width, int height)
 {
     if (width <= 0 || height <= 0)
         return;
-    ApplyMaterial(StatusMaterial(EnvironmentSettings.ReverseBackground));
+    ApplyMaterial(StatusMaterial(scene.Records.EnvironmentSettings.ReverseBackground));
     CreateFonts();
-    StatusLines.Update(Simulation.ElapsedTime, Simulation.StepCount, SimulationSettings.MaxSimulationSteps);
+    StatusLines.Update(scene.ElapsedTime, scene.StepCount, scene.Records.SimulationSettings.MaxSimulationSteps);
     glRasterPos2i(DevicePixels(10), DevicePixels(30));
     SmallFont.DrawText(StatusLines.CurrentTime());
     glRasterPos2i(DevicePixels(10), DevicePixels(10));
@@ -76,18 +72,18 @@ void CEnvironmentRenderer::DrawStatus(int width, int height)
 }
 
 // Solid grey arrows along +x, +y and +z, lit from the eye over the scene's ambient level.
-void CEnvironmentRenderer::DrawAxes(CArrowMeshes& arrows)
+void CEnvironmentRenderer::DrawAxes(double lightingAmbient, const CVector3& eye, CArrowMeshes& arrows)
 {
     glPushAttrib(GL_ENABLE_BIT | GL_LIGHTING_BIT);
     glPushMatrix();
     glEnable(GL_NORMALIZE);
-    const auto ambient = static_cast<GLfloat>(DrawingSettings.LightingAmbient);
+    const auto ambient = static_cast<GLfloat>(lightingAmbient);
     const GLfloat ambientLight[] = {ambient, ambient, ambient, 1.0f};
     glLightModelfv(GL_LIGHT_MODEL_AMBIENT, ambientLight);
-    const GLfloat eye[] = {static_cast<GLfloat>(EyePosition.x), static_cast<GLfloat>(EyePosition.y),
-                           static_cast<GLfloat>(EyePosition.z), 1.0f};
+    const GLfloat eyePosition[] = {static_cast<GLfloat>(eye.x), static_cast<GLfloat>(eye.y),
+                                   static_cast<GLfloat>(eye.z), 1.0f};
     glLightfv(GL_LIGHT5, GL_DIFFUSE, AxisLightDiffuse);
-    glLightfv(GL_LIGHT5, GL_POSITION, eye);
+    glLightfv(GL_LIGHT5, GL_POSITION, eyePosition);
     glEnable(GL_LIGHT5);
     ApplyMaterial(AxisMaterial);
     glScaled(AxisLength, AxisLength, AxisLength);
@@ -101,10 +97,10 @@ void CEnvironmentRenderer::DrawAxes(CArrowMeshes& arrows)
     glPopAttrib();
 }
 
-void CEnvironmentRenderer::DrawAxisLabels()
+void CEnvironmentRenderer::DrawAxisLabels(bool reverseBackground)
 {
     glPushAttrib(GL_POLYGON_BIT);
-    ApplyMaterial(EnvironmentSettings.ReverseBackground ? DarkLabelMaterial : AxisMaterial);
+    ApplyMaterial(reverseBackground ? DarkLabelMaterial : AxisMaterial);
     CreateFonts();
     glRasterPos3d(AxisLength, 0.0, 0.0);
     LabelFont.DrawText("X");
@@ -115,20 +111,20 @@ void CEnvironmentRenderer::DrawAxisLabels()
     glPopAttrib();
 }
 
-void CEnvironmentRenderer::DrawStars()
+void CEnvironmentRenderer::DrawStars(const CEnvironmentSettings& environment)
 {
-    ApplyMaterial(EnvironmentSettings.ReverseBackground ? BlackStarMaterial : WhiteStarMaterial);
+    ApplyMaterial(environment.ReverseBackground ? BlackStarMaterial : WhiteStarMaterial);
     if (StarList != -1 && !StarsDirty && StarListPixelRatio == PixelRatio) {
         glCallList(static_cast<GLuint>(StarList));
         glGetError(); // read and discarded: replaying the list reports nothing
         return;
     }
-    BuildStarList();
+    BuildStarList(environment);
 }
 
 // A new random sky (seeded by the time) when a star setting changed, the same
 // one at another pixel ratio; compiled and drawn at once.
-void CEnvironmentRenderer::BuildStarList()
+void CEnvironmentRenderer::BuildStarList(const CEnvironmentSettings& environment)
 {
     if (StarList == -1) {
         const GLuint list = glGenLists(1);
@@ -137,9 +133,9 @@ void CEnvironmentRenderer::BuildStarList()
         StarList = static_cast<std::int32_t>(list);
     }
     if (StarsDirty) {
-        StarFilter = StarFilterFor(EnvironmentSettings.StarDistribution);
+        StarFilter = StarFilterFor(environment.StarDistribution);
         CStarRandom random(static_cast<std::uint32_t>(std::time(nullptr)));
-        Stars = PlaceStars(UsableStarCount(EnvironmentSettings.StarsNumber), StarFilter, random);
+        Stars = PlaceStars(UsableStarCount(environment.StarsNumber), StarFilter, random);
     }
     glNewList(static_cast<GLuint>(StarList), GL_COMPILE_AND_EXECUTE);
     DrawStarPoints(Stars, PixelRatio);

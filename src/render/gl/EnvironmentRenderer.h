@@ -1,15 +1,11 @@
 #pragma once
 
-#include "doc/DrawingSettings.h"
-#include "doc/EnvironmentSettings.h"
+#include "render/geometry/FrameScene.h"
 #include "render/geometry/GlyphRasterizer.h"
 #include "render/geometry/StarField.h"
 #include "render/geometry/StatusText.h"
 #include "render/gl/BitmapFont.h"
 #include "render/gl/RenderCache.h"
-#include "sim/Planet.h"
-#include "sim/Simulation.h"
-#include "sim/SimulationSettings.h"
 #include "sim/Vector3.h"
 
 #include <cstdint>
@@ -19,34 +15,24 @@
 // The scene's surroundings, drawn before the planets: solar planes, the
 // field picture, the coordinate axes with their letters and a field of stars;
 // and after them the status overlay. The star field and the fonts live in
-// display lists of the rendering context and are built when first needed.
+// display lists of the rendering context and are built when first needed;
+// the scene comes with each frame.
 class CEnvironmentRenderer
 {
 public:
-    // The settings, planets and engine are the view's and outlive the
-    // renderer. Without a glyph rasterizer no text is drawn.
-    CEnvironmentRenderer(const CEnvironmentSettings& environmentSettings, const CDrawingSettings& drawingSettings,
-                         const CSimulationSettings& simulationSettings, const CPlanetArray& planets,
-                         const CSimulation& simulation, std::unique_ptr<IGlyphRasterizer> glyphs);
+    // Without a glyph rasterizer no text is drawn.
+    explicit CEnvironmentRenderer(std::unique_ptr<IGlyphRasterizer> glyphs);
     CEnvironmentRenderer(const CEnvironmentRenderer&) = delete;
     CEnvironmentRenderer& operator=(const CEnvironmentRenderer&) = delete;
 
     // Solar planes, field, axes, axis labels, stars, in that order, with the
-    // meshes and geometry kept in `cache`. The frame sets EyePosition first;
-    // the axes are lit from there.
-    void DrawEnvironment(CRenderCache& cache);
+    // meshes and geometry kept in `cache`; the axes are lit from the eye.
+    void DrawEnvironment(const CFrameScene& scene, const CVector3& eye, CRenderCache& cache);
 
     // "Current Time" and "Steps Calculated" at the lower left corner, in the
     // frame's overlay projection (window pixels) for a client area of
     // width x height; nothing for an empty area, which has no such projection.
-    void DrawStatus(int width, int height);
-
-    void DrawAxes(CArrowMeshes& arrows);
-    void DrawAxisLabels();
-    // Replays the star list; builds a new random field first when the list
-    // does not exist yet or StarsDirty is set.
-    void DrawStars();
-    void CreateFonts();
+    void DrawStatus(const CFrameScene& scene, int width, int height);
 
     // Forgets the display lists (deleting them: the context that holds them
     // must be current), e.g. before the rendering context goes away; they are
@@ -57,15 +43,9 @@ public:
     // font heights, the overlay's offsets and the star sizes follow it.
     void SetPixelRatio(double ratio);
 
-    CVector3 EyePosition;
     bool StarsDirty = true; // set by InvalidateStars when a star setting changes
 
 private:
-    const CEnvironmentSettings& EnvironmentSettings;
-    const CDrawingSettings& DrawingSettings;
-    const CSimulationSettings& SimulationSettings;
-    const CPlanetArray& Planets;
-    const CSimulation& Simulation;
     std::int32_t StarList = -1;
     StarFilterFunction StarFilter = IsGalaxyStar;
     // The sky in StarList, kept to draw it again at another pixel ratio.
@@ -79,6 +59,12 @@ private:
     std::unique_ptr<IGlyphRasterizer> Glyphs;
     double PixelRatio = 1.0;
 
-    void BuildStarList();
+    void DrawAxes(double lightingAmbient, const CVector3& eye, CArrowMeshes& arrows);
+    void DrawAxisLabels(bool reverseBackground);
+    // Replays the star list; builds a new random field first when the list
+    // does not exist yet or StarsDirty is set.
+    void DrawStars(const CEnvironmentSettings& environment);
+    void BuildStarList(const CEnvironmentSettings& environment);
+    void CreateFonts();
     int DevicePixels(int screenPixels) const;
 };

@@ -66,37 +66,41 @@ void SetFrameState()
     glLightModelfv(GL_LIGHT_MODEL_AMBIENT, FullAmbientLight);
 }
 
-void RenderScene(CFrameInputs& frame)
+std::optional<CCameraPose> RenderScene(const CFrameInputs& frame)
 {
     const CFrameGuard guard;
     if (!guard.Acquired())
-        return;
-    CLiveScene& scene = frame.Scene;
-    CCameraState& camera = frame.Camera;
+        return std::nullopt;
+    const CFrameScene& scene = frame.Scene;
+    const CSceneRecords& records = scene.Records;
 
-    SetupProjection(frame.Width, frame.Height, scene.FunSettings.FieldOfView, camera.CameraOffset);
-    ClearBackground(scene.EnvironmentSettings.ReverseBackground);
+    SetupProjection(frame.Width, frame.Height, records.FunSettings.FieldOfView, frame.CameraOffset);
+    ClearBackground(records.EnvironmentSettings.ReverseBackground);
     SetFrameState();
 
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
-    ApplyCamera(camera, scene.ViewSettings, scene.Planets, scene.DrawingSettings);
+    const CCameraPose pose = ApplyCamera(records.ViewSettings, scene.Planets, records.DrawingSettings, frame.CameraOffset);
+    // The planet the eye sits in is the one the pose looked from.
+    CViewSettings view = records.ViewSettings;
+    view.LookAtPlanet = pose.LookAtPlanet;
+    view.LookFromPlanet = pose.LookFromPlanet;
 
     const double pixelRatio = UsablePixelRatio(frame.PixelRatio);
     if (frame.Environment) {
-        frame.Environment->EyePosition = camera.EyePoint;
         frame.Environment->SetPixelRatio(pixelRatio);
-        frame.Environment->DrawEnvironment(frame.Cache);
+        frame.Environment->DrawEnvironment(scene, pose.Eye, frame.Cache);
     }
 
-    DrawPlanets(scene.Planets, scene.DrawingSettings, scene.ViewSettings, camera.EyePoint, frame.Cache, pixelRatio);
+    DrawPlanets(scene.Planets, records.DrawingSettings, view, pose.Eye, frame.Cache, pixelRatio);
 
     SetupOverlayProjection(frame.Width, frame.Height);
     if (frame.Environment)
-        frame.Environment->DrawStatus(frame.Width, frame.Height);
+        frame.Environment->DrawStatus(scene, frame.Width, frame.Height);
 
     glFinish();
     frame.Cache.EndFrame();
+    return pose;
 }
 
 void ReportContextFormat(int depthBits, bool softwareRenderer)

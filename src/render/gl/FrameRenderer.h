@@ -1,14 +1,17 @@
 #pragma once
 
-#include "doc/LiveScene.h"
-#include "render/geometry/CameraState.h"
+#include "render/geometry/CameraPose.h"
+#include "render/geometry/FrameScene.h"
 #include "render/gl/RenderCache.h"
+
+#include <optional>
 
 class CEnvironmentRenderer;
 
 struct CFrameInputs {
-    CLiveScene& Scene; // records, Planets
-    CCameraState& Camera;
+    CFrameScene Scene;
+    // The mouse-controlled camera offset.
+    CVector3 CameraOffset;
     CRenderCache& Cache; // of the context the frame is drawn in
     int Width; // client rectangle, device pixels
     int Height;
@@ -20,9 +23,10 @@ struct CFrameInputs {
 };
 
 // One whole frame into the current context: projection, background, frame
-// state, camera, environment, planets, overlay. Returns at once when a frame
-// is already being drawn.
-void RenderScene(CFrameInputs& frame);
+// state, camera, environment, planets, overlay. Returns the pose it looked
+// from, for the view to keep; nothing, at once, when a frame is already
+// being drawn.
+std::optional<CCameraPose> RenderScene(const CFrameInputs& frame);
 bool IsFrameInProgress();
 
 // The GL state every renderer of a frame relies on (depth test, blending,

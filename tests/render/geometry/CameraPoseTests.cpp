@@ -104,21 +104,31 @@ TEST_F(CameraPoseTest, InvalidPlanetIndicesAreCorrectedToZeroAndStored)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         const CCameraPose pose = Pose(2, 2, c.AtPlanet, c.FromPlanet);
+        EXPECT_EQ(0, pose.LookAtPlanet);
+        EXPECT_EQ(0, pose.LookFromPlanet);
+        ExpectNearVector(P0, pose.Eye);
+
+        // The view keeps them, and the pose's eye and target.
+        CCameraState camera;
+        camera.CameraOffset = Offset;
+        KeepCameraPose(pose, camera, View);
         EXPECT_EQ(0, View.LookAtPlanet);
         EXPECT_EQ(0, View.LookFromPlanet);
-        ExpectNearVector(P0, pose.Eye);
+        EXPECT_EQ(View.ViewPosition, Offset);
+        EXPECT_EQ(camera.EyePoint, pose.Eye);
+        EXPECT_EQ(camera.LookAtPoint, pose.Target);
     }
 }
 
 TEST_F(CameraPoseTest, ValidIndicesAndIndicesOfUnusedOptionsAreKept)
 {
-    Pose(2, 2, 1, 0);
-    EXPECT_EQ(1, View.LookAtPlanet);
-    EXPECT_EQ(0, View.LookFromPlanet);
+    CCameraPose pose = Pose(2, 2, 1, 0);
+    EXPECT_EQ(1, pose.LookAtPlanet);
+    EXPECT_EQ(0, pose.LookFromPlanet);
 
-    Pose(0, 1, -1, 99);
-    EXPECT_EQ(-1, View.LookAtPlanet);
-    EXPECT_EQ(99, View.LookFromPlanet);
+    pose = Pose(0, 1, -1, 99);
+    EXPECT_EQ(-1, pose.LookAtPlanet);
+    EXPECT_EQ(99, pose.LookFromPlanet);
 }
 
 TEST_F(CameraPoseTest, OnePlanetServesEveryPlanetOption)

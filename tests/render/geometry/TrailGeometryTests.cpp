@@ -157,7 +157,7 @@ TEST(TrailGeometry, BoundedHistoryDrawsTheSamePointsAsTheFullOne)
                     drawing.TrailLength = length;
                     CVector3Array full;
                     CVector3Array bounded;
-                    bounded.SetKeepNewest(static_cast<std::size_t>(length) + 1);
+                    bounded.SetPointsKept(static_cast<std::size_t>(length) + 1);
                     for (int step = 0; step < 300; ++step) {
                         const CVector3 point(step, 2.0 * step, -step);
                         full.Add(point);

@@ -31,13 +31,12 @@ protected:
     {
         GL->BeginFrame(DefaultEye, CVector3());
         CEnvironmentRenderer& environment = Environment();
-        environment.EyePosition = DefaultEye;
-        environment.DrawEnvironment(Cache);
+        environment.DrawEnvironment(FrameSceneOf(Scene), DefaultEye, Cache);
         for (const CPlanet& planet : Scene.Planets)
             DrawMotionVectors(planet, Scene.DrawingSettings, Cache.Arrows);
         DrawTrails(Scene.Planets, Scene.DrawingSettings, 1.0, Cache.Trails);
         GL->BeginOverlay();
-        environment.DrawStatus(FrameSize, FrameSize);
+        environment.DrawStatus(FrameSceneOf(Scene), FrameSize, FrameSize);
         return GL->ReadFrame();
     }
 };

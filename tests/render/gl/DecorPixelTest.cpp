@@ -32,9 +32,7 @@ CEnvironmentRenderer& DecorPixelTest::Environment(bool withGlyphs)
         std::unique_ptr<IGlyphRasterizer> glyphs;
         if (withGlyphs)
             glyphs = std::make_unique<CQtGlyphRasterizer>();
-        Renderer = std::make_unique<CEnvironmentRenderer>(Scene.EnvironmentSettings, Scene.DrawingSettings,
-                                                          Scene.SimulationSettings, Scene.Planets,
-                                                          Scene.Simulation, std::move(glyphs));
+        Renderer = std::make_unique<CEnvironmentRenderer>(std::move(glyphs));
     }
     return *Renderer;
 }
@@ -42,9 +40,7 @@ CEnvironmentRenderer& DecorPixelTest::Environment(bool withGlyphs)
 QImage DecorPixelTest::DrawEnvironmentFrame(const CVector3& eye)
 {
     GL->BeginFrame(eye, CVector3(), Scene.EnvironmentSettings.ReverseBackground);
-    CEnvironmentRenderer& environment = Environment();
-    environment.EyePosition = eye;
-    environment.DrawEnvironment(Cache);
+    Environment().DrawEnvironment(FrameSceneOf(Scene), eye, Cache);
     return GL->ReadFrame();
 }
 

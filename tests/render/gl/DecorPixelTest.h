@@ -1,7 +1,7 @@
 #pragma once
 
 #include "DecorGLHarness.h"
-#include "doc/LiveScene.h"
+#include "doc/ShownScene.h"
 #include "render/gl/EnvironmentRenderer.h"
 #include "render/gl/RenderCache.h"
 
@@ -29,7 +29,7 @@ protected:
 
     static constexpr CVector3 DefaultEye{15.0, 15.0, 15.0};
 
-    CLiveScene Scene;
+    CShownScene Scene;
     std::unique_ptr<CDecorGLContext> GL;
     CRenderCache Cache; // of GL's context
 

@@ -92,7 +92,7 @@ protected:
     {
         GL->BeginFrame(DefaultEye, CVector3(), Scene.EnvironmentSettings.ReverseBackground);
         GL->BeginOverlay();
-        Environment(withGlyphs).DrawStatus(FrameSize, FrameSize);
+        Environment(withGlyphs).DrawStatus(FrameSceneOf(Scene), FrameSize, FrameSize);
         return GL->ReadFrame();
     }
     // The two lines sit 10 and 30 pixels above the bottom edge, 10 from the left.
@@ -102,7 +102,7 @@ protected:
 // White on black, and black on the reversed white background.
 TEST_F(StatusPixels, TwoLinesAtTheLowerLeftThatReadOnEitherBackground)
 {
-    Scene.Simulation.StepCount = 1234;
+    Scene.StepCount = 1234;
     for (const bool white : {false, true}) {
         SCOPED_TRACE(white ? "white background" : "black background");
         Scene.EnvironmentSettings.ReverseBackground = white;
@@ -123,7 +123,7 @@ TEST_F(StatusPixels, NoGlyphsNoText)
 TEST_F(StatusPixels, EmptyClientAreaDrawsNothing)
 {
     GL->BeginFrame(DefaultEye, CVector3());
-    Environment().DrawStatus(0, FrameSize);
+    Environment().DrawStatus(FrameSceneOf(Scene), 0, FrameSize);
     EXPECT_EQ(0, CountPixels(GL->ReadFrame(), WholeFrame, IsLit));
 }
 

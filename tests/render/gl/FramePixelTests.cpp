@@ -88,8 +88,9 @@ protected:
 
     QImage Render(int width = FrameSize, int height = FrameSize)
     {
-        CFrameInputs frame{Scene, Camera, Cache, width, height};
-        RenderScene(frame);
+        if (const std::optional<CCameraPose> pose =
+                RenderScene({FrameSceneOf(Scene), Camera.CameraOffset, Cache, width, height}))
+            KeepCameraPose(*pose, Camera, Scene.ViewSettings);
         return Framebuffer->toImage();
     }
 
@@ -127,7 +128,7 @@ protected:
     QOpenGLContext Context;
     QOffscreenSurface Surface;
     std::unique_ptr<QOpenGLFramebufferObject> Framebuffer;
-    CLiveScene Scene;
+    CShownScene Scene;
     CCameraState Camera;
     CRenderCache Cache;
 };
@@ -273,14 +274,12 @@ TEST_F(FramePixelTest, EnvironmentPassDrawsPlanesAxesAndStarsIntoTheFrame)
     Scene.EnvironmentSettings.CreateDefaultSolarPlanes();
     EXPECT_EQ(LitPixels(Render()), 0); // no environment renderer: nothing but the background
 
-    CEnvironmentRenderer environment(Scene.EnvironmentSettings, Scene.DrawingSettings, Scene.SimulationSettings,
-                                     Scene.Planets, Scene.Simulation, nullptr);
-    CFrameInputs frame{Scene, Camera, Cache, FrameSize, FrameSize, &environment};
+    CEnvironmentRenderer environment(nullptr);
+    const CFrameInputs frame{FrameSceneOf(Scene), Camera.CameraOffset, Cache, FrameSize, FrameSize, &environment};
     RenderScene(frame);
     const int withEverything = LitPixels(Framebuffer->toImage());
     EXPECT_GT(withEverything, FrameSize * FrameSize / 20);
     EXPECT_FALSE(environment.StarsDirty);
-    EXPECT_EQ(environment.EyePosition, Camera.EyePoint);
 
     Scene.EnvironmentSettings.AxesDisplay = false;
     Scene.EnvironmentSettings.SolarPlanes[0].Display = false;

@@ -142,11 +142,11 @@ protected:
         std::unique_ptr<IGlyphRasterizer> glyphs;
         if (setup.WithText)
             glyphs = std::make_unique<CQtGlyphRasterizer>();
-        CEnvironmentRenderer renderer(environment, setup.Scene.DrawingSettings, setup.Scene.SimulationSettings,
-                                      setup.Scene.Planets, setup.Scene.Simulation, std::move(glyphs));
+        CEnvironmentRenderer renderer(std::move(glyphs));
         CRenderCache cache;
-        CFrameInputs frame{setup.Scene, setup.Camera, cache, FrameWidth, FrameHeight, &renderer};
-        RenderScene(frame);
+        if (const std::optional<CCameraPose> pose = RenderScene(
+                {FrameSceneOf(setup.Scene), setup.Camera.CameraOffset, cache, FrameWidth, FrameHeight, &renderer}))
+            KeepCameraPose(*pose, setup.Camera, setup.Scene.ViewSettings);
         QImage image = GL->ReadFrame();
         renderer.ReleaseContextObjects();
         cache.Release();
@@ -157,7 +157,7 @@ protected:
     // Where each planet drawn at less than full detail covers the frame.
     std::vector<CDisc> FootprintsBelowFullDetail(CGoldenSetup& setup)
     {
-        const CLiveScene& scene = setup.Scene;
+        const CShownScene& scene = setup.Scene;
         const std::optional<CProjection> projection =
             ComputeProjection(FrameWidth, FrameHeight, scene.FunSettings.FieldOfView, setup.Camera.CameraOffset);
         glMatrixMode(GL_PROJECTION);

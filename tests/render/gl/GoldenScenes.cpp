@@ -12,7 +12,7 @@ constexpr Rgba Orange{1.0f, 0.5f, 0.0f, 1.0f};
 constexpr Rgba Grey{0.6f, 0.6f, 0.6f, 1.0f};
 constexpr Rgba Highlight{0.5f, 0.5f, 0.5f, 1.0f};
 
-CPlanet& AddPlanet(CLiveScene& scene, const CVector3& position, double radius, const Rgba& color)
+CPlanet& AddPlanet(CShownScene& scene, const CVector3& position, double radius, const Rgba& color)
 {
     CPlanet planet;
     planet.SetPosition(position);
@@ -24,7 +24,7 @@ CPlanet& AddPlanet(CLiveScene& scene, const CVector3& position, double radius, c
     return scene.Planets[scene.Planets.GetSize() - 1];
 }
 
-CPlanet& AddLight(CLiveScene& scene, const CVector3& position, double radius, const Rgba& color)
+CPlanet& AddLight(CShownScene& scene, const CVector3& position, double radius, const Rgba& color)
 {
     CPlanet& light = AddPlanet(scene, position, radius, color);
     light.LightSource = true;
@@ -35,7 +35,7 @@ CPlanet& AddLight(CLiveScene& scene, const CVector3& position, double radius, co
 // one light source; one of them selected, one translucent.
 void PlanetsOfAllSizes(CGoldenSetup& setup)
 {
-    CLiveScene& scene = setup.Scene;
+    CShownScene& scene = setup.Scene;
     setup.Camera.CameraOffset = CVector3(8.0, -10.0, 5.0);
     AddLight(scene, CVector3(), 0.8, Yellow);
     AddPlanet(scene, CVector3(3.0, -2.0, 0.0), 2.5, Red);
@@ -68,7 +68,7 @@ void PlanetCloseUp(CGoldenSetup& setup)
 // Ringed planets large and small, turned every way, one of them glowing.
 void RingedPlanets(CGoldenSetup& setup)
 {
-    CLiveScene& scene = setup.Scene;
+    CShownScene& scene = setup.Scene;
     setup.Camera.CameraOffset = CVector3(6.0, -8.0, 4.0);
     AddLight(scene, CVector3(-3.0, -2.0, 0.0), 0.5, Yellow).HasRings = true;
     scene.Planets[0].Orientation = CVector3(1.0, 0.0, 0.0);
@@ -99,7 +99,7 @@ void RingedPlanetsInWireframe(CGoldenSetup& setup)
 // them, and the eye sitting in one planet, which is not drawn.
 void LightSourcesAndEyePlanet(CGoldenSetup& setup)
 {
-    CLiveScene& scene = setup.Scene;
+    CShownScene& scene = setup.Scene;
     const Rgba colors[] = {Yellow, Red, Blue, Cyan, Orange};
     for (int i = 0; i < 5; ++i) {
         const double angle = i * 1.2566;
@@ -117,7 +117,7 @@ void LightSourcesAndEyePlanet(CGoldenSetup& setup)
 // Velocity and acceleration arrows of moving planets; a locked planet has none.
 void MotionVectors(CGoldenSetup& setup, bool standardColors, bool wireframe)
 {
-    CLiveScene& scene = setup.Scene;
+    CShownScene& scene = setup.Scene;
     setup.Camera.CameraOffset = CVector3(7.0, -9.0, 6.0);
     AddLight(scene, CVector3(), 0.6, Yellow).Velocity = CVector3(0.0, 0.0, 1.5);
     const struct {
@@ -145,7 +145,7 @@ void MotionVectors(CGoldenSetup& setup, bool standardColors, bool wireframe)
 
 // Four planets on tilted circles with 400 points of history each; a locked
 // fifth has no trail.
-void OrbitingPlanets(CLiveScene& scene)
+void OrbitingPlanets(CShownScene& scene)
 {
     const Rgba colors[] = {Red, Blue, Cyan, Orange};
     for (int i = 0; i < 4; ++i) {
@@ -178,7 +178,7 @@ void Trails(CGoldenSetup& setup)
 }
 
 // Three planets of different masses for the planes to bend around.
-void PlanetsForPlanes(CLiveScene& scene)
+void PlanetsForPlanes(CShownScene& scene)
 {
     AddPlanet(scene, CVector3(2.0, 1.0, 0.5), 0.4, Red).Mass = 5.0;
     AddPlanet(scene, CVector3(-3.0, -1.0, -0.5), 0.3, Blue).Mass = 2.0;
@@ -186,7 +186,7 @@ void PlanetsForPlanes(CLiveScene& scene)
     scene.Planets.UpdateMaxAbsMass();
 }
 
-CSolarPlane& AddPlane(CLiveScene& scene, bool disk, bool warp, bool spline, double resolution)
+CSolarPlane& AddPlane(CShownScene& scene, bool disk, bool warp, bool spline, double resolution)
 {
     CSolarPlane plane;
     plane.Display = true;
@@ -260,8 +260,8 @@ void AxesLabelsAndStatus(CGoldenSetup& setup)
     setup.Scene.EnvironmentSettings.AxesDisplay = true;
     setup.Scene.EnvironmentSettings.AxesLabelsDisplay = true;
     setup.WithText = true;
-    setup.Scene.Simulation.StepCount = 1234;
-    setup.Scene.Simulation.ElapsedTime = 98765.4;
+    setup.Scene.StepCount = 1234;
+    setup.Scene.ElapsedTime = 98765.4;
     AddPlanet(setup.Scene, CVector3(), 1.0, Blue);
 }
 

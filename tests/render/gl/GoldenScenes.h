@@ -1,6 +1,6 @@
 #pragma once
 
-#include "doc/LiveScene.h"
+#include "doc/ShownScene.h"
 #include "render/geometry/CameraState.h"
 
 #include <cstdint>
@@ -13,7 +13,7 @@
 // pipeline; or, for the star field, which the program seeds with the clock,
 // a sky of a fixed seed drawn on its own.
 struct CGoldenSetup {
-    CLiveScene Scene;
+    CShownScene Scene;
     CCameraState Camera;
     std::optional<std::int32_t> SeededStars; // the star distribution to draw
     bool WithText = false; // the status text and the axis letters need glyphs

@@ -38,7 +38,7 @@ TEST_F(PixelRatioPixels, TextAndTrailsDoubleAtRatioTwo)
     GL.reset();
     GL = std::make_unique<CDecorGLContext>(3 * FrameSize, FrameSize);
     ASSERT_TRUE(GL->IsValid());
-    Scene.Simulation.StepCount = 1234;
+    Scene.StepCount = 1234;
     // A line of fifty points, and five dots too far apart to overlap.
     CPlanetArray line;
     CPlanetArray dots;
@@ -55,7 +55,7 @@ TEST_F(PixelRatioPixels, TextAndTrailsDoubleAtRatioTwo)
         GL->BeginFrame(DefaultEye, CVector3());
         GL->BeginOverlay();
         Environment().SetPixelRatio(ratio);
-        Environment().DrawStatus(GL->Width, GL->Height);
+        Environment().DrawStatus(FrameSceneOf(Scene), GL->Width, GL->Height);
         return GL->ReadFrame();
     };
     const auto environment = [this](double ratio) {

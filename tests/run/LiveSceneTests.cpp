@@ -1,6 +1,6 @@
 #include "SimTestSupport.h"
 
-#include "doc/LiveScene.h"
+#include "run/LiveScene.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,6 +19,7 @@ protected:
         Scene.Planets.Add(MakePlanet("sun", 1, 0, CVector3()));
         Scene.Planets.Add(MakePlanet("earth", 0.001, 0, CVector3(1, 0, 0), CVector3(0, 1, 0)));
         Scene.CommitPlanets();
+        Scene.RefreshAccelerations();
     }
 
     // What the view does on every timer tick.
@@ -26,7 +27,7 @@ protected:
     {
         const int steps = Scene.RunTickSteps();
         if (Scene.StepLimitExceeded())
-            Scene.RestoreStartState();
+            Scene.Restart();
         return steps;
     }
 
@@ -37,12 +38,13 @@ protected:
         Scene.Planets[0].Radius = radius;
         Scene.Planets[1].Radius = radius;
         Scene.CommitPlanets();
+        Scene.RefreshAccelerations();
     }
 
     void ExpectAtStartState()
     {
-        EXPECT_EQ(Scene.Simulation.StepCount, 0);
-        EXPECT_EQ(Scene.Simulation.ElapsedTime, 0.0);
+        EXPECT_EQ(Scene.StepCount, 0);
+        EXPECT_EQ(Scene.ElapsedTime, 0.0);
         ASSERT_EQ(Scene.Planets.GetSize(), Scene.StartPlanets.GetSize());
         for (std::size_t i = 0; i < Scene.Planets.GetSize(); ++i) {
             EXPECT_EQ(Scene.Planets[i].PositionHistory.GetSize(), Scene.StartPlanets[i].PositionHistory.GetSize());
@@ -63,7 +65,7 @@ TEST_P(TickStepsTest, PerformsTheCeilingOfAPositiveSpeed)
 {
     Scene.SimulationSettings.AnimationSpeed = GetParam().speed;
     EXPECT_EQ(Scene.RunTickSteps(), GetParam().steps);
-    EXPECT_EQ(Scene.Simulation.StepCount, GetParam().steps);
+    EXPECT_EQ(Scene.StepCount, GetParam().steps);
     const CVector3Array& history = Scene.Planets[1].PositionHistory;
     EXPECT_EQ(history.GetFirstIndex() + history.GetSize(), 1u + GetParam().steps);
 }
@@ -82,7 +84,7 @@ TEST_F(LiveSceneTest, StepLimitTenWithSpeedOneResetsOnTheEleventhTick)
     Scene.SimulationSettings.MaxSimulationSteps = 10;
     for (int tick = 1; tick <= 10; ++tick) {
         Tick();
-        EXPECT_EQ(Scene.Simulation.StepCount, tick);
+        EXPECT_EQ(Scene.StepCount, tick);
     }
     Tick();
     ExpectAtStartState();
@@ -95,14 +97,14 @@ TEST_F(LiveSceneTest, StepLimitHundredWithSpeedThreeResetsAtStepCount102)
     Scene.SimulationSettings.AnimationSpeed = 3;
     for (int tick = 1; tick <= 33; ++tick)
         Tick();
-    EXPECT_EQ(Scene.Simulation.StepCount, 99);
+    EXPECT_EQ(Scene.StepCount, 99);
     EXPECT_EQ(Scene.RunTickSteps(), 3);
-    EXPECT_EQ(Scene.Simulation.StepCount, 102);
+    EXPECT_EQ(Scene.StepCount, 102);
     EXPECT_TRUE(Scene.StepLimitExceeded());
-    Scene.RestoreStartState();
+    Scene.Restart();
     ExpectAtStartState();
     Tick();
-    EXPECT_EQ(Scene.Simulation.StepCount, 3);
+    EXPECT_EQ(Scene.StepCount, 3);
 }
 
 TEST_F(LiveSceneTest, StepLimitIsStrictlyGreater)
@@ -115,26 +117,19 @@ TEST_F(LiveSceneTest, StepLimitIsStrictlyGreater)
     EXPECT_TRUE(Scene.StepLimitExceeded());
 }
 
-TEST_F(LiveSceneTest, CommitTakesADeepCopyAndRefreshesAccelerations)
+// Accelerations come from the engine, after a commit as after a step.
+TEST_F(LiveSceneTest, RefreshAfterACommitGivesTheCommittedPlanetsAccelerations)
 {
     Scene.RunTickSteps();
     Scene.Planets[0].Mass = -8;
     Scene.Planets[1].SetPosition(CVector3(2, 0, 0));
-    Scene.Planets[1].Acceleration = CVector3(7, 7, 7);
     Scene.CommitPlanets();
+    Scene.RefreshAccelerations();
 
-    EXPECT_EQ(Scene.Simulation.StepCount, 1); // untouched
-    EXPECT_EQ(Scene.Planets.MaxAbsMass, 8.0);
-    EXPECT_EQ(Scene.StartPlanets.MaxAbsMass, 8.0);
+    EXPECT_EQ(Scene.StepCount, 1); // untouched
     // -8 / 2^2, repelling; the sun has moved by about 1e-7 in the tick.
     EXPECT_VECTOR_NEAR(Scene.Planets[1].Acceleration, CVector3(2, 0, 0), 1e-6);
     EXPECT_EQ(Scene.Planets[1].PositionHistory.GetSize(), 2u); // nothing moved
-
-    Scene.Planets[1].PositionHistory.Add(CVector3(9, 9, 9));
-    Scene.Planets[1].Name = "renamed";
-    EXPECT_EQ(Scene.StartPlanets[1].PositionHistory.GetSize(), 2u);
-    EXPECT_EQ(Scene.StartPlanets[1].Name, "earth");
-    EXPECT_EQ(Scene.StartPlanets[1].Acceleration, CVector3(7, 7, 7)); // copied before the refresh
 }
 
 TEST_F(LiveSceneTest, RestoreBringsMergedPlanetsBack)
@@ -143,7 +138,7 @@ TEST_F(LiveSceneTest, RestoreBringsMergedPlanetsBack)
     Scene.RunTickSteps();
     ASSERT_EQ(Scene.Planets.GetSize(), 1u);
 
-    Scene.RestoreStartState();
+    Scene.Restart();
     ExpectAtStartState();
     EXPECT_EQ(Scene.Planets[1].Name, "earth");
 }
@@ -151,7 +146,7 @@ TEST_F(LiveSceneTest, RestoreBringsMergedPlanetsBack)
 TEST_F(LiveSceneTest, RestoreRefreshesAccelerationsFromTheStartPositions)
 {
     Scene.StartPlanets[1].Acceleration = CVector3(5, 5, 5); // stale
-    Scene.RestoreStartState();
+    Scene.Restart();
     EXPECT_VECTOR_NEAR(Scene.Planets[1].Acceleration, CVector3(-1, 0, 0), 1e-15);
 }
 
@@ -171,63 +166,41 @@ TEST_F(LiveSceneTest, TicksCountOnlyTheStepsTaken)
     Scene.SimulationSettings.Timestep = 0.0;
     EXPECT_EQ(Scene.RunTickSteps(), 0);
     EXPECT_FALSE(Scene.RunStep());
-    EXPECT_EQ(Scene.Simulation.StepCount, 0);
+    EXPECT_EQ(Scene.StepCount, 0);
 }
 
 // However long a run lasts, each history holds what its trail can draw and
-// a margin, in memory that stops growing; a longer trail keeps more.
-TEST_F(LiveSceneTest, LongRunsKeepHistoriesInFlatMemory)
+// a margin, in memory that stops growing; a longer trail keeps more, unless
+// the trail memory cannot hold that much for every planet.
+TEST_F(LiveSceneTest, LongRunsKeepHistoriesInFlatMemoryWithinTheBudget)
 {
     Scene.SimulationSettings.AnimationSpeed = 100;
     Scene.SimulationSettings.MaxSimulationSteps = 1000000;
-    const CVector3Array& history = Scene.Planets[1].PositionHistory;
-    for (const std::int32_t trailLength : {10, 3000}) {
-        Scene.DrawingSettings.TrailLength = trailLength;
-        const std::size_t kept = Scene.DrawingSettings.GetTrailPointsKept();
-        ASSERT_GE(kept, static_cast<std::size_t>(trailLength) + 1);
+    const struct {
+        std::int32_t TrailLength;
+        std::size_t Budget;
+        std::size_t Kept;
+    } cases[] = {
+        {10, DefaultTrailMemoryBudget, 11},
+        {3000, DefaultTrailMemoryBudget, 3001},
+        {3000, 2 * 50 * TrailBytesPerPoint, 50}, // two planets
+    };
+    for (const auto& c : cases) {
+        Scene.DrawingSettings.TrailLength = c.TrailLength;
+        Scene.TrailMemoryBudget = c.Budget;
         std::size_t mostRoom = 0;
         for (int tick = 0; tick < 200; ++tick) {
             Tick();
-            mostRoom = std::max(mostRoom, history.GetCapacity());
+            for (const CPlanet& planet : Scene.Planets)
+                mostRoom = std::max(mostRoom, planet.PositionHistory.GetCapacity());
         }
-        EXPECT_GE(history.GetSize(), kept);
-        EXPECT_LE(mostRoom, kept + kept / 4) << "trail length " << trailLength;
+        for (const CPlanet& planet : Scene.Planets)
+            EXPECT_GE(planet.PositionHistory.GetSize(), c.Kept) << c.TrailLength;
+        EXPECT_LE(mostRoom, c.Kept + c.Kept / 4) << c.TrailLength;
+        EXPECT_LE(2 * mostRoom * sizeof(CVector3), c.Budget) << c.TrailLength;
     }
-    EXPECT_EQ(history.GetFirstIndex() + history.GetSize(), 1u + 40000u);
+    const CVector3Array& history = Scene.Planets[1].PositionHistory;
+    EXPECT_EQ(history.GetFirstIndex() + history.GetSize(), 1u + 60000u);
 }
-
-struct FitCase {
-    const char* name;
-    std::vector<CVector3> positions;
-    double expectedScale; // the scale starts at 3
-};
-
-class FitSystemScaleTest : public testing::TestWithParam<FitCase> {};
-
-TEST_P(FitSystemScaleTest, PutsTheFarthestPlanetFiveUnitsOut)
-{
-    CLiveScene scene;
-    scene.DrawingSettings.SolarSystemScale = 3.0;
-    scene.DrawingSettings.SolarSystemUserFactor = 7.0;
-    for (const CVector3& position : GetParam().positions)
-        scene.Planets.Add(MakePlanet("p", 1, 0, position));
-    scene.FitSystemScale();
-    EXPECT_DOUBLE_EQ(scene.DrawingSettings.SolarSystemScale, GetParam().expectedScale);
-    EXPECT_EQ(scene.DrawingSettings.SolarSystemUserFactor, 7.0);
-}
-
-constexpr double Inf = std::numeric_limits<double>::infinity();
-constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, FitSystemScaleTest,
-    testing::Values(FitCase{"OnePlanet", {CVector3(3, 4, 0)}, 1.0}, FitCase{"NoPlanets", {}, 3.0},
-                    FitCase{"AllAtTheOrigin", {CVector3(), CVector3()}, 3.0},
-                    FitCase{"FarthestWins", {CVector3(1, 0, 0), CVector3(0, -10, 0), CVector3(2, 2, 2)}, 0.5},
-                    FitCase{"WithinTolerance", {CVector3(1e-14, 0, 0)}, 3.0},
-                    // Unusable positions are left out rather than shrinking the scene to nothing.
-                    FitCase{"NonFiniteIgnored", {CVector3(Inf, 0, 0), CVector3(NaN, 0, 0), CVector3(0, 0, 2)}, 2.5},
-                    FitCase{"OnlyNonFinite", {CVector3(0, Inf, 0)}, 3.0}),
-    [](const testing::TestParamInfo<FitCase>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -1,0 +1,60 @@
+#include "run/LiveScene.h"
+
+void CLiveScene::PrepareEngine()
+{
+    Simulation.TouchScale = DrawingSettings.GetTouchScale();
+    // The newest position and the one before it, when the trails are kept
+    // elsewhere.
+    Simulation.TrailPointsKept =
+        KeepsTrails ? TrailPointsKept(DrawingSettings, Planets.GetSize(), TrailMemoryBudget).Kept : 1;
+    Simulation.StepCount = StepCount;
+    Simulation.ElapsedTime = ElapsedTime;
+}
+
+void CLiveScene::RefreshAccelerations()
+{
+    PrepareEngine();
+    Simulation.UpdateAccelerations();
+}
+
+void CLiveScene::Restart()
+{
+    RestoreStartState();
+    RefreshAccelerations();
+}
+
+int CLiveScene::RunTickSteps(const std::function<bool()>& beforeStep, const std::function<void()>& afterStep)
+{
+    int steps = 0;
+    // The speed is read before every step, as a change between steps counts
+    // at once; NaN or a speed of zero or less runs no step.
+    for (int attempted = 0; attempted < MaxStepsPerTick; ++attempted) {
+        if (beforeStep && !beforeStep())
+            break;
+        if (!(attempted < SimulationSettings.AnimationSpeed))
+            break;
+        if (RunStep()) {
+            ++steps;
+            if (afterStep)
+                afterStep();
+        }
+    }
+    return steps;
+}
+
+bool CLiveScene::RunStep()
+{
+    PrepareEngine();
+    const bool stepped = Simulation.Step(SimulationSettings.Timestep);
+    StepCount = Simulation.StepCount;
+    ElapsedTime = Simulation.ElapsedTime;
+    return stepped;
+}
+
+int CLiveScene::RunTick()
+{
+    const int steps = RunTickSteps();
+    if (StepLimitExceeded())
+        Restart();
+    return steps;
+}
