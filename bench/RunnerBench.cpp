@@ -1,6 +1,7 @@
 // The simulation thread: how long Stop takes to end a running tick (at most
-// what remains of the step in progress), and what a tick costs on the
-// thread, snapshot included, against the same tick run in place.
+// what remains of the step in progress), what a tick costs on the thread,
+// snapshot included, against the same tick run in place, and the memory a
+// long run under load takes.
 //
 // Argument: planet count.
 
@@ -12,48 +13,75 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <fstream>
+#include <string>
 #include <thread>
 
 namespace {
 
 using namespace std::chrono_literals;
 
-void StartTicks(CSimulationRunner& runner, std::size_t count, double speed)
+// The user interface's side: its copy of the planets, brought on by the
+// snapshots as the view does.
+struct CShownRun {
+    CSimulationRunner Runner;
+    CSimulationSettings Settings;
+    CDrawingSettings Drawing;
+    CPlanetArray Planets;
+
+    CShownRun(std::size_t count, double speed)
+    {
+        Settings.AnimationSpeed = speed;
+        Settings.MaxSimulationSteps = 1 << 30;
+        Runner.SetSettings(Settings, Drawing);
+        Planets = RandomPlanets(count);
+        Runner.CommitPlanets(Planets, 0, 0.0);
+    }
+
+    void ShowSnapshots()
+    {
+        const std::size_t kept = TrailPointsKept(Drawing, Planets.GetSize(), DefaultTrailMemoryBudget).Kept;
+        for (const auto& snapshot : Runner.TakeSnapshots())
+            snapshot->ApplyTo(Planets, kept);
+    }
+};
+
+// Resident and peak memory of the process, in megabytes.
+double StatusMegabytes(const std::string& field)
 {
-    CSimulationSettings settings;
-    settings.AnimationSpeed = speed;
-    settings.MaxSimulationSteps = 1 << 30;
-    runner.SetSettings(settings, CDrawingSettings());
-    runner.CommitPlanets(RandomPlanets(count), 0, 0.0);
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind(field + ":", 0) == 0)
+            return std::stod(line.substr(field.size() + 1)) / 1024.0;
+    return 0.0;
 }
 
-// From Stop to the simulation thread standing still and its snapshot taken,
+// From Stop to the simulation thread standing still and its snapshots shown,
 // with a tick of many seconds caught somewhere in a step.
 void BM_StopLatency(benchmark::State& state)
 {
-    CSimulationRunner runner;
-    StartTicks(runner, static_cast<std::size_t>(state.range(0)), 1e9);
+    CShownRun run(static_cast<std::size_t>(state.range(0)), 1e9);
     for (auto _ : state) {
         state.PauseTiming();
-        runner.StartTick();
+        run.ShowSnapshots();
+        run.Runner.StartTick();
         std::this_thread::sleep_for(50ms);
         state.ResumeTiming();
-        runner.StopTick();
-        runner.WaitForTick();
-        benchmark::DoNotOptimize(runner.TakeSnapshot());
+        run.Runner.StopTick();
+        run.Runner.WaitForTick();
+        run.ShowSnapshots();
     }
 }
 BENCHMARK(BM_StopLatency)->Arg(1000)->Arg(4000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// One tick of one step on the thread, handed back as a snapshot.
+// One tick of one step on the thread, handed back as a snapshot and shown.
 void BM_TickOnThread(benchmark::State& state)
 {
-    CSimulationRunner runner;
-    StartTicks(runner, static_cast<std::size_t>(state.range(0)), 1.0);
+    CShownRun run(static_cast<std::size_t>(state.range(0)), 1.0);
     for (auto _ : state) {
-        runner.StartTick();
-        runner.WaitForTick();
-        benchmark::DoNotOptimize(runner.TakeSnapshot());
+        run.Runner.StartTick();
+        run.Runner.WaitForTick();
+        run.ShowSnapshots();
     }
 }
 BENCHMARK(BM_TickOnThread)->Arg(100)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -70,5 +98,31 @@ void BM_TickInPlace(benchmark::State& state)
         benchmark::DoNotOptimize(scene.RunTickSteps());
 }
 BENCHMARK(BM_TickInPlace)->Arg(100)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Ticks of 200 steps as the view's timer asks for them, every 15 ms, the
+// snapshots shown while they run; the growth of the resident memory against
+// what the trails (501 points a planet) and the planets need.
+void BM_RunUnderLoad(benchmark::State& state)
+{
+    const auto count = static_cast<std::size_t>(state.range(0));
+    const double before = StatusMegabytes("VmRSS");
+    CShownRun run(count, 200.0);
+    for (auto _ : state) {
+        run.ShowSnapshots();
+        if (!run.Runner.IsTicking())
+            run.Runner.StartTick();
+        std::this_thread::sleep_for(15ms);
+    }
+    run.Runner.StopTick();
+    run.Runner.WaitForTick();
+    run.ShowSnapshots();
+    const double trails = static_cast<double>(count * 501 * sizeof(CVector3)) / (1 << 20);
+    const double planets = static_cast<double>(count * sizeof(CPlanet)) / (1 << 20);
+    state.counters["grown MB"] = StatusMegabytes("VmRSS") - before;
+    state.counters["needed MB"] = trails + planets;
+    const CVector3Array& history = run.Planets[0].PositionHistory;
+    state.counters["steps"] = static_cast<double>(history.GetFirstIndex() + history.GetSize() - 1);
+}
+BENCHMARK(BM_RunUnderLoad)->Arg(4000)->Iterations(2000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

@@ -9,6 +9,9 @@
 // program, not part of a scene: the same scene may be opened on machines of
 // any size.
 inline constexpr std::size_t DefaultTrailMemoryBudget = std::size_t{256} << 20;
+// The budgets a user may choose, in megabytes.
+inline constexpr int LeastTrailMemoryMB = 16;
+inline constexpr int MostTrailMemoryMB = 1 << 20;
 
 // What one point of a trail costs: its position kept (and up to a quarter
 // more, as the oldest are dropped in batches) and the vertex a frame draws

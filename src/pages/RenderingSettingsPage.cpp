@@ -1,6 +1,7 @@
 #include "pages/RenderingSettingsPage.h"
 
 #include "doc/DrawingSettings.h"
+#include "doc/TrailMemory.h"
 #include "pages/ControlsOwner.h"
 #include "pages/PageSliders.h"
 #include "pages/SliderMappings.h"
@@ -12,8 +13,11 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <QSignalBlocker>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
@@ -48,6 +52,8 @@ std::int32_t PointsToSkipAt(int position)
     return static_cast<std::int32_t>(MaxPointsToSkip - position * PointsToSkipPerPosition);
 }
 
+constexpr std::size_t Megabyte = std::size_t{1} << 20;
+
 } // namespace
 
 CRenderingSettingsPage::CRenderingSettingsPage(CDrawingSettings& drawing, QWidget* parent)
@@ -68,7 +74,18 @@ CRenderingSettingsPage::CRenderingSettingsPage(CDrawingSettings& drawing, QWidge
     , TrailAccuracySlider(MakePageSlider("Trail Accuracy", 0, 100, PointsToSkipAt, [](double skipped) {
         return skipped == 0.0 ? QString("every point") : QString("1 in %1 points").arg(skipped + 1.0);
     }))
+    , TrailPointsNote(new QLabel)
+    , TrailMemoryEdit(new QSpinBox)
 {
+    TrailPointsNote->setObjectName("TrailPointsNote");
+    TrailPointsNote->setWordWrap(true);
+    TrailMemoryEdit->setAccessibleName("Trail Memory");
+    TrailMemoryEdit->setRange(LeastTrailMemoryMB, MostTrailMemoryMB);
+    TrailMemoryEdit->setSuffix(" MB");
+    TrailMemoryEdit->setAccelerated(true);
+    TrailMemoryEdit->setToolTip("The memory the trails of all planets share, whatever scene is open. When a trail "
+                                "of the chosen length for every planet would need more, all trails are shortened "
+                                "alike.");
     AmbientSlider->SetExplanation("How bright the sides of the planets are that no light-source planet lights.");
     TrailLengthSlider->SetExplanation("How far back along its path a trail reaches, in steps.");
     TrailSizeSlider->SetExplanation("Width of trail lines, or size of trail dots.");
@@ -90,6 +107,7 @@ CRenderingSettingsPage::CRenderingSettingsPage(CDrawingSettings& drawing, QWidge
     connect(TrailTypeGroup, &QButtonGroup::buttonClicked, this, &CRenderingSettingsPage::ApplySettings);
     ApplyOnMovementOrTouch({AmbientSlider, TrailLengthSlider, TrailSizeSlider, TrailAccuracySlider}, this,
                     &CRenderingSettingsPage::ApplySliders);
+    connect(TrailMemoryEdit, &QSpinBox::editingFinished, this, &CRenderingSettingsPage::ApplyTrailMemory);
 }
 
 QWidget* CRenderingSettingsPage::MakeGeneralGroup()
@@ -135,8 +153,13 @@ QWidget* CRenderingSettingsPage::MakeTrailGroup()
 
     auto* sliders = new QGridLayout;
     AddSliderRow(sliders, 0, "Trail Length", TrailLengthSlider);
-    AddSliderRow(sliders, 1, "Trail Size", TrailSizeSlider);
-    AddSliderRow(sliders, 2, "Trail Accuracy", TrailAccuracySlider);
+    sliders->addWidget(TrailPointsNote, 1, 1, 1, 3);
+    AddSliderRow(sliders, 2, "Trail Size", TrailSizeSlider);
+    AddSliderRow(sliders, 3, "Trail Accuracy", TrailAccuracySlider);
+    auto* memoryLabel = new QLabel("Trail Memory");
+    memoryLabel->setBuddy(TrailMemoryEdit);
+    sliders->addWidget(memoryLabel, 4, 0);
+    sliders->addWidget(TrailMemoryEdit, 4, 1, Qt::AlignLeft);
 
     auto* group = new QGroupBox("Trail Controls");
     auto* layout = new QVBoxLayout(group);
@@ -160,6 +183,32 @@ void CRenderingSettingsPage::LoadControls()
     // Whole pixels only: the slider moves in tenths but stores whole sizes.
     SetSliderPosition(TrailSizeSlider, TruncatedPosition(std::trunc(Drawing.TrailSize) * 10.0));
     SetSliderPosition(TrailAccuracySlider, TruncatedPosition((MaxPointsToSkip - Drawing.TrailNumPointsToSkip) * PositionsPerPointToSkip));
+    {
+        const QSignalBlocker quiet(TrailMemoryEdit);
+        TrailMemoryEdit->setValue(static_cast<int>(std::min<std::size_t>(Owner->TrailMemoryBudget() / Megabyte,
+                                                                         MostTrailMemoryMB)));
+    }
+    ShowTrailPoints();
+}
+
+void CRenderingSettingsPage::ShowTrailPoints()
+{
+    const CTrailPointsKept points = Owner->TrailPoints();
+    TrailPointsNote->setVisible(points.Shortened());
+    if (points.Shortened())
+        TrailPointsNote->setText(QString("Trails keep %1 of %2 points: the planets share %3 MB of trail memory.")
+                                     .arg(points.Kept)
+                                     .arg(points.Wanted)
+                                     .arg(Owner->TrailMemoryBudget() / Megabyte));
+}
+
+void CRenderingSettingsPage::ApplyTrailMemory()
+{
+    const std::size_t budget = static_cast<std::size_t>(TrailMemoryEdit->value()) * Megabyte;
+    if (budget == Owner->TrailMemoryBudget())
+        return;
+    Owner->SetTrailMemoryBudget(budget);
+    ShowTrailPoints();
 }
 
 void CRenderingSettingsPage::ApplySettings()
@@ -181,6 +230,7 @@ void CRenderingSettingsPage::ApplySliders()
     Drawing.TrailLength = TrailLengthAt(TrailLengthSlider->value());
     Drawing.TrailSize = TrailSizeAt(TrailSizeSlider->value());
     Drawing.TrailNumPointsToSkip = PointsToSkipAt(TrailAccuracySlider->value());
+    ShowTrailPoints();
     ReportChange("Drawing Settings");
     Owner->RedrawView();
 }

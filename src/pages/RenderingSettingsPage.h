@@ -5,11 +5,15 @@
 class CDrawingSettings;
 class QButtonGroup;
 class QCheckBox;
+class QLabel;
 class QRadioButton;
+class QSpinBox;
 class CValueSlider;
 
 // The "Drawing" tab: vector and wireframe switches, ambient light and the
-// trail settings. Every change takes effect at once.
+// trail settings. Every change takes effect at once. Beside the trail length
+// it says when the trails are shorter than that, for the memory they share,
+// which the program keeps as a preference of its own.
 class CRenderingSettingsPage : public COrbivistaPage
 {
 public:
@@ -26,6 +30,9 @@ private:
     void ApplySettings();
     // Any slider movement: all four sliders are written.
     void ApplySliders();
+    void ApplyTrailMemory();
+    // Whether the trails are shortened, and why.
+    void ShowTrailPoints();
 
     CDrawingSettings& Drawing;
 
@@ -42,4 +49,6 @@ private:
     CValueSlider* TrailLengthSlider;
     CValueSlider* TrailSizeSlider;
     CValueSlider* TrailAccuracySlider;
+    QLabel* TrailPointsNote;
+    QSpinBox* TrailMemoryEdit;
 };

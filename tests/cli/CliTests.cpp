@@ -239,8 +239,9 @@ TEST_F(CliTest, TheSummaryCountsTheStepsTaken)
 
 // The CSV replaces an existing one only when the whole run succeeded: not
 // when the save at its end fails, nor when memory runs out on the way (a
-// scene of 20000 planets under a limit of 250 MB), which ends with a clear
-// message rather than an uncaught exception.
+// scene of 20000 planets, whose trails alone take about 130 MB, under a
+// limit of 120 MB), which ends with a clear message rather than an uncaught
+// exception.
 TEST_F(CliTest, AFailedRunLeavesAnExistingCsvAsItWas)
 {
     std::string big;
@@ -255,7 +256,7 @@ TEST_F(CliTest, AFailedRunLeavesAnExistingCsvAsItWas)
         RunProcess(Sim, {"run", Scene, "--steps", "3", "--csv", csv, "--save", Dir.File("no-such-dir/x.ovs")});
     EXPECT_EQ(saveFails.ExitStatus, 1);
     const CProcessResult outOfMemory = RunProcess(
-        "/bin/sh", {"-c", "ulimit -v 250000 && exec \"$0\" run \"$1\" --steps 3 --csv \"$2\"", Sim,
+        "/bin/sh", {"-c", "ulimit -v 120000 && exec \"$0\" run \"$1\" --steps 3 --csv \"$2\"", Sim,
                     Dir.File("big.ovs"), csv});
     EXPECT_EQ(outOfMemory.ExitStatus, 1);
     EXPECT_EQ(outOfMemory.Err, "orbivista-sim: out of memory\n");

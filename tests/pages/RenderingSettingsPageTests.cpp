@@ -6,8 +6,10 @@
 #include "pages/RenderingSettingsPage.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QRadioButton>
 #include <QSlider>
+#include <QSpinBox>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -45,6 +47,28 @@ protected:
     void Click(const QString& caption) { ClickIndicator(ByCaption<QAbstractButton>(Page, caption)); }
     bool IsChecked(const QString& caption) { return ByCaption<QAbstractButton>(Page, caption).isChecked(); }
 };
+
+// Trails shorter than their length, for the memory all planets share, say
+// so beside the length; that memory is the program's, no change of the scene.
+TEST_F(DrawingPageTest, ShortenedTrailsAreNamedBesideTheLengthAndTheirMemoryIsTheProgramsOwn)
+{
+    Owner.Points = {501, 501};
+    Open();
+    const QLabel& note = *Page.findChild<QLabel*>("TrailPointsNote");
+    EXPECT_TRUE(note.isHidden());
+    Owner.Points = {41, 501};
+    Page.Refresh();
+    EXPECT_FALSE(note.isHidden());
+    EXPECT_EQ(note.text().toStdString(), "Trails keep 41 of 501 points: the planets share 256 MB of trail memory.");
+
+    QSpinBox& memory = ByCaption<QSpinBox>(Page, "Trail Memory");
+    EXPECT_EQ(memory.value(), 256);
+    memory.setValue(1024);
+    emit memory.editingFinished();
+    EXPECT_EQ(Owner.TrailBudget, std::size_t{1024} << 20);
+    EXPECT_EQ(Owner.Calls, Calls{"SetTrailMemoryBudget"});
+    EXPECT_TRUE(Owner.Changes.empty());
+}
 
 TEST_F(DrawingPageTest, OpeningShowsTheRecordOnTheTemplatesRanges)
 {
