@@ -46,6 +46,22 @@ TEST_F(DocumentCommandTest, SaveWhileAnimatingWritesStartState)
     EXPECT_TRUE(View().IsAnimating());
 }
 
+// Opening sums no pairs on the user interface's thread: the planets show
+// at once, without accelerations, and the simulation thread's answer brings
+// them (two unit masses 2 apart, G = 1).
+TEST_F(DocumentCommandTest, OpeningLeavesThePairSumsToTheSimulationThread)
+{
+    StartFrame(WriteSceneFile(ScenePath("first.ovs"), OneMovingPlanet));
+    View().WaitForRunner();
+    ASSERT_TRUE(Frame().OpenDocumentFile(WriteSceneFile(ScenePath("orbit.ovs"), OneMovingPlanet)));
+    ASSERT_EQ(Scene().Planets.GetSize(), 2u);
+    EXPECT_EQ(Scene().Planets[0].Acceleration, CVector3());
+    View().WaitForRunner();
+    EXPECT_EQ(Scene().Planets[0].Acceleration, CVector3(-0.25, 0.0, 0.0));
+    EXPECT_EQ(Scene().Planets[1].Acceleration, CVector3(0.25, 0.0, 0.0));
+    EXPECT_EQ(Scene().StartPlanets[0].Acceleration, CVector3());
+}
+
 struct CUnreadableCase {
     const char* Name;
     const char* Content; // nullptr: the file does not exist
