@@ -1,9 +1,11 @@
 #pragma once
 
 #include "doc/DrawingSettings.h"
+#include "render/geometry/ColoredVertex.h"
 #include "sim/Material.h"
 #include "sim/Planet.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -29,24 +31,46 @@ struct CTrailPoint {
 // TrailNumPointsToSkip below zero skips nothing. HistoryIndex is an index
 // into the points the history still holds.
 std::vector<CTrailPoint> TrailWalk(std::size_t historySize, std::size_t firstIndex, const CDrawingSettings& drawing);
+// The same points handed to `visit` one by one, without a list.
+template <class Visit>
+void VisitTrailPoints(std::size_t historySize, std::size_t firstIndex, const CDrawingSettings& drawing, Visit onPoint);
 
 // Alpha of a faded trail point: 1 at the newest, 0 at TrailLength points back.
 // With no length to fade over (TrailLength 0 or below) the point is opaque.
 float TrailFadeAlpha(std::size_t visit, std::int32_t trailLength);
 
-// The line or dot trails of a frame as the GL draws them, all in one set of
-// arrays: each trail's drawn points in walk order at the distance scale, in
-// single precision, from Firsts[i], Counts[i] of them, and each point's
-// colour, the trail's lit colour with, on a faded trail, the point's fade
-// alpha. Clearing keeps the arrays' capacity for the next frame.
+// The line or dot trails of a frame as the GL draws them, all in one array:
+// each trail's drawn points in walk order at the distance scale, Counts[i]
+// of them for the i-th trail, each of the trail's lit colour with, on a
+// faded trail, the point's fade alpha. Clearing keeps the arrays' capacity
+// for the next frame.
 struct CTrailBatch {
-    std::vector<float> Positions; // x, y, z of each point
-    std::vector<float> Colors;    // r, g, b, a of each point
-    std::vector<int> Firsts;
+    std::vector<CColoredVertex> Vertices;
     std::vector<int> Counts;
-    std::size_t Count() const { return Positions.size() / 3; }
     void Clear();
 };
 // Adds the trail of `planet`, whose points show `litColor`; a trail with no
 // point to draw adds nothing.
 void AppendTrail(const CPlanet& planet, const CDrawingSettings& drawing, const Rgba& litColor, CTrailBatch& into);
+
+template <class Visit>
+void VisitTrailPoints(std::size_t historySize, std::size_t firstIndex, const CDrawingSettings& drawing, Visit onPoint)
+{
+    if (historySize == 0)
+        return;
+    // 64 bits: the skip of a scene file may be the largest 32-bit integer.
+    const auto step =
+        static_cast<std::size_t>(std::max<std::int64_t>(1, std::int64_t{drawing.TrailNumPointsToSkip} + 1));
+    const auto length = static_cast<std::size_t>(std::max<std::int32_t>(0, drawing.TrailLength));
+    const bool newestAlwaysDrawn = TrailStyleOf(drawing.TrailType) != CTrailStyle::Dots;
+    const std::size_t newest = historySize - 1;
+    const std::size_t visits = std::min(length, newest) + 1;
+    for (std::size_t visit = 0; visit < visits; ++visit) {
+        const std::size_t index = newest - visit;
+        const bool drawn = drawing.TrailStationary
+                               ? (firstIndex + index) % step == 0 || (newestAlwaysDrawn && index == newest)
+                               : visit % step == 0;
+        if (drawn)
+            onPoint(CTrailPoint{index, visit});
+    }
+}

@@ -1,5 +1,7 @@
 #include "render/gl/MaterialGL.h"
 
+#include "render/geometry/PlanetPoints.h"
+
 #include <GL/gl.h>
 
 Rgba SceneAmbientLight()
@@ -15,5 +17,5 @@ void ApplyMaterial(const CMaterial& material)
     glMaterialfv(GL_FRONT_AND_BACK, GL_DIFFUSE, material.Diffuse.data());
     glMaterialfv(GL_FRONT_AND_BACK, GL_SPECULAR, material.Specular.data());
     glMaterialfv(GL_FRONT_AND_BACK, GL_EMISSION, material.Emission.data());
-    glMateriali(GL_FRONT_AND_BACK, GL_SHININESS, 10);
+    glMateriali(GL_FRONT_AND_BACK, GL_SHININESS, MaterialShininess);
 }

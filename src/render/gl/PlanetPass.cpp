@@ -4,6 +4,7 @@
 #include "render/gl/AlignZToVector.h"
 #include "render/gl/MaterialGL.h"
 #include "render/gl/MotionVectors.h"
+#include "render/gl/RenderCache.h"
 #include "render/gl/Trails.h"
 
 #include <GL/gl.h>
@@ -12,9 +13,11 @@
 
 namespace {
 
-constexpr GLfloat PlanetLightColor[] = {0.8f, 0.8f, 0.8f, 1.0f};
-constexpr GLfloat EyeLightDiffuse[] = {0.5f, 0.5f, 0.5f, 1.0f};
-constexpr GLfloat NoAmbientLight[] = {0.0f, 0.0f, 0.0f, 1.0f};
+constexpr Rgba PlanetLightColor{0.8f, 0.8f, 0.8f, 1.0f};
+constexpr Rgba EyeLightDiffuse{0.5f, 0.5f, 0.5f, 1.0f};
+// What GL_LIGHT5 is by default.
+constexpr Rgba NoSpecularLight{0.0f, 0.0f, 0.0f, 1.0f};
+constexpr Rgba NoAmbientLight{0.0f, 0.0f, 0.0f, 1.0f};
 
 void SetPositionalLight(GLenum light, const CVector3& position)
 {
@@ -50,6 +53,15 @@ void DrawRings(const CPlanetMeshes::CChoice& rings, const CVector3& orientation)
     glPopAttrib();
 }
 
+// How the planets of one lit block are drawn: as spheres, or as points of
+// the colour their sphere would show under the block's lights.
+struct CBlockLighting {
+    std::vector<CPointLight> Lights;
+    Rgba SceneAmbient;
+    CVector3 Eye;
+    double PointPixels; // device pixels across below which a planet is a point
+};
+
 CScreenScale CurrentScreenScale()
 {
     std::array<double, 16> modelView{};
@@ -63,22 +75,28 @@ CScreenScale CurrentScreenScale()
 
 } // namespace
 
-int SetupPlanetLights(const CPlanetArray& planets, const CDrawingSettings& drawing)
+std::vector<CPointLight> SetupPlanetLights(const CPlanetArray& planets, const CDrawingSettings& drawing)
 {
-    const std::vector<CPlanetLight> lights = SelectPlanetLights(planets, drawing);
+    std::vector<CPointLight> lights;
     GLenum light = GL_LIGHT1; // light 0 has other defaults and is never used
-    for (const CPlanetLight& planetLight : lights) {
-        glLightfv(light, GL_DIFFUSE, PlanetLightColor);
-        glLightfv(light, GL_SPECULAR, PlanetLightColor);
+    for (const CPlanetLight& planetLight : SelectPlanetLights(planets, drawing)) {
+        glLightfv(light, GL_DIFFUSE, PlanetLightColor.data());
+        glLightfv(light, GL_SPECULAR, PlanetLightColor.data());
         SetPositionalLight(light, planetLight.Position);
         glEnable(light);
         ++light;
+        lights.push_back({planetLight.Position, PlanetLightColor, PlanetLightColor});
     }
-    return static_cast<int>(lights.size());
+    return lights;
 }
 
+namespace {
+
+// Sphere and rings of one planet with its material, as finely tessellated as
+// their size on the screen asks for, or a point when they are smaller than
+// that; nothing when they are wholly out of view. Inside a CMeshDrawing.
 void DrawPlanet(const CPlanet& planet, const CDrawingSettings& drawing, bool selected, CPlanetMeshes& meshes,
-                const CScreenScale& screen)
+                const CScreenScale& screen, const CBlockLighting& lighting, std::vector<CColoredVertex>& points)
 {
     const std::optional<double> radius = PlanetDrawnRadius(drawing, planet.Radius, selected);
     if (!radius)
@@ -87,12 +105,18 @@ void DrawPlanet(const CPlanet& planet, const CDrawingSettings& drawing, bool sel
     const double reach = planet.HasRings ? RingBands(*radius).back().Outer : *radius;
     if (!screen.MayBeSeen(position, reach))
         return;
+    const CMaterial material = PlanetMaterial(planet);
+    if (screen.PixelDiameter(position, reach) < lighting.PointPixels) {
+        points.push_back(ColoredVertex(
+            position, FacingPointColor(material, position, lighting.Eye, lighting.SceneAmbient, lighting.Lights)));
+        return;
+    }
     glPushAttrib(GL_ENABLE_BIT);
     glEnable(GL_NORMALIZE);
     glPushMatrix();
     glTranslatef(static_cast<GLfloat>(position.x), static_cast<GLfloat>(position.y),
                  static_cast<GLfloat>(position.z));
-    ApplyMaterial(PlanetMaterial(planet));
+    ApplyMaterial(material);
     const bool wireframe = drawing.WireframeMode;
     const int sphereLevel = DetailLevelFor(screen.PixelDiameter(position, *radius));
     DrawScaled(meshes.Choose(CPlanetMeshes::CKind::Sphere, *radius, wireframe, sphereLevel));
@@ -104,21 +128,42 @@ void DrawPlanet(const CPlanet& planet, const CDrawingSettings& drawing, bool sel
     glPopAttrib();
 }
 
+// The points of the small planets, in one call, with lighting off: their
+// colours are already lit.
+void DrawPlanetPoints(CPlanetPointCache& points, float size)
+{
+    if (points.Vertices.empty())
+        return;
+    glPushAttrib(GL_CURRENT_BIT | GL_ENABLE_BIT | GL_POINT_BIT);
+    glDisable(GL_LIGHTING);
+    glEnable(GL_POINT_SMOOTH);
+    glPointSize(size);
+    points.Buffer.Draw(GL_POINTS, points.Vertices);
+    glPopAttrib();
+}
+
+} // namespace
+
 void DrawPlanets(const CPlanetArray& planets, const CDrawingSettings& drawing, const CViewSettings& view,
                  const CVector3& eyePoint, CRenderCache& cache, double pixelRatio)
 {
+    const float pointSize = static_cast<float>(PointPlanetPixels * pixelRatio);
+    std::vector<CColoredVertex>& points = cache.PlanetPoints.Vertices;
+    points.clear();
+
     // Ordinary planets: lit by the light-source planets and the ambient level.
     glPushAttrib(GL_LIGHTING_BIT);
-    SetupPlanetLights(planets, drawing);
-    const GLfloat ambient = static_cast<GLfloat>(drawing.LightingAmbient);
-    const GLfloat ambientLight[] = {ambient, ambient, ambient, 1.0f};
-    glLightModelfv(GL_LIGHT_MODEL_AMBIENT, ambientLight);
+    const auto ambient = static_cast<GLfloat>(drawing.LightingAmbient);
+    const CBlockLighting planetLighting{SetupPlanetLights(planets, drawing), Rgba{ambient, ambient, ambient, 1.0f},
+                                        eyePoint, pointSize};
+    glLightModelfv(GL_LIGHT_MODEL_AMBIENT, planetLighting.SceneAmbient.data());
     const CScreenScale screen = CurrentScreenScale();
     {
         const CMeshDrawing meshDrawing;
         for (std::size_t i = 0; i < planets.GetSize(); ++i)
             if (!IsEyePlanet(view, i) && !planets[i].LightSource)
-                DrawPlanet(planets[i], drawing, IsSelectedPlanet(drawing, i), cache.PlanetMeshes, screen);
+                DrawPlanet(planets[i], drawing, IsSelectedPlanet(drawing, i), cache.PlanetMeshes, screen,
+                           planetLighting, points);
     }
     glPopAttrib();
 
@@ -126,22 +171,26 @@ void DrawPlanets(const CPlanetArray& planets, const CDrawingSettings& drawing, c
     // a grey light at the eye, no ambient; each planet's arrows right after
     // it, whether it glows or not.
     glPushAttrib(GL_LIGHTING_BIT);
-    glLightModelfv(GL_LIGHT_MODEL_AMBIENT, NoAmbientLight);
-    glLightfv(GL_LIGHT5, GL_DIFFUSE, EyeLightDiffuse);
+    glLightModelfv(GL_LIGHT_MODEL_AMBIENT, NoAmbientLight.data());
+    glLightfv(GL_LIGHT5, GL_DIFFUSE, EyeLightDiffuse.data());
     SetPositionalLight(GL_LIGHT5, eyePoint);
     glEnable(GL_LIGHT5);
+    const CBlockLighting eyeLighting{{{eyePoint, EyeLightDiffuse, NoSpecularLight}}, NoAmbientLight, eyePoint,
+                                     pointSize};
     {
         const CMeshDrawing meshDrawing;
         for (std::size_t i = 0; i < planets.GetSize(); ++i) {
             if (IsEyePlanet(view, i))
                 continue;
             if (planets[i].LightSource)
-                DrawPlanet(planets[i], drawing, IsSelectedPlanet(drawing, i), cache.PlanetMeshes, screen);
+                DrawPlanet(planets[i], drawing, IsSelectedPlanet(drawing, i), cache.PlanetMeshes, screen,
+                           eyeLighting, points);
             if (!planets[i].Locked)
                 DrawMotionVectors(planets[i], drawing, cache.Arrows);
         }
     }
     glPopAttrib();
+    DrawPlanetPoints(cache.PlanetPoints, pointSize);
 
     // Trails of all unlocked planets, with the frame's full ambient light.
     DrawTrails(planets, drawing, pixelRatio, cache.Trails);

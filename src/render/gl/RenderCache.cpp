@@ -8,6 +8,7 @@ void CRenderCache::EndFrame()
 void CRenderCache::Release()
 {
     PlanetMeshes.Release();
+    PlanetPoints.Buffer.Release();
     Trails.Buffer.Release();
     Arrows.Release();
     for (CSolarPlaneBuffer& plane : SolarPlanes)

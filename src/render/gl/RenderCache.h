@@ -3,6 +3,7 @@
 #include "render/geometry/FieldPicture.h"
 #include "render/gl/Arrow.h"
 #include "render/gl/PlanetMeshes.h"
+#include "render/gl/PlanetPass.h"
 #include "render/gl/SolarPlanes.h"
 #include "render/gl/Trails.h"
 
@@ -18,6 +19,7 @@ public:
     CRenderCache& operator=(const CRenderCache&) = delete;
 
     CPlanetMeshes PlanetMeshes;
+    CPlanetPointCache PlanetPoints;
     CArrowMeshes Arrows;
     CTrailCache Trails;
     CFieldPictureCache FieldPicture;

@@ -28,17 +28,20 @@ void DrawBatchedTrails(const CPlanetArray& planets, const CDrawingSettings& draw
         AppendTrail(planet, drawing, AmbientLitColor(planet.Color, sceneAmbient), batch);
         last = &planet;
     }
-    if (batch.Firsts.empty())
+    if (batch.Counts.empty())
         return;
     glPushAttrib(GL_CURRENT_BIT | GL_ENABLE_BIT | GL_LINE_BIT | GL_POINT_BIT);
     glDisable(GL_LIGHTING);
     glLineWidth(size);
     glPointSize(size);
-    cache.Buffer.Draw(mode, batch.Positions, batch.Colors, batch.Firsts, batch.Counts);
+    if (mode == GL_POINTS)
+        cache.Buffer.Draw(mode, batch.Vertices);
+    else
+        cache.Buffer.DrawStrips(mode, batch.Vertices, batch.Counts);
     glPopAttrib();
     CMaterial material = last->Color;
     if (drawing.TrailFade)
-        material.SetAlpha(batch.Colors.back());
+        material.SetAlpha(batch.Vertices.back().Color[3]);
     ApplyMaterial(material);
 }
 

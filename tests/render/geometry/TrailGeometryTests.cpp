@@ -104,29 +104,24 @@ TEST(TrailGeometry, BatchHoldsEachTrailsDrawnPointsScaledWithTheLitColourAndThei
     drawing.TrailLength = 20;
     const Rgba lit{0.25f, 0.5f, 0.75f, 0.5f};
     CTrailBatch batch;
-    batch.Positions.assign(99, 7.0f); // whatever a previous frame left
+    batch.Vertices.resize(99); // whatever a previous frame left
     batch.Clear();
     AppendTrail(planet, drawing, lit, batch);
     drawing.TrailFade = false;
     AppendTrail(planet, drawing, lit, batch);
 
-    EXPECT_EQ((std::vector<int>{0, 4}), batch.Firsts);
     EXPECT_EQ((std::vector<int>{4, 4}), batch.Counts);
-    ASSERT_EQ(8u, batch.Count());
-    const std::vector<float> expectedFirst{18.0f, -18.0f, static_cast<float>(2.0 * 0.9)};
-    EXPECT_EQ(expectedFirst, std::vector<float>(batch.Positions.begin(), batch.Positions.begin() + 3));
-    EXPECT_EQ((std::vector<float>{0.0f, -0.0f, 0.0f}),
-              std::vector<float>(batch.Positions.begin() + 9, batch.Positions.begin() + 12));
-    ASSERT_EQ(32u, batch.Colors.size());
-    const std::vector<float> fadedLast{0.25f, 0.5f, 0.75f, 1.0f - 9.0f / 20.0f};
-    EXPECT_EQ(fadedLast, std::vector<float>(batch.Colors.begin() + 12, batch.Colors.begin() + 16));
-    const std::vector<float> unfaded(lit.begin(), lit.end());
-    EXPECT_EQ(unfaded, std::vector<float>(batch.Colors.end() - 4, batch.Colors.end()))
-        << "an unfaded trail keeps its lit alpha";
+    ASSERT_EQ(8u, batch.Vertices.size());
+    const auto position = [](const CColoredVertex& v) { return std::vector<float>{v.X, v.Y, v.Z}; };
+    EXPECT_EQ((std::vector<float>{18.0f, -18.0f, static_cast<float>(2.0 * 0.9)}), position(batch.Vertices[0]));
+    EXPECT_EQ((std::vector<float>{0.0f, -0.0f, 0.0f}), position(batch.Vertices[3]));
+    const Rgba fadedLast{0.25f, 0.5f, 0.75f, 1.0f - 9.0f / 20.0f};
+    EXPECT_EQ(fadedLast, batch.Vertices[3].Color);
+    EXPECT_EQ(lit, batch.Vertices.back().Color) << "an unfaded trail keeps its lit alpha";
 
     CPlanet empty;
     AppendTrail(empty, drawing, lit, batch);
-    EXPECT_EQ(2u, batch.Firsts.size()) << "a trail with no point adds no strip";
+    EXPECT_EQ(2u, batch.Counts.size()) << "a trail with no point adds no strip";
 }
 
 TEST(TrailGeometry, TrailTypesMapToStyles)

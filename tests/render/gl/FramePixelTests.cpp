@@ -118,7 +118,7 @@ protected:
 
     CPlanet& AddPlanet(const CVector3& position, double radius, bool lightSource)
     {
-        CPlanet planet = PlanetAt(position, radius);
+        CPlanet planet = PlanetAt(position, 1.0, radius);
         planet.LightSource = lightSource;
         Scene.Planets.Add(planet);
         return Scene.Planets[Scene.Planets.GetSize() - 1];
@@ -162,6 +162,61 @@ TEST_F(FramePixelTest, LightSourcePlanetLightsTheOthersFromItsPosition)
     AddPlanet({}, 1.0, false);
     AddPlanet({6.0, 6.0, 6.0}, 0.1, true); // behind the eye, lighting the face it sees
     EXPECT_GT(Render().pixelColor(Centre, Centre).green(), 200);
+}
+
+// The brightest pixel of a region, by its sum of channels.
+QColor Brightest(const QImage& image, const QRect& region)
+{
+    QColor brightest(0, 0, 0);
+    for (int y = region.top(); y <= region.bottom(); ++y)
+        for (int x = region.left(); x <= region.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.red() + c.green() + c.blue() > brightest.red() + brightest.green() + brightest.blue())
+                brightest = c;
+        }
+    return brightest;
+}
+
+int LitPixelsIn(const QImage& image, const QRect& region)
+{
+    int lit = 0;
+    for (int y = region.top(); y <= region.bottom(); ++y)
+        for (int x = region.left(); x <= region.right(); ++x)
+            if (qGray(image.pixel(x, y)) > 10)
+                ++lit;
+    return lit;
+}
+
+// A planet far smaller than a pixel (a sphere that would cover no pixel's
+// centre) still shows, as a round point two pixels across of the colour its
+// sphere would have facing the eye: a glowing red one red under the grey eye
+// light; a green one bright green when a light source behind the eye lights
+// it, dim with the ambient light alone.
+TEST_F(FramePixelTest, PlanetsBelowTwoPixelsAreRoundPointsOfTheirLitColour)
+{
+    const QRect whole(0, 0, FrameSize, FrameSize);
+    const QRect nearCentre(Centre - 3, Centre - 3, 7, 7);
+    AddPlanet({}, 0.002, true).Color = CMaterial(Red);
+    QImage image = Render();
+    EXPECT_GE(LitPixelsIn(image, nearCentre), 1);
+    EXPECT_LE(LitPixelsIn(image, nearCentre), 9);
+    EXPECT_EQ(LitPixelsIn(image, whole), LitPixelsIn(image, nearCentre));
+    QColor point = Brightest(image, nearCentre);
+    EXPECT_GT(point.red(), 150);
+    EXPECT_NEAR(point.green(), point.red() / 2, 12);
+    EXPECT_NEAR(point.blue(), point.red() / 2, 12);
+
+    Scene.Planets.RemoveAll();
+    AddPlanet({}, 0.002, false); // green
+    AddPlanet({6.0, 6.0, 6.0}, 0.1, true);
+    point = Brightest(Render(), nearCentre);
+    EXPECT_GT(point.green(), 150);
+    EXPECT_LT(point.red(), point.green() / 4);
+
+    Scene.Planets.RemoveAt(1);
+    point = Brightest(Render(), nearCentre);
+    EXPECT_GT(point.green(), 5);
+    EXPECT_LT(point.green(), 40);
 }
 
 TEST_F(FramePixelTest, SelectedPlanetIsDrawnThreeTimesLarger)
