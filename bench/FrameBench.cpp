@@ -13,15 +13,17 @@
 namespace {
 
 // A scene with every setting at its default (stars, axes and their letters,
-// the first solar plane, faded line trails) and `count` planets with a short
-// history, seen from the default view position.
+// the first solar plane, faded line trails) and `count` planets with a
+// history of `historyLength` points, seen from the default view position.
 class CDefaultScene
 {
 public:
-    explicit CDefaultScene(int count, int historyLength)
+    explicit CDefaultScene(int count, int historyLength, bool trails = true)
     {
         Scene.EnvironmentSettings.CreateDefaultSolarPlanes();
         Scene.Planets = OrbitingPlanets(count, historyLength);
+        if (!trails)
+            Scene.DrawingSettings.TrailType = TrailNone;
         Camera.CameraOffset = Scene.ViewSettings.ViewPosition;
     }
     ~CDefaultScene()
@@ -43,23 +45,26 @@ public:
     CEnvironmentRenderer Environment{std::make_unique<CQtGlyphRasterizer>()};
 };
 
-// Planets with default settings; arguments: planets, history points each.
+// Planets with default settings; arguments: planets, history points each,
+// and whether the trails are drawn (the difference is what they cost).
 void BM_DefaultFrame(benchmark::State& state)
 {
     if (!SharedBenchContext()) {
         state.SkipWithError("no GL context; run under xvfb-run");
         return;
     }
-    CDefaultScene scene(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    CDefaultScene scene(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), state.range(2) != 0);
     scene.DrawFrame(); // builds the star field and the fonts
     for (auto _ : state)
         scene.DrawFrame();
 }
 BENCHMARK(BM_DefaultFrame)
-    ->ArgNames({"planets", "history"})
-    ->Args({1000, 20})
-    ->Args({100, 500})
-    ->Args({10, 1})
+    ->ArgNames({"planets", "history", "trails"})
+    ->Args({1000, 20, 1})
+    ->Args({1000, 20, 0})
+    ->Args({1000, 501, 1})
+    ->Args({100, 500, 1})
+    ->Args({10, 1, 1})
     ->Unit(benchmark::kMillisecond);
 
 // The planet pass alone (spheres, no trails) of `planets` planets, a tenth of

@@ -14,11 +14,11 @@ inline constexpr int LeastTrailMemoryMB = 16;
 inline constexpr int MostTrailMemoryMB = 1 << 20;
 
 // What one point of a trail costs: its position kept (and up to a quarter
-// more, as the oldest are dropped in batches) and the vertex and index a
-// frame draws it with, in the frame's arrays and in the GL's copy of them.
+// more, as the oldest are dropped in batches) and the vertex and index the
+// GL draws it with (the frame hands them over in parts, keeping no copy).
 inline constexpr std::size_t TrailVertexBytes = 28;
 inline constexpr std::size_t TrailIndexBytes = 4;
-inline constexpr std::size_t TrailBytesPerPoint = sizeof(CVector3) * 5 / 4 + 2 * (TrailVertexBytes + TrailIndexBytes);
+inline constexpr std::size_t TrailBytesPerPoint = sizeof(CVector3) * 5 / 4 + TrailVertexBytes + TrailIndexBytes;
 
 // How many of its newest positions each planet keeps for its trail.
 struct CTrailPointsKept {

@@ -17,6 +17,12 @@ CTrailStyle TrailStyleOf(std::int32_t trailType)
     }
 }
 
+std::size_t MostTrailPoints(std::size_t historySize, const CDrawingSettings& drawing)
+{
+    const auto length = static_cast<std::size_t>(std::max<std::int32_t>(0, drawing.TrailLength));
+    return historySize == 0 ? 0 : std::min(length, historySize - 1) + 1;
+}
+
 std::vector<CTrailPoint> TrailWalk(std::size_t historySize, std::size_t firstIndex, const CDrawingSettings& drawing)
 {
     std::vector<CTrailPoint> points;

@@ -31,6 +31,8 @@ struct CTrailPoint {
 // TrailNumPointsToSkip below zero skips nothing. HistoryIndex is an index
 // into the points the history still holds.
 std::vector<CTrailPoint> TrailWalk(std::size_t historySize, std::size_t firstIndex, const CDrawingSettings& drawing);
+// At most how many points TrailWalk gives.
+std::size_t MostTrailPoints(std::size_t historySize, const CDrawingSettings& drawing);
 // The same points handed to `visit` one by one, without a list.
 template <class Visit>
 void VisitTrailPoints(std::size_t historySize, std::size_t firstIndex, const CDrawingSettings& drawing, Visit onPoint);
@@ -39,11 +41,12 @@ void VisitTrailPoints(std::size_t historySize, std::size_t firstIndex, const CDr
 // With no length to fade over (TrailLength 0 or below) the point is opaque.
 float TrailFadeAlpha(std::size_t visit, std::int32_t trailLength);
 
-// The line or dot trails of a frame as the GL draws them, all in one array:
+// The line or dot trails of a frame as the GL draws them, in one array:
 // each trail's drawn points in walk order at the distance scale, Counts[i]
 // of them for the i-th trail, each of the trail's lit colour with, on a
-// faded trail, the point's fade alpha. Clearing keeps the arrays' capacity
-// for the next frame.
+// faded trail, the point's fade alpha. The vertices may be handed on in
+// parts, the counts stay. Clearing keeps the arrays' capacity for the next
+// frame.
 struct CTrailBatch {
     std::vector<CColoredVertex> Vertices;
     std::vector<int> Counts;
@@ -56,15 +59,12 @@ void AppendTrail(const CPlanet& planet, const CDrawingSettings& drawing, const R
 template <class Visit>
 void VisitTrailPoints(std::size_t historySize, std::size_t firstIndex, const CDrawingSettings& drawing, Visit onPoint)
 {
-    if (historySize == 0)
-        return;
     // 64 bits: the skip of a scene file may be the largest 32-bit integer.
     const auto step =
         static_cast<std::size_t>(std::max<std::int64_t>(1, std::int64_t{drawing.TrailNumPointsToSkip} + 1));
-    const auto length = static_cast<std::size_t>(std::max<std::int32_t>(0, drawing.TrailLength));
     const bool newestAlwaysDrawn = TrailStyleOf(drawing.TrailType) != CTrailStyle::Dots;
     const std::size_t newest = historySize - 1;
-    const std::size_t visits = std::min(length, newest) + 1;
+    const std::size_t visits = MostTrailPoints(historySize, drawing);
     for (std::size_t visit = 0; visit < visits; ++visit) {
         const std::size_t index = newest - visit;
         const bool drawn = drawing.TrailStationary

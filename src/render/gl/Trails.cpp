@@ -11,6 +11,15 @@
 
 namespace {
 
+// The vertices go to the GL in parts of about this many, so that the frame
+// keeps no second copy of them all.
+constexpr std::size_t VerticesPerPart = 16384;
+
+bool HasTrail(const CPlanet& planet)
+{
+    return !planet.Locked && !planet.PositionHistory.IsEmpty();
+}
+
 // Lines and dots of all trails from one buffer. Their lit colour depends on
 // nothing but the material and the scene's ambient light, so it is computed
 // here once a trail and sent as the points' colour with lighting off: the
@@ -18,16 +27,32 @@ namespace {
 void DrawBatchedTrails(const CPlanetArray& planets, const CDrawingSettings& drawing, GLenum mode, float size,
                        CTrailCache& cache)
 {
+    std::size_t most = 0;
+    for (const CPlanet& planet : planets)
+        if (HasTrail(planet))
+            most += MostTrailPoints(planet.PositionHistory.GetSize(), drawing);
     CTrailBatch& batch = cache.Batch;
-    const Rgba sceneAmbient = SceneAmbientLight();
     batch.Clear();
+    cache.Buffer.Begin(most);
+    const Rgba sceneAmbient = SceneAmbientLight();
     const CPlanet* last = nullptr;
+    float lastAlpha = 1.0f;
+    const auto send = [&] {
+        if (batch.Vertices.empty())
+            return;
+        lastAlpha = batch.Vertices.back().Color[3];
+        cache.Buffer.Append(batch.Vertices);
+        batch.Vertices.clear();
+    };
     for (const CPlanet& planet : planets) {
-        if (planet.Locked || planet.PositionHistory.IsEmpty())
+        if (!HasTrail(planet))
             continue;
         AppendTrail(planet, drawing, AmbientLitColor(planet.Color, sceneAmbient), batch);
         last = &planet;
+        if (batch.Vertices.size() >= VerticesPerPart)
+            send();
     }
+    send();
     if (batch.Counts.empty())
         return;
     glPushAttrib(GL_CURRENT_BIT | GL_ENABLE_BIT | GL_LINE_BIT | GL_POINT_BIT);
@@ -35,13 +60,13 @@ void DrawBatchedTrails(const CPlanetArray& planets, const CDrawingSettings& draw
     glLineWidth(size);
     glPointSize(size);
     if (mode == GL_POINTS)
-        cache.Buffer.Draw(mode, batch.Vertices);
+        cache.Buffer.Draw(mode);
     else
-        cache.Buffer.DrawStrips(mode, batch.Vertices, batch.Counts);
+        cache.Buffer.DrawStrips(mode, batch.Counts);
     glPopAttrib();
     CMaterial material = last->Color;
     if (drawing.TrailFade)
-        material.SetAlpha(batch.Vertices.back().Color[3]);
+        material.SetAlpha(lastAlpha);
     ApplyMaterial(material);
 }
 
@@ -76,7 +101,7 @@ void DrawTrails(const CPlanetArray& planets, const CDrawingSettings& drawing, do
         break;
     case CTrailStyle::Spline:
         for (const CPlanet& planet : planets)
-            if (!planet.Locked && !planet.PositionHistory.IsEmpty())
+            if (HasTrail(planet))
                 DrawSplineTrail(planet, drawing, size);
         break;
     case CTrailStyle::None:
