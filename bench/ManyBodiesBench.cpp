@@ -6,9 +6,11 @@
 
 #define GL_GLEXT_PROTOTYPES
 #include "GLBenchSupport.h"
+#include "ProcessMemory.h"
 #include "doc/ShownScene.h"
 #include "render/gl/EnvironmentRenderer.h"
 #include "render/gl/FrameRenderer.h"
+#include "run/SimulationRunner.h"
 
 #include <GL/glext.h>
 
@@ -95,6 +97,66 @@ BENCHMARK(BM_ManyBodiesFrame)
     ->Args({100000, 0})
     ->Args({10000, 1})
     ->Args({100000, 1})
+    ->Unit(benchmark::kMillisecond);
+
+// The memory of a run of `bodies` bodies with line trails as long as the
+// default trail memory lets them be (or none), as the program holds it: the
+// shown planets with their trails and their start state, the simulation
+// thread's planets (committed, without trails), and frames drawn of them.
+// The peak above what was resident before, against what the planets and
+// their trail points (kept, and as the GL gets them) need.
+void BM_ManyBodiesMemory(benchmark::State& state)
+{
+    if (!SharedBenchContext()) {
+        state.SkipWithError("no GL context; run under xvfb-run");
+        return;
+    }
+    const auto count = static_cast<std::size_t>(state.range(0));
+    const bool trails = state.range(1) != 0;
+    ResetPeakMemory();
+    const double before = StatusMegabytes("VmRSS");
+    std::size_t kept = 1;
+    {
+        CShownScene scene;
+        scene.EnvironmentSettings.CreateDefaultSolarPlanes();
+        scene.DrawingSettings.TrailLength = 500;
+        if (!trails)
+            scene.DrawingSettings.TrailType = TrailNone;
+        scene.Planets = DiskBodies(static_cast<int>(count));
+        scene.CommitPlanets();
+        CSimulationRunner runner;
+        runner.CommitPlanets(scene.StartPlanets, 0, 0.0);
+        runner.WaitUntilIdle();
+        kept = TrailPointsKept(scene.DrawingSettings, count, DefaultTrailMemoryBudget).Kept;
+        for (CPlanet& planet : scene.Planets) {
+            planet.PositionHistory.SetPointsKept(kept);
+            const CVector3 p = planet.GetPosition();
+            for (std::size_t step = 1; step <= 2 * kept; ++step)
+                planet.PositionHistory.Add(p + CVector3(0.0, 0.0, 1e-4 * static_cast<double>(step)));
+        }
+        CEnvironmentRenderer environment(nullptr);
+        CRenderCache cache;
+        const CFrameInputs frame{FrameSceneOf(scene), scene.ViewSettings.ViewPosition, cache, BenchFrameWidth,
+                                 BenchFrameHeight, &environment};
+        for (auto _ : state)
+            RenderScene(frame);
+        environment.ReleaseContextObjects();
+        cache.Release();
+    }
+    const double megabyte = 1 << 20;
+    const double planets = static_cast<double>(count * sizeof(CPlanet)) / megabyte;
+    const double trailPoints = trails ? static_cast<double>(count * kept * TrailBytesPerPoint) / megabyte : 0.0;
+    const double peak = StatusMegabytes("VmHWM") - before;
+    state.counters["points kept"] = static_cast<double>(kept);
+    state.counters["needed MB"] = planets + trailPoints;
+    state.counters["peak MB"] = peak;
+    state.counters["peak/needed"] = peak / (planets + trailPoints);
+}
+BENCHMARK(BM_ManyBodiesMemory)
+    ->ArgNames({"bodies", "trails"})
+    ->Args({100000, 1})
+    ->Args({100000, 0})
+    ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
 
 } // namespace

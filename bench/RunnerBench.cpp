@@ -5,6 +5,7 @@
 //
 // Argument: planet count.
 
+#include "ProcessMemory.h"
 #include "RandomScene.h"
 
 #include "run/LiveScene.h"
@@ -13,8 +14,6 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <fstream>
-#include <string>
 #include <thread>
 
 namespace {
@@ -45,16 +44,6 @@ struct CShownRun {
             snapshot->ApplyTo(Planets, kept);
     }
 };
-
-// Resident and peak memory of the process, in megabytes.
-double StatusMegabytes(const std::string& field)
-{
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.rfind(field + ":", 0) == 0)
-            return std::stod(line.substr(field.size() + 1)) / 1024.0;
-    return 0.0;
-}
 
 // From Stop to the simulation thread standing still and its snapshots shown,
 // with a tick of many seconds caught somewhere in a step.
@@ -105,6 +94,7 @@ BENCHMARK(BM_TickInPlace)->Arg(100)->Arg(1000)->Arg(4000)->Unit(benchmark::kMill
 void BM_RunUnderLoad(benchmark::State& state)
 {
     const auto count = static_cast<std::size_t>(state.range(0));
+    ResetPeakMemory();
     const double before = StatusMegabytes("VmRSS");
     CShownRun run(count, 200.0);
     for (auto _ : state) {
@@ -119,6 +109,7 @@ void BM_RunUnderLoad(benchmark::State& state)
     const double trails = static_cast<double>(count * 501 * sizeof(CVector3)) / (1 << 20);
     const double planets = static_cast<double>(count * sizeof(CPlanet)) / (1 << 20);
     state.counters["grown MB"] = StatusMegabytes("VmRSS") - before;
+    state.counters["peak MB"] = StatusMegabytes("VmHWM") - before;
     state.counters["needed MB"] = trails + planets;
     const CVector3Array& history = run.Planets[0].PositionHistory;
     state.counters["steps"] = static_cast<double>(history.GetFirstIndex() + history.GetSize() - 1);

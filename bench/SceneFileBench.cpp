@@ -65,7 +65,7 @@ public:
     {
         if (hint != HintLoadIntoView)
             return;
-        Scene.CopyFromDocument(*Doc);
+        Scene.TakeFromDocument(*Doc);
         Scene.CommitPlanets();
         Scene.RestoreStartState();
         // The copy the simulation thread gets, and the text edits are told

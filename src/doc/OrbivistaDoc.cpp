@@ -1,5 +1,7 @@
 #include "doc/OrbivistaDoc.h"
 
+#include <utility>
+
 void COrbivistaDoc::UpdateAllViews(int hint)
 {
     if (Observer)
@@ -23,9 +25,10 @@ bool COrbivistaDoc::OnNewDocument()
     return true;
 }
 
-void COrbivistaDoc::GetPlanets(CPlanetArray& out) const
+void COrbivistaDoc::TakePlanets(CPlanetArray& out)
 {
-    out = Planets;
+    out = std::move(Planets);
+    Planets.RemoveAll();
 }
 
 void COrbivistaDoc::SetPlanets(const CPlanetArray& planets)

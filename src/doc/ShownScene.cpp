@@ -4,9 +4,9 @@
 
 #include <cmath>
 
-void CShownScene::CopyFromDocument(const COrbivistaDoc& doc)
+void CShownScene::TakeFromDocument(COrbivistaDoc& doc)
 {
-    doc.GetPlanets(Planets);
+    doc.TakePlanets(Planets);
     doc.GetSettings(SimulationSettings, DrawingSettings, EnvironmentSettings, ViewSettings, FunSettings);
 }
 

@@ -149,10 +149,12 @@ void CSimulationRunner::Apply(CSettingsCommand& settings)
 // what it lacks.
 void CSimulationRunner::Apply(CCommitCommand& commit)
 {
+    // The user interface keeps the start state and restarts the run by
+    // committing it: the planets are not kept twice here.
     Scene.Planets = std::move(commit.Planets);
+    Scene.Planets.UpdateMaxAbsMass();
     Scene.StepCount = commit.StepCount;
     Scene.ElapsedTime = commit.ElapsedTime;
-    Scene.CommitPlanets();
     Scene.RefreshAccelerations();
     SceneGeneration = commit.Generation;
     Builder.Restart();

@@ -186,7 +186,7 @@ void COrbivistaView::OnUpdate(int hint)
 void COrbivistaView::LoadFromDocument()
 {
     const QScopedValueRollback replacing(ReplacingScene, true);
-    Scene.CopyFromDocument(Document);
+    Scene.TakeFromDocument(Document);
     // The reset below commits the planets to the runner.
     Scene.CommitPlanets();
     InvalidateStars();
