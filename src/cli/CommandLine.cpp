@@ -7,6 +7,7 @@ const char* const UsageText =
     "usage: orbivista-sim convert IN.ovs OUT.ovs\n"
     "       orbivista-sim run IN.ovs --steps N [--ticks] [--csv FILE] [--every K] [--save OUT.ovs]\n"
     "                         [--threads T] [--diagnostics FILE]\n"
+    "                         [--integrator euler|leapfrog|adaptive] [--tolerance E]\n"
     "       orbivista-sim --help | --version\n"
     "\n"
     "convert  reads a scene and writes it again, as opening and saving it would\n"
@@ -18,7 +19,11 @@ const char* const UsageText =
     "  --every K     interval of the CSV and diagnostics rows between the first and the last\n"
     "  --save FILE   the scene as it is after the run, to continue from\n"
     "  --threads T   threads that share each step (default: all of the machine's)\n"
-    "  --diagnostics FILE  energies, their drift and the momenta at the same rows\n";
+    "  --diagnostics FILE  energies, their drift and the momenta at the same rows\n"
+    "  --integrator NAME   how steps move the planets, instead of the scene's choice:\n"
+    "                euler (first order), leapfrog (second order, reversible) or\n"
+    "                adaptive (15th order, sub-steps as the tolerance needs)\n"
+    "  --tolerance E       the adaptive integrator's tolerance, 1e-16 to 0.1 (default 1e-9)\n";
 
 namespace {
 
@@ -30,6 +35,31 @@ bool ParseCount(const std::string& text, T lowest, T highest, T& out)
     T value = 0;
     const auto result = std::from_chars(text.data(), end, value);
     if (result.ec != std::errc() || result.ptr != end || value < lowest || value > highest)
+        return false;
+    out = value;
+    return true;
+}
+
+bool ParseIntegrator(const std::string& name, EIntegrator& out)
+{
+    static const std::pair<const char*, EIntegrator> names[] = {
+        {"euler", EIntegrator::Euler}, {"leapfrog", EIntegrator::Leapfrog}, {"adaptive", EIntegrator::Adaptive}};
+    for (const auto& [text, kind] : names) {
+        if (name == text) {
+            out = kind;
+            return true;
+        }
+    }
+    return false;
+}
+
+// A number in the tolerance's range, and nothing else.
+bool ParseTolerance(const std::string& text, double& out)
+{
+    const char* end = text.data() + text.size();
+    double value = 0.0;
+    const auto result = std::from_chars(text.data(), end, value);
+    if (result.ec != std::errc() || result.ptr != end || !IsIntegratorTolerance(value))
         return false;
     out = value;
     return true;
@@ -64,6 +94,20 @@ std::optional<CCommandLine> ParseRun(const std::vector<std::string>& args, std::
                 error = "--threads needs a whole number from 1 to " + std::to_string(MostThreads);
                 return std::nullopt;
             }
+        } else if (arg == "--integrator") {
+            EIntegrator kind{};
+            if (!hasValue || !ParseIntegrator(args[++i], kind)) {
+                error = "--integrator needs one of euler, leapfrog, adaptive";
+                return std::nullopt;
+            }
+            line.Integrator = kind;
+        } else if (arg == "--tolerance") {
+            double tolerance = 0.0;
+            if (!hasValue || !ParseTolerance(args[++i], tolerance)) {
+                error = "--tolerance needs a number from 1e-16 to 0.1";
+                return std::nullopt;
+            }
+            line.Tolerance = tolerance;
         } else if (arg == "--csv" || arg == "--save" || arg == "--diagnostics") {
             if (!hasValue || args[i + 1].empty()) {
                 error = arg + " needs a file name";

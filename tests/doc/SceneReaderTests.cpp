@@ -336,7 +336,7 @@ TEST_F(SceneReader, WrittenSceneReadsBackExactly)
                                  .DistanceExponent = 1.5,
                                  .Timestep = 0.123456789,
                                  .AnimationSpeed = 2.5,
-                                 .CollisionType = 1,
+                                 .CollisionType = ECollisionType::Elastic,
                                  .CollisionsUseTrueRadii = true};
     source.DrawingSettings = {.SolarSystemScale = 2.5,
                               .SolarSystemUserFactor = 3.5,

@@ -63,7 +63,7 @@ TEST_F(SimulationPageTest, ShowsTheRecordWithoutChangingIt)
     Settings.DistanceExponent = 1.5;
     Settings.Timestep = 0.01;
     Settings.AnimationSpeed = 2.5;
-    Settings.CollisionType = CollisionElastic;
+    Settings.CollisionType = ECollisionType::Elastic;
     Open();
 
     EXPECT_EQ(GEdit.text(), "6.67e-011");
@@ -198,25 +198,25 @@ TEST_F(SimulationPageTest, ChosenCollisionTypeTakesEffectAtOnce)
 {
     Open();
     ChooseEntry(CollisionList, 0);
-    EXPECT_EQ(Settings.CollisionType, CollisionInelastic);
+    EXPECT_EQ(Settings.CollisionType, ECollisionType::Inelastic);
     ChooseEntry(CollisionList, 1);
-    EXPECT_EQ(Settings.CollisionType, CollisionElastic);
+    EXPECT_EQ(Settings.CollisionType, ECollisionType::Elastic);
     EXPECT_TRUE(Owner.Calls.empty()); // no redraw
 
     // Also while the animation runs, when the edits are locked.
     Click(Start);
     ASSERT_TRUE(CollisionList.isEnabled());
     ChooseEntry(CollisionList, 2);
-    EXPECT_EQ(Settings.CollisionType, CollisionGhost);
+    EXPECT_EQ(Settings.CollisionType, ECollisionType::Ghost);
 }
 
 TEST_F(SimulationPageTest, UnknownCollisionTypeShowsNoEntryAndIsKept)
 {
-    Settings.CollisionType = 7;
+    Settings.CollisionType = static_cast<ECollisionType>(7);
     Open();
     EXPECT_EQ(CollisionList.currentIndex(), -1);
     Page.Refresh();
-    EXPECT_EQ(Settings.CollisionType, 7);
+    EXPECT_EQ(Settings.CollisionType, static_cast<ECollisionType>(7));
 }
 
 TEST_F(SimulationPageTest, MovingTheSpeedSliderAppliesTheWholePage)

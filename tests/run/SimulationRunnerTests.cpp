@@ -65,7 +65,7 @@ protected:
     }
 };
 
-class SameAsTicksInPlaceTest : public SimulationRunnerTest, public testing::WithParamInterface<int>
+class SameAsTicksInPlaceTest : public SimulationRunnerTest, public testing::WithParamInterface<ECollisionType>
 {
 protected:
     CPlanetArray Shown;
@@ -141,7 +141,7 @@ TEST_P(SameAsTicksInPlaceTest, EveryTickGivesTheSameDoubles)
 }
 
 INSTANTIATE_TEST_SUITE_P(Collisions, SameAsTicksInPlaceTest,
-                         testing::Values(CollisionGhost, CollisionElastic, CollisionInelastic));
+                         testing::Values(ECollisionType::Ghost, ECollisionType::Elastic, ECollisionType::Inelastic));
 
 TEST_F(SimulationRunnerTest, StopEndsATickAfterItsStepAndNoTickWaitsBehindIt)
 {

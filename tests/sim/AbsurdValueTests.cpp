@@ -34,7 +34,7 @@ const Corruption Corruptions[] = {
 // every collision mode: nothing may crash or hang, and the bookkeeping stays
 // sound.
 class AbsurdPlanetTest : public SimulationTest,
-                         public testing::WithParamInterface<std::tuple<int, std::int32_t>>
+                         public testing::WithParamInterface<std::tuple<int, ECollisionType>>
 {
 protected:
     void SetUp() override
@@ -63,15 +63,15 @@ TEST_P(AbsurdPlanetTest, StepsAndEstimatorsSurvive)
 INSTANTIATE_TEST_SUITE_P(
     Planets, AbsurdPlanetTest,
     testing::Combine(testing::Range(0, static_cast<int>(std::size(Corruptions))),
-                     testing::Values(CollisionInelastic, CollisionElastic, CollisionGhost, 7)),
-    [](const testing::TestParamInfo<std::tuple<int, std::int32_t>>& info) {
+                     testing::Values(ECollisionType::Inelastic, ECollisionType::Elastic, ECollisionType::Ghost, static_cast<ECollisionType>(7))),
+    [](const testing::TestParamInfo<std::tuple<int, ECollisionType>>& info) {
         return std::string(Corruptions[std::get<0>(info.param)].name) + "_Mode" +
-               std::to_string(std::get<1>(info.param));
+               std::to_string(static_cast<int>(std::get<1>(info.param)));
     });
 
 TEST_F(SimulationTest, InfiniteRadiiMergeEverythingIntoOnePlanet)
 {
-    Settings.CollisionType = CollisionInelastic;
+    Settings.CollisionType = ECollisionType::Inelastic;
     for (int i = 0; i < 4; ++i)
         Planets.Add(MakePlanet("p", 1, Inf, CVector3(i * 1000.0, 0, 0)));
     Simulation.Step(0.01);
@@ -85,7 +85,7 @@ class NonFiniteTimestepTest : public SimulationTest, public testing::WithParamIn
 // refused like a step inside the tolerance.
 TEST_P(NonFiniteTimestepTest, IsNoStep)
 {
-    Settings.CollisionType = CollisionInelastic;
+    Settings.CollisionType = ECollisionType::Inelastic;
     Planets.Add(MakePlanet("a", 1, 0.5, CVector3(), CVector3(0, 1, 0)));
     Planets.Add(MakePlanet("b", 1, 0.5, CVector3(0.5, 0, 0)));
     Simulation.Step(GetParam());
