@@ -23,7 +23,7 @@ const char* const UsageText =
     "  --integrator NAME   how steps move the planets, instead of the scene's choice:\n"
     "                euler (first order), leapfrog (second order, reversible) or\n"
     "                adaptive (15th order, sub-steps as the tolerance needs)\n"
-    "  --tolerance E       the adaptive integrator's tolerance, 1e-16 to 0.1 (default 1e-9)\n";
+    "  --tolerance E       the adaptive integrator's tolerance, 1e-10 to 0.1 (default 1e-9)\n";
 
 namespace {
 
@@ -104,7 +104,7 @@ std::optional<CCommandLine> ParseRun(const std::vector<std::string>& args, std::
         } else if (arg == "--tolerance") {
             double tolerance = 0.0;
             if (!hasValue || !ParseTolerance(args[++i], tolerance)) {
-                error = "--tolerance needs a number from 1e-16 to 0.1";
+                error = "--tolerance needs a number from 1e-10 to 0.1";
                 return std::nullopt;
             }
             line.Tolerance = tolerance;

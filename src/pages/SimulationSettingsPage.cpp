@@ -162,7 +162,7 @@ void CSimulationSettingsPage::ExplainControls()
     for (const CIntegratorEntry& entry : IntegratorEntries)
         integrators += QString("\n%1: %2").arg(entry.Name, entry.Explanation);
     IntegratorList->setToolTip(integrators);
-    ToleranceEdit->setToolTip("The adaptive integrator's accuracy, from 1e-16 to 0.1: smaller is more accurate "
+    ToleranceEdit->setToolTip("The adaptive integrator's accuracy, from 1e-10 to 0.1: smaller is more accurate "
                               "and slower. 1e-9 keeps orbits to about a double's precision.");
     SpeedSlider->SetExplanation("Steps computed for each frame of the animation (about 66 frames a second): "
                                 "more steps, faster motion.");

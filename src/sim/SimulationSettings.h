@@ -18,9 +18,11 @@ enum class EIntegrator : std::int32_t {
     Adaptive = 2, // 15th-order Gauss-Radau with as many sub-steps as the tolerance needs
 };
 
-// The tolerances the adaptive integrator accepts: below the lower end a double
-// holds no more accuracy; above the upper end orbits are no longer worth the name.
-inline constexpr double LowestIntegratorTolerance = 1e-16;
+// The tolerances the adaptive integrator accepts. Its error estimate cannot
+// fall much below 1e-12 (the rounding of the accelerations, magnified by the
+// fit), so a lower tolerance would only drive the sub-steps to their floor;
+// above the upper end orbits are no longer worth the name.
+inline constexpr double LowestIntegratorTolerance = 1e-10;
 inline constexpr double HighestIntegratorTolerance = 0.1;
 inline constexpr double DefaultIntegratorTolerance = 1e-9;
 
