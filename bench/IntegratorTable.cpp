@@ -6,7 +6,8 @@
 // Each row runs one integrator at one setting: the fixed-step integrators at
 // the problem's output step and at a tenth and a hundredth of it (or finer
 // where the problem needs it), the adaptive one at the problem's output step
-// with four tolerances. Time is wall time of the steps alone, on one thread,
+// with four tolerances, and at 100 times the output step (the time step a
+// user raises to watch the scene faster). Time is wall time of the steps alone, on one thread,
 // and its ratio to Euler at the output step measured in the same run.
 
 #include "IntegratorScenes.h"
@@ -26,7 +27,7 @@ namespace {
 struct CRow
 {
     EIntegrator Integrator;
-    double Divisor;   // steps per output step
+    double Divisor;   // steps per output step; below 1, output steps per step
     double Tolerance; // the adaptive integrator's
 };
 
@@ -68,12 +69,13 @@ CResult Run(const CIntegratorProblem& problem, const CRow& row)
     const double startEnergy = ComputeDiagnostics(simulation).Total;
 
     const double dt = problem.OutputStep / row.Divisor;
-    const auto outputs = static_cast<std::int64_t>(std::llround(problem.Duration / problem.OutputStep));
-    const auto stepsPerOutput = static_cast<std::int64_t>(row.Divisor);
+    const auto steps = static_cast<std::int64_t>(std::llround(problem.Duration / dt));
+    // The energy is looked at once an output step, or once a step when steps are longer.
+    const auto stepsPerLook = std::max<std::int64_t>(1, std::llround(row.Divisor));
     CResult result;
-    for (std::int64_t output = 0; output < outputs; ++output) {
+    for (std::int64_t done = 0; done < steps; done += stepsPerLook) {
         const auto start = std::chrono::steady_clock::now();
-        for (std::int64_t k = 0; k < stepsPerOutput; ++k)
+        for (std::int64_t k = 0; k < stepsPerLook; ++k)
             simulation.Step(dt);
         result.Seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         const double error = std::abs(RelativeDrift(ComputeDiagnostics(simulation).Total, startEnergy));
@@ -97,6 +99,8 @@ void Table(const CIntegratorProblem& problem, const std::vector<double>& divisor
             rows.push_back(CRow{integrator, divisor, DefaultIntegratorTolerance});
     for (double tolerance : {1e-4, 1e-6, DefaultIntegratorTolerance, LowestIntegratorTolerance})
         rows.push_back(CRow{EIntegrator::Adaptive, 1.0, tolerance});
+    // A user who wants the scene to run faster raises the time step.
+    rows.push_back(CRow{EIntegrator::Adaptive, 0.01, DefaultIntegratorTolerance});
 
     std::printf("\n### %s\n\nOutput step %.6g, %lld output steps.\n\n", problem.Name.c_str(), problem.OutputStep,
                 static_cast<long long>(std::llround(problem.Duration / problem.OutputStep)));
@@ -110,7 +114,10 @@ void Table(const CIntegratorProblem& problem, const std::vector<double>& divisor
         if (reference == 0.0)
             reference = r.Seconds;
         char setting[64];
-        if (row.Integrator == EIntegrator::Adaptive)
+        if (row.Divisor < 1.0)
+            std::snprintf(setting, sizeof setting, "tolerance %.0e, output step x %.0f", row.Tolerance,
+                          1.0 / row.Divisor);
+        else if (row.Integrator == EIntegrator::Adaptive)
             std::snprintf(setting, sizeof setting, "tolerance %.0e", row.Tolerance);
         else if (row.Divisor == 1.0)
             std::snprintf(setting, sizeof setting, "output step");
