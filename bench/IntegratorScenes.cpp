@@ -70,6 +70,16 @@ void ToCentreOfMassFrame(CPlanetArray& planets)
     }
 }
 
+// The bodies in their centre-of-mass frame, over whole orbits of semi-major
+// axis a around mu, in output steps of a hundredth of an orbit.
+void SpanOrbits(CIntegratorProblem& problem, double mu, double a, double orbits)
+{
+    ToCentreOfMassFrame(problem.Planets);
+    const double period = 2.0 * Pi * std::sqrt(a * a * a / mu);
+    problem.OutputStep = period / 100.0;
+    problem.Duration = 100.0 * orbits * problem.OutputStep;
+}
+
 } // namespace
 
 CIntegratorProblem OuterSolarSystem()
@@ -115,10 +125,7 @@ CIntegratorProblem EccentricBinary()
     problem.Name = "(b) two bodies, e = 0.99, 10 orbits";
     problem.Planets.Add(Body("heavy", Heavy, CVector3(), CVector3()));
     problem.Planets.Add(Body("light", Light, relative.Position, relative.Velocity));
-    ToCentreOfMassFrame(problem.Planets);
-    const double period = 2.0 * Pi * std::sqrt(A * A * A / mu);
-    problem.OutputStep = period / 100.0;
-    problem.Duration = 1000.0 * problem.OutputStep;
+    SpanOrbits(problem, mu, A, 10.0);
     return problem;
 }
 
@@ -147,9 +154,6 @@ CIntegratorProblem CloseEncounter()
     problem.Planets.Add(Body("heavy", Heavy, CVector3(), CVector3()));
     problem.Planets.Add(Body("first", Light, first.Position, first.Velocity));
     problem.Planets.Add(Body("second", Light, second.Position, second.Velocity));
-    ToCentreOfMassFrame(problem.Planets);
-    const double period = 2.0 * Pi * std::sqrt(A * A * A / mu);
-    problem.OutputStep = period / 100.0;
-    problem.Duration = 100.0 * problem.OutputStep;
+    SpanOrbits(problem, mu, A, 1.0);
     return problem;
 }

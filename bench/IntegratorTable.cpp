@@ -42,19 +42,6 @@ struct CResult
     double Seconds = 0.0;
 };
 
-const char* Name(EIntegrator integrator)
-{
-    switch (integrator) {
-    case EIntegrator::Euler:
-        return "Euler";
-    case EIntegrator::Leapfrog:
-        return "leapfrog";
-    case EIntegrator::Adaptive:
-        return "adaptive";
-    }
-    return "?";
-}
-
 CResult Run(const CIntegratorProblem& problem, const CRow& row)
 {
     CSimulationSettings settings;
@@ -126,7 +113,7 @@ void Table(const CIntegratorProblem& problem, const std::vector<double>& divisor
         char returnText[32] = "";
         if (withReturn)
             std::snprintf(returnText, sizeof returnText, " %.2e |", r.ReturnDistance);
-        std::printf("| %s | %s | %lld | %lld%s | %.2e | %.2e |%s %.3f | %.2f |\n", Name(row.Integrator), setting,
+        std::printf("| %s | %s | %lld | %lld%s | %.2e | %.2e |%s %.3f | %.2f |\n", IntegratorKeyword(row.Integrator), setting,
                     static_cast<long long>(r.Steps), static_cast<long long>(r.Substeps),
                     r.FloorSteps > 0 ? " (floor)" : "", r.EndError, r.LargestError, returnText, r.Seconds,
                     r.Seconds / reference);

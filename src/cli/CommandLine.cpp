@@ -42,10 +42,8 @@ bool ParseCount(const std::string& text, T lowest, T highest, T& out)
 
 bool ParseIntegrator(const std::string& name, EIntegrator& out)
 {
-    static const std::pair<const char*, EIntegrator> names[] = {
-        {"euler", EIntegrator::Euler}, {"leapfrog", EIntegrator::Leapfrog}, {"adaptive", EIntegrator::Adaptive}};
-    for (const auto& [text, kind] : names) {
-        if (name == text) {
+    for (EIntegrator kind : {EIntegrator::Euler, EIntegrator::Leapfrog, EIntegrator::Adaptive}) {
+        if (name == IntegratorKeyword(kind)) {
             out = kind;
             return true;
         }

@@ -28,6 +28,10 @@ inline constexpr double DefaultIntegratorTolerance = 1e-9;
 
 bool IsIntegratorTolerance(double tolerance);
 
+// The integrator's short name, as orbivista-sim's --integrator takes it:
+// "euler", "leapfrog" or "adaptive"; empty for a number outside the list.
+const char* IntegratorKeyword(EIntegrator integrator);
+
 // The force law, the time step and how stepping works. The scene file
 // stores each field under its own name as key.
 class CSimulationSettings

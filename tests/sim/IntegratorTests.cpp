@@ -15,15 +15,7 @@ constexpr double TwoPi = 6.283185307179586;
 
 std::string Name(EIntegrator integrator)
 {
-    switch (integrator) {
-    case EIntegrator::Euler:
-        return "Euler";
-    case EIntegrator::Leapfrog:
-        return "Leapfrog";
-    case EIntegrator::Adaptive:
-        return "Adaptive";
-    }
-    return "Other";
+    return IntegratorKeyword(integrator);
 }
 
 // A massless probe on an ellipse of semi-major axis 1 around a sun of mass 1
