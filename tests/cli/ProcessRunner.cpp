@@ -1,5 +1,7 @@
 #include "ProcessRunner.h"
 
+#include "ProgramExec.h"
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,13 +13,7 @@ CChildProcess::CChildProcess(const std::string& program, const std::vector<std::
     if (Child == 0) {
         if (!freopen(outPath.c_str(), "w", stdout) || !freopen(errPath.c_str(), "w", stderr))
             _exit(127);
-        std::vector<char*> argv;
-        argv.push_back(const_cast<char*>(program.c_str()));
-        for (const std::string& arg : args)
-            argv.push_back(const_cast<char*>(arg.c_str()));
-        argv.push_back(nullptr);
-        execv(program.c_str(), argv.data());
-        _exit(127);
+        ExecProgram(program, args);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "TerminalRun.h"
 
+#include "ProgramExec.h"
+
 #include <cerrno>
 #include <pty.h>
 #include <sys/wait.h>
@@ -12,15 +14,8 @@ CTerminalResult RunInTerminal(const std::string& program, const std::vector<std:
     const pid_t child = forkpty(&terminal, nullptr, nullptr, nullptr);
     if (child < 0)
         return result;
-    if (child == 0) {
-        std::vector<char*> argv;
-        argv.push_back(const_cast<char*>(program.c_str()));
-        for (const std::string& arg : args)
-            argv.push_back(const_cast<char*>(arg.c_str()));
-        argv.push_back(nullptr);
-        execv(program.c_str(), argv.data());
-        _exit(127);
-    }
+    if (child == 0)
+        ExecProgram(program, args);
     // Reading ends with EIO once the program and everything it started have
     // closed the terminal.
     char buffer[4096];
