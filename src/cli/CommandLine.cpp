@@ -78,6 +78,12 @@ CParsedCommandLine ParseCommandLine(const std::vector<std::string>& args)
 
     if (args.empty())
         return Failure("no command given", program, nullptr);
+    // "help" and "help run", as "--help" and "run --help".
+    if (args.front() == "help") {
+        std::vector<std::string> asked(args.begin() + 1, args.end());
+        asked.push_back("--help");
+        return ParseCommandLine(asked);
+    }
     const std::string& first = args.front();
     const auto named = [&first](const CLI::App* command) { return command->check_name(first); };
     if (!first.starts_with("-") && program.get_subcommands(named).empty())

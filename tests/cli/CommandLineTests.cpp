@@ -93,6 +93,7 @@ TEST(CommandLine, HelpForTheProgramAndForEachCommandAndTheVersion)
     EXPECT_EQ(run.Out.rfind("usage: orbivista-sim run IN.ovs --steps N [--ticks]", 0), 0u) << run.Out;
     EXPECT_TRUE(Contains(run.Out, "\n  --threads T  "));
     EXPECT_FALSE(Contains(run.Out, "convert"));
+    EXPECT_EQ(RunProcess(Sim, {"help", "run"}).Out, run.Out);
 
     const CProcessResult convert = RunProcess(Sim, {"convert", "--help"});
     EXPECT_EQ(convert.ExitStatus, 0);
