@@ -2,6 +2,8 @@
 
 #include "cli/CsvWriter.h"
 #include "cli/DiagnosticsWriter.h"
+#include "cli/Interruption.h"
+#include "cli/ProgressLine.h"
 #include "doc/HeadlessView.h"
 #include "doc/ShownScene.h"
 #include "doc/ValueText.h"
@@ -27,22 +29,54 @@ int FailToOpen(const std::string& path, const std::string& reason, EOpenFailure 
     return 1;
 }
 
+// Ends work that a signal interrupted: what it had half written is gone
+// (the temporary CSV with its writer), and nothing else was written.
+int Interrupted(const std::string& when)
+{
+    std::fprintf(stderr, "orbivista-sim: interrupted %s; nothing was written\n", when.c_str());
+    return InterruptedExitStatus();
+}
+
 struct CRunTotals
 {
+    std::int64_t Done = 0; // steps or ticks, as asked for
     std::int64_t Steps = 0;
     double WallSeconds = 0.0;
+    std::int64_t Substeps = 0;
+    std::int64_t FloorSteps = 0;
+
+    // The engine's counts before they start again from zero.
+    void TakeCounts(const CSimulation& simulation)
+    {
+        Substeps += simulation.SubstepCount;
+        FloorSteps += simulation.FloorStepCount;
+    }
 };
+
+void ShowProgress(CProgressLine& progress, std::int64_t done, const CLiveScene& scene)
+{
+    if (progress.Due())
+        progress.Show(done, "simulated time " + FormatDouble(scene.Simulation.ElapsedTime));
+}
 
 // Advances the scene by the requested steps or ticks, writing CSV and
 // diagnostics rows at the requested interval (the start and end rows are the
-// caller's). Counts the steps the engine took: none for a time step of zero.
+// caller's), until done or interrupted. Counts the steps the engine took:
+// none for a time step of zero.
 bool Advance(CLiveScene& scene, const CCommandLine& line, CCsvWriter* csv, CDiagnosticsWriter* diagnostics,
              CRunTotals& totals, std::string& error)
 {
+    CProgressLine progress(line.Ticks ? "ticks" : "steps", line.Steps, line.Quiet);
+    ShowProgress(progress, 0, scene);
     const auto start = std::chrono::steady_clock::now();
-    for (std::int64_t unit = 1; unit <= line.Steps; ++unit) {
+    for (std::int64_t unit = 1; unit <= line.Steps && !InterruptingSignal(); ++unit) {
         if (line.Ticks) {
-            totals.Steps += scene.RunTick();
+            // A tick as the animation runs it, counting what the restart forgets.
+            totals.Steps += scene.RunTickSteps();
+            if (scene.StepLimitExceeded()) {
+                totals.TakeCounts(scene.Simulation);
+                scene.RestoreStartState();
+            }
         } else if (scene.RunStep()) {
             ++totals.Steps;
         }
@@ -52,9 +86,27 @@ bool Advance(CLiveScene& scene, const CCommandLine& line, CCsvWriter* csv, CDiag
             if (diagnostics)
                 diagnostics->WriteRow(scene.Simulation);
         }
+        totals.Done = unit;
+        ShowProgress(progress, unit, scene);
     }
     totals.WallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    totals.TakeCounts(scene.Simulation);
     return true;
+}
+
+// One line; the adaptive integrator's sub-steps and any step that met the
+// sub-step floor (where the tolerance was not kept) are added to it.
+void PrintSummary(const CLiveScene& scene, const CRunTotals& totals)
+{
+    const double rate = totals.WallSeconds > 0.0 ? static_cast<double>(totals.Steps) / totals.WallSeconds : 0.0;
+    std::printf("steps %lld, simulated time %s, planets %zu, wall %s s, %s steps/s",
+                static_cast<long long>(totals.Steps), FormatDouble(scene.Simulation.ElapsedTime).c_str(),
+                scene.Planets.GetSize(), FormatDouble(totals.WallSeconds).c_str(), FormatDouble(rate).c_str());
+    if (scene.SimulationSettings.Integrator == EIntegrator::Adaptive)
+        std::printf(", sub-steps %lld", static_cast<long long>(totals.Substeps));
+    if (totals.FloorSteps > 0)
+        std::printf(", sub-step floor reached in %lld steps", static_cast<long long>(totals.FloorSteps));
+    std::printf("\n");
 }
 
 } // namespace
@@ -68,6 +120,8 @@ int RunConvert(const CCommandLine& line)
     EOpenFailure why = EOpenFailure::None;
     if (!view.Open(line.Input, error, &why))
         return FailToOpen(line.Input, error, why);
+    if (InterruptingSignal())
+        return Interrupted("while reading the scene");
     if (!view.Doc().SaveDocument(line.Output, error))
         return Fail("write", line.Output, error);
     return 0;
@@ -83,6 +137,12 @@ int RunSimulation(const CCommandLine& line)
     EOpenFailure why = EOpenFailure::None;
     if (!view.Open(line.Input, error, &why))
         return FailToOpen(line.Input, error, why);
+    if (InterruptingSignal())
+        return Interrupted("while reading the scene");
+    if (line.Integrator)
+        scene.SimulationSettings.Integrator = *line.Integrator;
+    if (line.Tolerance)
+        scene.SimulationSettings.IntegratorTolerance = *line.Tolerance;
     scene.RefreshAccelerations();
 
     CCsvWriter csv;
@@ -99,6 +159,9 @@ int RunSimulation(const CCommandLine& line)
     CRunTotals totals;
     if (!Advance(scene, line, withCsv ? &csv : nullptr, diagnostics ? &*diagnostics : nullptr, totals, error))
         return Fail("write", line.CsvPath, error);
+    if (InterruptingSignal())
+        return Interrupted("after " + std::to_string(totals.Done) + " of " + std::to_string(line.Steps) +
+                           (line.Ticks ? " ticks" : " steps"));
     if (withCsv && line.Steps > 0 && !csv.WriteRows(scene.Simulation, error))
         return Fail("write", line.CsvPath, error);
     if (diagnostics) {
@@ -117,9 +180,6 @@ int RunSimulation(const CCommandLine& line)
     if (withCsv && !csv.Close(error))
         return Fail("write", line.CsvPath, error);
 
-    const double rate = totals.WallSeconds > 0.0 ? static_cast<double>(totals.Steps) / totals.WallSeconds : 0.0;
-    std::printf("steps %lld, simulated time %s, planets %zu, wall %s s, %s steps/s\n",
-                static_cast<long long>(totals.Steps), FormatDouble(scene.Simulation.ElapsedTime).c_str(),
-                scene.Planets.GetSize(), FormatDouble(totals.WallSeconds).c_str(), FormatDouble(rate).c_str());
+    PrintSummary(scene, totals);
     return 0;
 }

@@ -39,6 +39,7 @@ void CShownScene::RestoreStartState()
 {
     ElapsedTime = 0.0;
     StepCount = 0;
+    FloorStepCount = 0;
     Planets = StartPlanets;
 }
 

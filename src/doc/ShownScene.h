@@ -19,6 +19,9 @@ public:
     CPlanetArray StartPlanets;
     std::int32_t StepCount = 0;
     double ElapsedTime = 0.0;
+    // Steps since the run started in which the adaptive integrator's
+    // sub-step came down to its floor.
+    std::int64_t FloorStepCount = 0;
 
     // A scene file may ask for any speed; an infinite one would never end its
     // tick, and the headless runner has nobody to stop it.
@@ -42,7 +45,7 @@ public:
 
     // The working planets become the start state.
     void CommitPlanets();
-    // Back to the start state at step 0 and time 0.
+    // Back to the start state at step 0 and time 0, no floor steps.
     void RestoreStartState();
     // After a tick: the run has passed MaxSimulationSteps and must restart.
     bool StepLimitExceeded() const;

@@ -9,10 +9,11 @@ class QLineEdit;
 class QPushButton;
 class CValueSlider;
 
-// The "Simulation" tab: the force law and time step, applied together with
-// the Apply button (or any move of the Speed slider); the collision type and
-// the speed, which take effect at once; a suggested time step; and the Start,
-// Stop and Reset buttons that drive the animation through the owner.
+// The "Simulation" tab: the force law, the time step and the adaptive
+// integrator's tolerance, applied together with the Apply button (or any move
+// of the Speed slider); the collision type, the integrator and the speed,
+// which take effect at once; a suggested time step; and the Start, Stop and
+// Reset buttons that drive the animation through the owner.
 class CSimulationSettingsPage : public COrbivistaPage
 {
     Q_OBJECT
@@ -32,13 +33,17 @@ private:
     void ExplainControls();
 
     void FillCollisionList();
+    void FillIntegratorList();
     void ShowSettings();
     void UpdateEnables();
+    void EnableTolerance();
     void ApplySettings();
 
     void OnNumberEdited(const QString& text);
     void OnCalculate();
     void OnCollisionChosen(int index);
+    void OnIntegratorChosen(int index);
+    void OnToleranceEdited(const QString& text);
     void OnApply();
     void OnToggleAnimation();
     void OnReset();
@@ -51,6 +56,8 @@ private:
     QLineEdit* TimestepEdit = nullptr;
     QPushButton* CalculateButton = nullptr;
     QComboBox* CollisionList = nullptr;
+    QComboBox* IntegratorList = nullptr;
+    QLineEdit* ToleranceEdit = nullptr;
     QPushButton* ApplyButton = nullptr;
     QPushButton* StartButton = nullptr;
     QPushButton* StopButton = nullptr;

@@ -20,6 +20,7 @@ void CLiveScene::RefreshAccelerations()
 void CLiveScene::Restart()
 {
     RestoreStartState();
+    Simulation.ResetCounters();
     RefreshAccelerations();
 }
 
@@ -48,6 +49,7 @@ bool CLiveScene::RunStep()
     const bool stepped = Simulation.Step(SimulationSettings.Timestep);
     StepCount = Simulation.StepCount;
     ElapsedTime = Simulation.ElapsedTime;
+    FloorStepCount = Simulation.FloorStepCount;
     return stepped;
 }
 

@@ -153,6 +153,9 @@ void CSimulationRunner::Apply(CCommitCommand& commit)
     // committing it: the planets are not kept twice here.
     Scene.Planets = std::move(commit.Planets);
     Scene.Planets.UpdateMaxAbsMass();
+    // New planets: the integrator starts afresh, and so do its counts.
+    Scene.Simulation.ResetCounters();
+    Scene.FloorStepCount = 0;
     Scene.StepCount = commit.StepCount;
     Scene.ElapsedTime = commit.ElapsedTime;
     Scene.RefreshAccelerations();
@@ -217,6 +220,7 @@ void CSimulationRunner::Publish(bool due, bool tickEnded, bool accelerationsRefr
         Builder.Take(Scene.Planets, Builder.Steps() > 0 || accelerationsRefreshed);
     snapshot->StepCount = Scene.StepCount;
     snapshot->ElapsedTime = Scene.ElapsedTime;
+    snapshot->FloorStepCount = Scene.FloorStepCount;
     snapshot->Generation = SceneGeneration;
     snapshot->TickEnded = tickEnded;
     snapshot->Diagnostics = std::exchange(DiagnosticsToPublish, std::nullopt);

@@ -9,11 +9,11 @@ void CSnapshotBuilder::Restart()
     StepStarts.clear();
 }
 
-void CSnapshotBuilder::RecordStep(const CPlanetArray& planets, const std::vector<CSimulation::CMerge>& merges,
+void CSnapshotBuilder::RecordStep(const CPlanetArray& planets, const std::vector<CPlanetMerge>& merges,
                                   std::size_t stepsKept)
 {
     CSceneSnapshot& snapshot = *Pending;
-    for (const CSimulation::CMerge& merge : merges)
+    for (const CPlanetMerge& merge : merges)
         snapshot.Merges.push_back({snapshot.Steps, merge.Low, merge.High, merge.Merged});
     StepStarts.push_back(snapshot.NewPositions.size());
     for (const CPlanet& planet : planets)

@@ -20,7 +20,7 @@ public:
     // After a step: its merges and the new positions of the planets that
     // move. Only the newest `stepsKept` steps' positions are sure to be
     // carried (more would fall off every trail); older ones may be skipped.
-    void RecordStep(const CPlanetArray& planets, const std::vector<CSimulation::CMerge>& merges,
+    void RecordStep(const CPlanetArray& planets, const std::vector<CPlanetMerge>& merges,
                     std::size_t stepsKept);
     std::size_t Steps() const { return Pending->Steps; }
     // Everything gathered since the last snapshot, with each planet's motion

@@ -141,6 +141,7 @@ void COrbivistaView::ShowNewestSnapshot()
         snapshot->ApplyTo(Scene.Planets, TrailPoints().Kept);
         Scene.StepCount = snapshot->StepCount;
         Scene.ElapsedTime = snapshot->ElapsedTime;
+        Scene.FloorStepCount = snapshot->FloorStepCount;
         tickEnded = tickEnded || snapshot->TickEnded;
         if (snapshot->Diagnostics)
             emit DiagnosticsArrived(*snapshot->Diagnostics);

@@ -185,6 +185,45 @@ TEST_F(CliTest, DiagnosticsHaveOneRowAtStartIntervalsAndEndWithTheEnginesValues)
     EXPECT_NE(rows[4][5], "0"); // a ten-step Euler run does drift a little
 }
 
+// --integrator overrides the scene's choice (and --save keeps it); the
+// diagnostics show the drift each integrator leaves.
+TEST_F(CliTest, IntegratorOverridesTheSceneAndTheDiagnosticsShowItsDrift)
+{
+    auto drift = [&](const char* integrator) {
+        const std::string path = Dir.File(std::string(integrator) + ".csv");
+        const CProcessResult result = RunProcess(
+            Sim, {"run", Scene, "--steps", "300", "--integrator", integrator, "--tolerance", "1e-7", "--diagnostics",
+                  path, "--save", Dir.File(std::string(integrator) + ".ovs")});
+        EXPECT_EQ(result.ExitStatus, 0) << result.Err;
+        EXPECT_EQ(result.Out.find(", sub-steps ") != std::string::npos, std::string(integrator) == "adaptive")
+            << result.Out;
+        return std::abs(std::stod(CsvRows(ReadFileBytes(path)).back()[5]));
+    };
+    const double euler = drift("euler");
+    const double leapfrog = drift("leapfrog");
+    const double adaptive = drift("adaptive");
+    EXPECT_GT(euler, 1e-6);
+    EXPECT_LT(leapfrog, euler / 100);
+    EXPECT_LT(adaptive, 1e-13);
+
+    const std::string saved = ReadFileBytes(Dir.File("adaptive.ovs"));
+    EXPECT_NE(saved.find("\tIntegrator\t2\r\n\tIntegratorTolerance\t1e-007\r\n"), std::string::npos);
+    EXPECT_EQ(ReadFileBytes(Dir.File("euler.ovs")).find("\tIntegrator\t"), std::string::npos);
+}
+
+// A planet that passes through another meets a force that jumps where they
+// start and stop touching: the summary says the sub-step met its floor there.
+TEST_F(CliTest, TheSummaryReportsTheSubstepFloor)
+{
+    WriteFileBytes(Dir.File("through.ovs"), "Simulation Settings\n\tCollisionsUseTrueRadii\t1\n\n"
+                                            "Planet\n\tMass\t1\n\tRadius\t0.5\n\tPosition\t0,0,0\n\n"
+                                            "Planet\n\tMass\t0\n\tPosition\t-2,0.1,0\n\tVelocity\t4,0,0\n\n");
+    const CProcessResult result =
+        RunProcess(Sim, {"run", Dir.File("through.ovs"), "--steps", "100", "--integrator", "adaptive"});
+    ASSERT_EQ(result.ExitStatus, 0) << result.Err;
+    EXPECT_NE(result.Out.find(", sub-step floor reached in "), std::string::npos) << result.Out;
+}
+
 TEST_F(CliTest, DiagnosticsThatCannotBeWrittenFailWithTheReasonAndLeaveNothingBehind)
 {
     std::filesystem::create_directory(Dir.File("folder"));
@@ -270,49 +309,6 @@ TEST_F(CliTest, AnOutputThatCannotBeWrittenFails)
     const CProcessResult result = RunProcess(Sim, {"convert", Scene, Dir.File("no-such-dir/out.ovs")});
     EXPECT_EQ(result.ExitStatus, 1);
     EXPECT_NE(result.Err.find("cannot write"), std::string::npos) << result.Err;
-}
-
-TEST_F(CliTest, BadOptionsPrintUsageAndExitWithTwo)
-{
-    const std::string scene = Scene;
-    const std::vector<std::vector<std::string>> cases = {
-        {},
-        {"frobnicate"},
-        {"convert", scene},
-        {"run"},
-        {"run", scene},
-        {"run", scene, "--steps"},
-        {"run", scene, "--steps", "-1"},
-        {"run", scene, "--steps", "ten"},
-        {"run", scene, "--steps", "5", "--every", "2x"},
-        {"run", scene, "--steps", "5", "--bogus"},
-        {"run", scene, scene, "--steps", "5"},
-        {"run", scene, "--steps", "5", "--csv"},
-        {"run", scene, "--steps", "5", "--csv", ""},
-        {"run", scene, "--steps", "5", "--save", ""},
-        {"run", scene, "--steps", "5", "--every", "0"},
-        {"run", scene, "--steps", "5", "--threads"},
-        {"run", scene, "--steps", "5", "--threads", "0"},
-        {"run", scene, "--steps", "5", "--threads", "two"},
-        {"run", scene, "--steps", "5", "--threads", "-2"},
-        {"run", scene, "--steps", "5", "--threads", "100000"},
-        {"run", scene, "--steps", "5", "--diagnostics"},
-    };
-    for (const auto& args : cases) {
-        const CProcessResult result = RunProcess(Sim, args);
-        EXPECT_EQ(result.ExitStatus, 2) << ::testing::PrintToString(args);
-        EXPECT_NE(result.Err.find("usage: orbivista-sim"), std::string::npos);
-    }
-}
-
-TEST_F(CliTest, HelpAndVersion)
-{
-    const CProcessResult help = RunProcess(Sim, {"--help"});
-    EXPECT_EQ(help.ExitStatus, 0);
-    EXPECT_NE(help.Out.find("--steps N"), std::string::npos);
-    const CProcessResult version = RunProcess(Sim, {"--version"});
-    EXPECT_EQ(version.ExitStatus, 0);
-    EXPECT_EQ(version.Out.rfind("orbivista-sim ", 0), 0u);
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -34,7 +36,7 @@ protected:
     // The two planets, one apart, get this radius and merge when they touch.
     void MergeTouchingPlanetsOfRadius(double radius)
     {
-        Scene.SimulationSettings.CollisionType = CollisionInelastic;
+        Scene.SimulationSettings.CollisionType = ECollisionType::Inelastic;
         Scene.Planets[0].Radius = radius;
         Scene.Planets[1].Radius = radius;
         Scene.CommitPlanets();
@@ -202,5 +204,47 @@ TEST_F(LiveSceneTest, LongRunsKeepHistoriesInFlatMemoryWithinTheBudget)
     const CVector3Array& history = Scene.Planets[1].PositionHistory;
     EXPECT_EQ(history.GetFirstIndex() + history.GetSize(), 1u + 60000u);
 }
+
+// The tick contract and the step limit hold whatever the integrator: a tick
+// of speed 2.5 is three steps of exactly Timestep, and the run restarts
+// after the limit, where it steps to the very same doubles again.
+class EveryIntegratorTickTest : public testing::TestWithParam<EIntegrator>
+{
+};
+
+TEST_P(EveryIntegratorTickTest, TicksAndTheStepLimitKeepTheirMeaning)
+{
+    CLiveScene scene;
+    scene.SimulationSettings.Integrator = GetParam();
+    scene.SimulationSettings.Timestep = 0.3;
+    scene.SimulationSettings.AnimationSpeed = 2.5;
+    scene.SimulationSettings.MaxSimulationSteps = 10;
+    scene.Planets.Add(MakePlanet("sun", 1, 0, CVector3()));
+    scene.Planets.Add(MakePlanet("probe", 0, 0, CVector3(0.4, 0, 0), CVector3(0, 2, 0)));
+    scene.CommitPlanets();
+    scene.RefreshAccelerations();
+
+    std::vector<CVector3> firstRun;
+    for (int tick = 1; tick <= 3; ++tick) {
+        EXPECT_EQ(scene.RunTick(), 3);
+        EXPECT_EQ(scene.StepCount, 3 * tick);
+        EXPECT_DOUBLE_EQ(scene.ElapsedTime, 0.9 * tick);
+        EXPECT_EQ(scene.Planets[1].PositionHistory.GetSize(), 1u + 3 * tick);
+        firstRun.push_back(scene.Planets[1].GetPosition());
+    }
+    scene.RunTick(); // step 12 passes the limit of 10
+    EXPECT_EQ(scene.StepCount, 0);
+    EXPECT_EQ(scene.Planets[1].PositionHistory.GetSize(), 1u);
+    for (const CVector3& expected : firstRun) {
+        scene.RunTick();
+        EXPECT_EQ(scene.Planets[1].GetPosition(), expected);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Integrators, EveryIntegratorTickTest,
+                         testing::Values(EIntegrator::Euler, EIntegrator::Leapfrog, EIntegrator::Adaptive),
+                         [](const testing::TestParamInfo<EIntegrator>& info) {
+                             return std::string(IntegratorKeyword(info.param));
+                         });
 
 } // namespace

@@ -101,7 +101,7 @@ protected:
 
 struct CFollowCase {
     const char* Name;
-    std::int32_t Collisions;
+    ECollisionType Collisions;
     // Whether the user interface takes snapshots while a tick runs, or only
     // once it has ended, when several wait.
     bool WhileTicking;
@@ -182,10 +182,10 @@ TEST_P(SameAsTicksInPlaceTest, EveryTickGivesTheSameDoubles)
 }
 
 INSTANTIATE_TEST_SUITE_P(Collisions, SameAsTicksInPlaceTest,
-                         testing::Values(CFollowCase{"Ghost", CollisionGhost, true},
-                                         CFollowCase{"Elastic", CollisionElastic, true},
-                                         CFollowCase{"Inelastic", CollisionInelastic, true},
-                                         CFollowCase{"InelasticTakenAfterTheTick", CollisionInelastic, false}),
+                         testing::Values(CFollowCase{"Ghost", ECollisionType::Ghost, true},
+                                         CFollowCase{"Elastic", ECollisionType::Elastic, true},
+                                         CFollowCase{"Inelastic", ECollisionType::Inelastic, true},
+                                         CFollowCase{"InelasticTakenAfterTheTick", ECollisionType::Inelastic, false}),
                          [](const testing::TestParamInfo<CFollowCase>& info) { return info.param.Name; });
 
 // The user interface sums no pairs: the accelerations of the planets it
@@ -248,7 +248,7 @@ TEST_F(SimulationRunnerTest, StepsBeyondTheTrailsAreSkippedNotKept)
 {
     CSteppingSceneMaker maker(3);
     maker.ChooseSettings(Settings, Drawing);
-    Settings.CollisionType = CollisionGhost;
+    Settings.CollisionType = ECollisionType::Ghost;
     Settings.AnimationSpeed = 5000;
     Drawing.TrailLength = 20;
     const CPlanetArray planets = maker.Swarm(30);
@@ -372,6 +372,30 @@ TEST_F(SimulationRunnerTest, DestroyedWhileATickRuns)
     runner->CommitPlanets(CSteppingSceneMaker(5).Swarm(1500), 0, 0.0);
     ASSERT_TRUE(runner->StartTick());
     runner.reset(); // ends after the current step instead of hanging
+}
+
+// The status overlay learns from the snapshot that the adaptive integrator's
+// sub-step met its floor (a planet passing through another, where the force
+// jumps); a commit, as a reset makes, starts the count again.
+TEST_F(SimulationRunnerTest, SnapshotsCarryTheSubstepFloorCount)
+{
+    Settings.Integrator = EIntegrator::Adaptive;
+    Settings.CollisionsUseTrueRadii = true;
+    Settings.AnimationSpeed = 100;
+    CPlanetArray planets;
+    planets.Add(MakePlanet("big", 1, 0.5, CVector3()));
+    planets.Add(MakePlanet("through", 0, 0, CVector3(-2, 0.1, 0), CVector3(4, 0, 0)));
+    Commit(planets);
+    const std::unique_ptr<const CSceneSnapshot> passed = WholeTick();
+    ASSERT_TRUE(passed);
+    EXPECT_GE(passed->FloorStepCount, 1);
+
+    Runner.CommitPlanets(planets, 0, 0.0);
+    Settings.AnimationSpeed = 1;
+    Runner.SetSettings(Settings, Drawing);
+    const std::unique_ptr<const CSceneSnapshot> restarted = WholeTick();
+    ASSERT_TRUE(restarted);
+    EXPECT_EQ(restarted->FloorStepCount, 0);
 }
 
 } // namespace

@@ -13,9 +13,10 @@ struct CFrameScene {
     const CPlanetArray& Planets;
     std::int32_t StepCount = 0;
     double ElapsedTime = 0.0;
+    std::int64_t FloorStepCount = 0;
 };
 
 inline CFrameScene FrameSceneOf(const CShownScene& scene)
 {
-    return {scene, scene.Planets, scene.StepCount, scene.ElapsedTime};
+    return {scene, scene.Planets, scene.StepCount, scene.ElapsedTime, scene.FloorStepCount};
 }

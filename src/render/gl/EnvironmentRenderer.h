@@ -29,7 +29,8 @@ public:
     // meshes and geometry kept in `cache`; the axes are lit from the eye.
     void DrawEnvironment(const CFrameScene& scene, const CVector3& eye, CRenderCache& cache);
 
-    // "Current Time" and "Steps Calculated" at the lower left corner, in the
+    // "Current Time" and "Steps Calculated" at the lower left corner (and
+    // above them the sub-step floor's warning when it was met), in the
     // frame's overlay projection (window pixels) for a client area of
     // width x height; nothing for an empty area, which has no such projection.
     void DrawStatus(const CFrameScene& scene, int width, int height);
