@@ -65,7 +65,7 @@ public:
     {
         if (hint != HintLoadIntoView)
             return;
-        Scene.TakeFromDocument(*Doc);
+        Scene.CopyFromDocument(*Doc);
         Scene.CommitPlanets();
         Scene.RestoreStartState();
         // The copy the simulation thread gets, and the text edits are told

@@ -29,7 +29,7 @@ bool WriteScene(const std::string& path, void (*build)(CShownScene&))
     CShownScene scene;
     COrbivistaDoc doc;
     doc.OnNewDocument();
-    scene.TakeFromDocument(doc);
+    scene.CopyFromDocument(doc);
     build(scene);
     scene.CommitPlanets();
     scene.StoreToDocument(doc);

@@ -8,7 +8,7 @@ CHeadlessView::CHeadlessView(CShownScene& scene) : Scene(scene)
 void CHeadlessView::OnUpdate(int hint)
 {
     if (hint == HintLoadIntoView) {
-        Scene.TakeFromDocument(Document);
+        Scene.CopyFromDocument(Document);
         Scene.CommitPlanets();
         Scene.RestoreStartState();
     } else {

@@ -1,7 +1,5 @@
 #include "doc/OrbivistaDoc.h"
 
-#include <utility>
-
 void COrbivistaDoc::UpdateAllViews(int hint)
 {
     if (Observer)
@@ -25,10 +23,9 @@ bool COrbivistaDoc::OnNewDocument()
     return true;
 }
 
-void COrbivistaDoc::TakePlanets(CPlanetArray& out)
+void COrbivistaDoc::GetPlanets(CPlanetArray& out) const
 {
-    out = std::move(Planets);
-    Planets.RemoveAll();
+    out = Planets;
 }
 
 void COrbivistaDoc::SetPlanets(const CPlanetArray& planets)

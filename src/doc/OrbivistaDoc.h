@@ -31,9 +31,7 @@ public:
 };
 
 // One scene as it was last loaded, created or handed over for saving. Not the
-// live state: the view owns that. On hint 0 the view takes the planets (a
-// scene of many planets is not kept twice) and copies the records; on hint 1
-// it hands copies of its start state back.
+// live state: the view owns that and exchanges whole copies through hints.
 class COrbivistaDoc
 {
 public:
@@ -56,9 +54,7 @@ public:
     // Sends hint 1, then writes the whole scene.
     void WriteScene(std::ostream& out);
 
-    // Hands the planets over to the view, which keeps them from then on;
-    // SetPlanets (before a save) gives the document planets again.
-    void TakePlanets(CPlanetArray& out);
+    void GetPlanets(CPlanetArray& out) const;
     void SetPlanets(const CPlanetArray& planets);
     void GetSettings(CSimulationSettings& simulation, CDrawingSettings& drawing, CEnvironmentSettings& environment,
                      CViewSettings& view, CFunSettings& fun) const;

@@ -4,9 +4,9 @@
 
 #include <cmath>
 
-void CShownScene::TakeFromDocument(COrbivistaDoc& doc)
+void CShownScene::CopyFromDocument(const COrbivistaDoc& doc)
 {
-    doc.TakePlanets(Planets);
+    doc.GetPlanets(Planets);
     doc.GetSettings(SimulationSettings, DrawingSettings, EnvironmentSettings, ViewSettings, FunSettings);
 }
 

@@ -31,9 +31,8 @@ public:
     CShownScene(const CShownScene&) = delete;
     CShownScene& operator=(const CShownScene&) = delete;
 
-    // The document's planets (which it hands over: a scene of many planets
-    // is not kept twice) and copies of its records (hint 0).
-    void TakeFromDocument(COrbivistaDoc& doc);
+    // Deep copies of the document's planets and records (hint 0).
+    void CopyFromDocument(const COrbivistaDoc& doc);
     // The start state and the live records to the document (hint 1).
     void StoreToDocument(COrbivistaDoc& doc) const;
 

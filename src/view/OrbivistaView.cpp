@@ -187,7 +187,7 @@ void COrbivistaView::OnUpdate(int hint)
 void COrbivistaView::LoadFromDocument()
 {
     const QScopedValueRollback replacing(ReplacingScene, true);
-    Scene.TakeFromDocument(Document);
+    Scene.CopyFromDocument(Document);
     // The reset below commits the planets to the runner.
     Scene.CommitPlanets();
     InvalidateStars();

@@ -64,7 +64,7 @@ struct CLoadedScene : IDocumentObserver
     void OnUpdate(int hint) override
     {
         if (hint == HintLoadIntoView) {
-            Scene.TakeFromDocument(Doc);
+            Scene.CopyFromDocument(Doc);
             Scene.CommitPlanets();
             Scene.Restart();
         } else {
