@@ -75,7 +75,7 @@ bool Advance(CLiveScene& scene, const CCommandLine& line, CCsvWriter* csv, CDiag
             totals.Steps += scene.RunTickSteps();
             if (scene.StepLimitExceeded()) {
                 totals.TakeCounts(scene.Simulation);
-                scene.RestoreStartState();
+                scene.Restart();
             }
         } else if (scene.RunStep()) {
             ++totals.Steps;
