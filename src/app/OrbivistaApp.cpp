@@ -17,6 +17,7 @@
 #include <QTextEdit>
 
 #include <cstdio>
+#include <random>
 
 namespace {
 
@@ -59,6 +60,9 @@ bool COrbivistaApp::InitInstance(const CCommandLineInfo& commandLine)
         return true;
     Frame = std::make_unique<CMainFrame>();
     MainView = Frame->View();
+    // A new sky each start; a benchmark draws the same one every run.
+    if (CommandLine.BenchmarkFrames == 0)
+        MainView->EnvironmentRenderer.SeedSky(std::random_device{}());
     if (!OpenStartScene())
         return false;
     // Where no window manager maximises windows, the frame still covers the screen.

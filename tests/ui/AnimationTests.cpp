@@ -2,6 +2,7 @@
 // the step limit and the timer.
 #include "UiTestSupport.h"
 
+#include "PatientWait.h"
 #include "app/MainFrame.h"
 #include "view/OrbivistaView.h"
 
@@ -93,8 +94,7 @@ TEST_F(AnimationTest, TimerKeepsTickingThroughRestartsUntilStopped)
             restarted = restarted || count < previous;
             previous = count;
             return steppedAfterRestart;
-        },
-        5000));
+        }, PatientWaitMs));
     EXPECT_TRUE(View().IsAnimating());
 
     View().ToggleAnimation();
@@ -116,7 +116,7 @@ TEST_F(AnimationTest, SceneOpenedWhileAnimatingRunsFromItsStart)
     EXPECT_EQ(Scene().Planets.GetSize(), 1u);
     EXPECT_EQ(Scene().Simulation.StepCount, 0);
     EXPECT_TRUE(View().IsAnimating());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Scene().Simulation.StepCount > 0; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Scene().Simulation.StepCount > 0; }, PatientWaitMs));
 }
 
 // A tick of many seconds: as many steps as a tick may take, each summing
@@ -132,7 +132,7 @@ TEST_F(AnimationTest, StopAndResetActWhileATickRuns)
     const auto stepped = [&] { return Scene().Simulation.StepCount > 0; };
     Frame().StartStopCommand()->trigger();
     // The picture follows the running tick.
-    ASSERT_TRUE(QTest::qWaitFor(stepped, 20000));
+    ASSERT_TRUE(QTest::qWaitFor(stepped, PatientWaitMs));
     EXPECT_LT(Scene().Simulation.StepCount, CLiveScene::MaxStepsPerTick);
 
     Frame().ResetCommand()->trigger();
@@ -140,7 +140,7 @@ TEST_F(AnimationTest, StopAndResetActWhileATickRuns)
     EXPECT_EQ(Scene().Planets[41].GetPosition(), start);
     EXPECT_TRUE(View().IsAtStart());
     // The cut-short tick shows nothing of itself; the next one starts over.
-    ASSERT_TRUE(QTest::qWaitFor(stepped, 20000));
+    ASSERT_TRUE(QTest::qWaitFor(stepped, PatientWaitMs));
     EXPECT_LT(Scene().Simulation.StepCount, CLiveScene::MaxStepsPerTick);
 
     Frame().StartStopCommand()->trigger();

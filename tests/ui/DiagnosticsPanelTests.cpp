@@ -2,6 +2,7 @@
 // computed while it is hidden, and a fresh plot after every reset.
 #include "UiTestSupport.h"
 
+#include "PatientWait.h"
 #include "app/MainFrame.h"
 #include "sim/Diagnostics.h"
 #include "view/DiagnosticsPanel.h"
@@ -71,7 +72,7 @@ TEST_F(DiagnosticsPanelTest, ViewMenuShowsTheSceneNumbersAndTheOrbitOfTheHighlig
     ASSERT_NE(item, nullptr);
     EXPECT_FALSE(Panel().isVisible());
     item->trigger();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Panel().isVisible(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Panel().isVisible(); }, PatientWaitMs));
     EXPECT_TRUE(item->isChecked());
 
     const CDiagnostics d = ComputeDiagnostics(View().Scene.Simulation);
@@ -101,7 +102,7 @@ TEST_F(DiagnosticsPanelTest, SamplesAFewTimesASecondOnlyWhileShownAndStartsAfres
     EXPECT_EQ(SampleCount(), 0u); // hidden: nothing computed
 
     Panel().show();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Panel().isVisible(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Panel().isVisible(); }, PatientWaitMs));
     const std::size_t before = SampleCount();
     const qint64 ran = Animate(1000);
     const std::size_t taken = SampleCount() - before;
@@ -127,7 +128,7 @@ TEST_F(DiagnosticsPanelTest, ProgramBenchmarksWithThePanelOpen)
     environment.insert("XDG_CONFIG_HOME", Files.filePath("config"));
     program.setProcessEnvironment(environment);
     program.start(ORBIVISTA_EXECUTABLE, {"--diagnostics", "--benchmark-frames", "3", ScenePath("orbit.ovs")});
-    ASSERT_TRUE(program.waitForFinished(60000));
+    ASSERT_TRUE(program.waitForFinished(PatientWaitMs));
     EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
     EXPECT_TRUE(program.readAllStandardOutput().contains("3 frames"));
 }

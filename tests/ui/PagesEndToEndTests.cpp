@@ -2,6 +2,7 @@
 // scene with the widgets of the controls window, and the view follows.
 #include "PageDriving.h"
 
+#include "PatientWait.h"
 #include "doc/ValueText.h"
 #include "pages/EnvironmentSettingsPage.h"
 #include "pages/ViewControlsPage.h"
@@ -84,13 +85,13 @@ TEST_F(PagesEndToEndTest, SceneBuiltOnThePlanetsPageRunsResetsAndSaves)
     Click(startButton);
     EXPECT_TRUE(View().IsAnimating());
     EXPECT_FALSE(startButton.isEnabled());
-    ASSERT_TRUE(QTest::qWaitFor([this] { return Steps() >= 10; }));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Steps() >= 10; }, PatientWaitMs));
 
     // Running: the Moon is followed live and nothing can be edited.
     ASSERT_NO_FATAL_FAILURE(ShowPage(page));
     const QString shownOnActivation = position.text();
     EXPECT_NE(shownOnActivation, "10,0,0");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return position.text() != shownOnActivation; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return position.text() != shownOnActivation; }, PatientWaitMs));
     EXPECT_EQ(list.currentRow(), 1);
     CVector3 shown;
     ASSERT_TRUE(ParseVector(position.text().toStdString(), shown)) << position.text().toStdString();
@@ -232,7 +233,7 @@ TEST_F(PagesEndToEndTest, InelasticMergeWhileRunningRebuildsThePlanetListOnItsTi
     Click(ByCaption<QPushButton>(SimulationPage(), "Start"));
 
     // The tick whose step merged the two also refreshed the page.
-    ASSERT_TRUE(QTest::qWaitFor([this] { return Scene().Planets.GetSize() == 2; }));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Scene().Planets.GetSize() == 2; }, PatientWaitMs));
     EXPECT_GT(Steps(), 1);
     EXPECT_EQ(Entries(list), (std::vector<QString>{"Far", "Collided Planet"}));
     EXPECT_EQ(Entries(orbit), (std::vector<QString>{"<select a planet to orbit>", "Far", "Collided Planet"}));

@@ -1,5 +1,6 @@
 #include "UiTestSupport.h"
 
+#include "PatientWait.h"
 #include "app/MainFrame.h"
 #include "app/OrbivistaApp.h"
 #include "app/RecoveryFile.h"
@@ -99,7 +100,7 @@ void CFrameTest::StartFrame(const QString& scene)
         ASSERT_TRUE(MainFrame->OpenDocumentFile(scene));
     MainFrame->resize(640, 480);
     MainFrame->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(MainFrame.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(MainFrame.get(), PatientWaitMs));
 }
 
 void CFrameTest::CloseFrame()
