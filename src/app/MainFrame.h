@@ -3,6 +3,7 @@
 #include "doc/OrbivistaDoc.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QSize>
 #include <QString>
 
@@ -17,6 +18,7 @@ class CRecentFileList;
 class CRecoveryFile;
 class QLabel;
 class QMenu;
+class QMessageBox;
 class QTimer;
 class QToolBar;
 
@@ -38,6 +40,9 @@ public:
     CDiagnosticsPanel& DiagnosticsPanel() const { return *Diagnostics; }
     QAction* StartStopCommand() const { return StartStopAction; }
     QAction* ResetCommand() const { return ResetAction; }
+    // The message of a run that stopped at a non-finite number while it is
+    // shown; null otherwise.
+    QMessageBox* StoppedMessage() const;
     QAction* MouseAndKeysCommand() const { return MouseAndKeysAction; }
     CMouseAndKeysDlg& MouseAndKeysHelp() const { return *MouseAndKeys; }
     // The open scene file; empty for a new scene.
@@ -109,6 +114,7 @@ private:
     // Start/Stop and Reset in the View menu and on the toolbar (their own file).
     void CreateAnimationCommands();
     void ShowAnimationState(bool running);
+    void ShowSimulationStopped(const QString& message);
     QAction* AddCommand(QMenu* menu, const QString& text, const QString& prompt);
     void OpenRecentFile(const QString& path);
     // Opens without asking to save; a failure shows its message.
@@ -143,5 +149,6 @@ private:
     bool StatusBarShownForRecording = false;
     QAction* StartStopAction = nullptr;
     QAction* ResetAction = nullptr;
+    QPointer<QMessageBox> StoppedBox;
     QAction* MouseAndKeysAction = nullptr;
 };

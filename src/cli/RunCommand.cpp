@@ -32,11 +32,14 @@ struct CRunTotals
     double WallSeconds = 0.0;
 };
 
+enum class EAdvance { Done, CsvFailed, NonFinite };
+
 // Advances the scene by the requested steps or ticks, writing CSV and
 // diagnostics rows at the requested interval (the start and end rows are the
 // caller's). Counts the steps the engine took: none for a time step of zero.
-bool Advance(CLiveScene& scene, const CCommandLine& line, CCsvWriter* csv, CDiagnosticsWriter* diagnostics,
-             CRunTotals& totals, std::string& error)
+// Stops at a step that left a number non-finite.
+EAdvance Advance(CLiveScene& scene, const CCommandLine& line, CCsvWriter* csv, CDiagnosticsWriter* diagnostics,
+                 CRunTotals& totals, std::string& error)
 {
     const auto start = std::chrono::steady_clock::now();
     for (std::int64_t unit = 1; unit <= line.Steps; ++unit) {
@@ -45,15 +48,17 @@ bool Advance(CLiveScene& scene, const CCommandLine& line, CCsvWriter* csv, CDiag
         } else if (scene.RunStep()) {
             ++totals.Steps;
         }
+        if (scene.Simulation.NonFinite)
+            return EAdvance::NonFinite;
         if (line.Every > 0 && unit % line.Every == 0 && unit != line.Steps) {
             if (csv && !csv->WriteRows(scene.Simulation, error))
-                return false;
+                return EAdvance::CsvFailed;
             if (diagnostics)
                 diagnostics->WriteRow(scene.Simulation);
         }
     }
     totals.WallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    return true;
+    return EAdvance::Done;
 }
 
 } // namespace
@@ -94,8 +99,16 @@ int RunSimulation(const CCommandLine& line)
     }
 
     CRunTotals totals;
-    if (!Advance(scene, line, withCsv ? &csv : nullptr, diagnostics ? &*diagnostics : nullptr, totals, error))
+    switch (Advance(scene, line, withCsv ? &csv : nullptr, diagnostics ? &*diagnostics : nullptr, totals, error)) {
+    case EAdvance::Done:
+        break;
+    case EAdvance::CsvFailed:
         return Fail("write", line.CsvPath, error);
+    case EAdvance::NonFinite:
+        // Nothing of the run is written: its numbers mean nothing any more.
+        std::fprintf(stderr, "orbivista-sim: %s\n", NonFiniteMessage(*scene.Simulation.NonFinite).c_str());
+        return 1;
+    }
     if (withCsv && line.Steps > 0 && !csv.WriteRows(scene.Simulation, error))
         return Fail("write", line.CsvPath, error);
     if (diagnostics) {

@@ -39,6 +39,7 @@ void CLiveScene::CommitPlanets()
 {
     Planets.UpdateMaxAbsMass();
     StartPlanets = Planets;
+    Simulation.NonFinite.reset();
     PassDrawingSettingsToEngine();
     Simulation.UpdateAccelerations();
 }
@@ -48,6 +49,7 @@ void CLiveScene::RestoreStartState()
     Simulation.ElapsedTime = 0.0;
     Simulation.StepCount = 0;
     Planets = StartPlanets;
+    Simulation.NonFinite.reset();
     PassDrawingSettingsToEngine();
     Simulation.UpdateAccelerations();
 }
@@ -64,6 +66,8 @@ int CLiveScene::RunTickSteps(const std::function<bool()>& beforeStep)
             break;
         if (RunStep())
             ++steps;
+        if (Simulation.NonFinite)
+            break;
     }
     return steps;
 }
@@ -82,7 +86,7 @@ bool CLiveScene::StepLimitExceeded() const
 int CLiveScene::RunTick()
 {
     const int steps = RunTickSteps();
-    if (StepLimitExceeded())
+    if (StepLimitExceeded() && !Simulation.NonFinite)
         RestoreStartState();
     return steps;
 }

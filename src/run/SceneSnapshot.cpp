@@ -50,4 +50,5 @@ void CSceneSnapshot::Append(CSceneSnapshot& next)
     StepCount = next.StepCount;
     ElapsedTime = next.ElapsedTime;
     TickEnded = next.TickEnded;
+    NonFinite = std::move(next.NonFinite);
 }

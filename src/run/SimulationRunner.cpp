@@ -196,6 +196,7 @@ void CSimulationRunner::Publish(bool tickEnded)
     snapshot->ElapsedTime = Scene.Simulation.ElapsedTime;
     snapshot->Generation = SceneGeneration;
     snapshot->TickEnded = tickEnded;
+    snapshot->NonFinite = Scene.Simulation.NonFinite;
     Published = {SceneGeneration, Scene.Simulation.StepCount, planets.GetSize(), limit};
     // A whole snapshot stands on its own; a delta needs the one before it,
     // of the same generation then.

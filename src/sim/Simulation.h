@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sim/NonFiniteState.h"
 #include "sim/PairSums.h"
 #include "sim/Planet.h"
 #include "sim/SimulationSettings.h"
@@ -8,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class CWorkerPool;
@@ -37,6 +39,9 @@ public:
     std::size_t HistoryLimit = 0;
     std::int32_t StepCount = 0;
     double ElapsedTime = 0.0;
+    // Set by the step that left a number infinite or NaN; no step runs
+    // while it is set. The owner clears it when it replaces the planets.
+    std::optional<CNonFiniteState> NonFinite;
 
     CSimulation(CSimulationSettings& settings, CPlanetArray& planets);
     ~CSimulation();
@@ -48,7 +53,8 @@ public:
     void SetThreadCount(unsigned count);
     unsigned GetThreadCount() const;
 
-    // False when dt is (nearly) zero or not finite: nothing happens then.
+    // False when dt is (nearly) zero or not finite, or after a step that
+    // left a number non-finite: nothing happens then.
     bool Step(double dt);
     void UpdateAccelerations();
     std::vector<CVector3> ComputeAccelerations();

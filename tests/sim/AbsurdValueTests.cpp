@@ -54,7 +54,8 @@ TEST_P(AbsurdPlanetTest, StepsAndEstimatorsSurvive)
     Simulation.UpdateAccelerations();
     for (int i = 0; i < 20; ++i)
         Simulation.Step(0.01);
-    EXPECT_EQ(Simulation.StepCount, 20);
+    // A step that leaves a number infinite or NaN is the last one.
+    EXPECT_EQ(Simulation.StepCount, Simulation.NonFinite ? Simulation.NonFinite->StepCount : 20);
     EXPECT_GE(Planets.GetSize(), 1u);
     EXPECT_LE(Planets.GetSize(), 3u);
     EXPECT_TRUE(std::isfinite(Simulation.EstimateTimestep()));
@@ -105,7 +106,7 @@ TEST_F(SimulationTest, HugeTimestepAndExponentDoNotCrash)
     Planets.Add(MakePlanet("b", 1, 0, CVector3(0.5, 0, 0)));
     Simulation.Step(1e308);
     Simulation.Step(1e308);
-    EXPECT_EQ(Simulation.StepCount, 2);
+    EXPECT_EQ(Simulation.StepCount, Simulation.NonFinite ? Simulation.NonFinite->StepCount : 2);
 }
 
 } // namespace

@@ -152,3 +152,48 @@ TEST_F(AnimationTest, StopAndResetActWhileATickRuns)
 }
 
 } // namespace
+
+namespace {
+
+// The second planet drifts towards the largest double and overflows in the
+// tenth step.
+void RunawayPlanet(COrbivistaDoc& doc)
+{
+    doc.SimulationSettings.G = 0.0;
+    doc.SimulationSettings.Timestep = 1.0;
+    doc.SimulationSettings.AnimationSpeed = 4.0;
+    doc.Planets.Add(MakePlanet(CVector3(), 0.1, {1.0f, 1.0f, 1.0f, 1.0f}));
+    doc.Planets.Add(MakePlanet(CVector3(1.7e308, 0.0, 0.0), 0.1, {1.0f, 1.0f, 1.0f, 1.0f}, CVector3(1e306, 0.0, 0.0)));
+    doc.Planets[1].Name = "Secondary";
+}
+
+const QString RunawayStopped = "The simulation stopped at step 10: Secondary's position is no longer a finite "
+                               "number. Reset (R) to start again.";
+
+// The animation stops at the step that overflowed and says where; starting
+// again without a reset stops at once with the same words, and a reset
+// starts afresh.
+TEST_F(AnimationTest, StopsAtANonFiniteNumberAndSaysWhere)
+{
+    StartFrame(WriteSceneFile(ScenePath("runaway.ovs"), RunawayPlanet));
+    const auto stopped = [&] { return Frame().StoppedMessage() && Frame().StoppedMessage()->isVisible(); };
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        SCOPED_TRACE(attempt == 0 ? "first run" : "started again without a reset");
+        Frame().StartStopCommand()->trigger();
+        ASSERT_TRUE(QTest::qWaitFor(stopped, PatientWaitMs));
+        EXPECT_EQ(Frame().StoppedMessage()->text(), RunawayStopped);
+        EXPECT_FALSE(View().IsAnimating());
+        EXPECT_FALSE(Frame().StartStopCommand()->isChecked());
+        EXPECT_EQ(Scene().Simulation.StepCount, 10);
+        Frame().StoppedMessage()->close();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !Frame().StoppedMessage(); }, PatientWaitMs));
+    }
+
+    View().OnViewKey(true, Qt::Key_R);
+    EXPECT_EQ(Scene().Simulation.StepCount, 0);
+    EXPECT_FALSE(Scene().Simulation.NonFinite);
+    View().AnimationTick();
+    EXPECT_EQ(Scene().Simulation.StepCount, 4);
+}
+
+} // namespace
