@@ -116,13 +116,24 @@ void COrbivistaView::ShowNewestSnapshot()
     snapshot->ApplyTo(Scene.Planets);
     Scene.Simulation.StepCount = snapshot->StepCount;
     Scene.Simulation.ElapsedTime = snapshot->ElapsedTime;
-    // The timer keeps running, so the scene replays from its start state.
-    if (snapshot->TickEnded && Scene.StepLimitExceeded())
+    Scene.Simulation.NonFinite = snapshot->NonFinite;
+    // The timer keeps running, so the scene replays from its start state;
+    // a run that lost its numbers stops instead, for the user to see where.
+    if (snapshot->TickEnded && Scene.StepLimitExceeded() && !Scene.Simulation.NonFinite)
         ResetSimulation();
     PlanetEditorPage->RefreshLive();
     update();
+    if (snapshot->TickEnded && Scene.Simulation.NonFinite)
+        StopAtNonFiniteState(*Scene.Simulation.NonFinite);
     if (snapshot->TickEnded)
         emit Ticked();
+}
+
+void COrbivistaView::StopAtNonFiniteState(const CNonFiniteState& state)
+{
+    if (Animating)
+        ToggleAnimation();
+    emit SimulationStopped(QString::fromStdString(NonFiniteMessage(state)) + " Reset (R) to start again.");
 }
 
 void COrbivistaView::OnViewKey(bool keyDown, int key)

@@ -132,6 +132,7 @@ private:
     void SendSettingsToRunner();
     // The newest snapshot of the run becomes what the user sees.
     void ShowNewestSnapshot();
+    void StopAtNonFiniteState(const CNonFiniteState& state);
     void RefreshPages();
     void UpdateModified();
     void CompleteFirstShow();
@@ -158,4 +159,7 @@ signals:
     void Ticked();
     // The start state was committed or restored: a new run begins.
     void StartStateChanged();
+    // A step left a number non-finite: the animation stopped; the message
+    // says where and what to do.
+    void SimulationStopped(const QString& message);
 };
