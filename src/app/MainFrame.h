@@ -32,8 +32,7 @@ public:
     CMainFrame();
     ~CMainFrame() override;
 
-    COrbivistaDoc& Document() { return Doc; }
-    COrbivistaView* View() const { return MainView; }
+    COrbivistaView* SceneView() const { return MainView; }
     CAboutDlg& AboutBox() const { return *About; }
     CRecentFileList& RecentFiles() const { return *Recent; }
     QAction* ControlsCommand() const { return ControlsAction; }

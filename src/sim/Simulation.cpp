@@ -1,12 +1,11 @@
 #include "sim/Simulation.h"
 
+#include "sim/SinglePrecisionTwoPi.h"
 #include "sim/WorkerPool.h"
 
 #include <cmath>
 
 namespace {
-
-constexpr double TwoPiSingle = 6.2831854820251465;
 
 // Speed of a circular orbit at distance r around a planet of this mass. A
 // negative G x mass has no such orbit (the root would be NaN), and a result
@@ -175,7 +174,7 @@ double CSimulation::EstimateTimestep() const
         if (IsNearZero(v))
             continue;
         if (period == 0.0)
-            period = r / v * TwoPiSingle;
+            period = r / v * SinglePrecisionTwoPi;
     }
     return period * 0.01;
 }

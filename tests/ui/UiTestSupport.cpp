@@ -93,7 +93,7 @@ void CFrameTest::TearDown()
 void CFrameTest::StartFrame(const QString& scene)
 {
     MainFrame = std::make_unique<CMainFrame>();
-    App().MainView = MainFrame->View();
+    App().MainView = MainFrame->SceneView();
     if (scene.isEmpty())
         MainFrame->OnFileNew();
     else
@@ -110,7 +110,7 @@ void CFrameTest::CloseFrame()
 
 COrbivistaView& CFrameTest::View()
 {
-    return *MainFrame->View();
+    return *MainFrame->SceneView();
 }
 
 COrbivistaApp& CFrameTest::App()
