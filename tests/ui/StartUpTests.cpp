@@ -165,12 +165,12 @@ TEST_F(StartUpTest, TheAboutBoxAndTheCommandLineShowTheSameVersion)
     environment.remove("WAYLAND_DISPLAY");
     program.setProcessEnvironment(environment);
     program.start(ORBIVISTA_EXECUTABLE, {"--version"});
-    ASSERT_TRUE(program.waitForFinished(60000));
+    ASSERT_TRUE(program.waitForFinished(PatientWaitMs));
     EXPECT_EQ(program.exitCode(), 0);
     EXPECT_EQ(QString::fromUtf8(program.readAllStandardOutput()), QString("orbivista %1\n").arg(OrbivistaVersion));
 
     program.start(ORBIVISTA_EXECUTABLE, {"--help"});
-    ASSERT_TRUE(program.waitForFinished(60000));
+    ASSERT_TRUE(program.waitForFinished(PatientWaitMs));
     EXPECT_EQ(program.exitCode(), 0);
     const QString help = QString::fromUtf8(program.readAllStandardOutput());
     EXPECT_TRUE(help.startsWith("usage: orbivista [options] [scene.ovs]\n")) << help.toStdString();
