@@ -10,6 +10,13 @@
 #include <memory>
 
 class CAboutDlg;
+class CEnvironmentSettingsPage;
+class CFunControlsPage;
+class CPlanetEditorPage;
+class CRenderingSettingsPage;
+class CScalingControlsPage;
+class CSimulationSettingsPage;
+class CViewControlsPage;
 class CDiagnosticsPanel;
 class CFrameRecorder;
 class CMouseAndKeysDlg;
@@ -22,8 +29,20 @@ class QMessageBox;
 class QTimer;
 class QToolBar;
 
+// The seven pages of the controls window, which owns them as widgets.
+struct CControlsPages {
+    CPlanetEditorPage* PlanetEditorPage = nullptr;
+    CSimulationSettingsPage* SimulationPage = nullptr;
+    CScalingControlsPage* ScalingPage = nullptr;
+    CRenderingSettingsPage* DrawingPage = nullptr;
+    CEnvironmentSettingsPage* EnvironmentPage = nullptr;
+    CViewControlsPage* ViewPage = nullptr;
+    CFunControlsPage* FunPage = nullptr;
+};
+
 // The main window: menus, toolbar and status bar around the one view, the
-// document with its file commands, and the About box.
+// pages of its controls window, the document with its file commands, and the
+// About box.
 class CMainFrame : public QMainWindow
 {
     Q_OBJECT
@@ -33,6 +52,7 @@ public:
     ~CMainFrame() override;
 
     COrbivistaView* SceneView() const { return MainView; }
+    const CControlsPages& Pages() const { return ControlsPages; }
     CAboutDlg& AboutBox() const { return *About; }
     CRecentFileList& RecentFiles() const { return *Recent; }
     QAction* ControlsCommand() const { return ControlsAction; }
@@ -112,6 +132,8 @@ private:
     void ShowRecordingProgress(int frames);
     // Start/Stop and Reset in the View menu and on the toolbar (their own file).
     void CreateAnimationCommands();
+    // The pages over the view's records, refreshed on its signals (their own file).
+    void CreatePages();
     void ShowAnimationState(bool running);
     void ShowSimulationStopped(const QString& message);
     QAction* AddCommand(QMenu* menu, const QString& text, const QString& prompt);
@@ -127,6 +149,7 @@ private:
 
     COrbivistaDoc Doc;
     COrbivistaView* MainView;
+    CControlsPages ControlsPages;
     CAboutDlg* About;
     CMouseAndKeysDlg* MouseAndKeys;
     CRecentFileList* Recent = nullptr;

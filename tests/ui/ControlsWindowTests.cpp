@@ -204,8 +204,8 @@ TEST_F(ControlsWindowTest, HoldsTheSevenPagesAndSetsEachUpWhenItsTabIsFirstSelec
         titles << tabs->tabText(i);
     EXPECT_EQ(titles, QStringList({"Planets", "Simulation", "Drawing", "Scaling", "Environment", "Views", "Fun"}));
     EXPECT_EQ(tabs->currentIndex(), 0);
-    EXPECT_TRUE(View().PlanetEditorPage->Initialized);
-    EXPECT_FALSE(View().FunPage->Initialized);
+    EXPECT_TRUE(Pages().PlanetEditorPage->Initialized);
+    EXPECT_FALSE(Pages().FunPage->Initialized);
 
     auto* counting = new CCountingPage;
     counting->Owner = &View();
@@ -222,11 +222,11 @@ TEST_F(ControlsWindowTest, HoldsTheSevenPagesAndSetsEachUpWhenItsTabIsFirstSelec
     EXPECT_EQ(counting->Loads, 2);
 
     // Loading a scene refreshes the pages: the Fun page shows the new field of view.
-    tabs->setCurrentWidget(View().FunPage);
-    auto* fieldOfView = View().FunPage->findChild<QSlider*>();
+    tabs->setCurrentWidget(Pages().FunPage);
+    auto* fieldOfView = Pages().FunPage->findChild<QSlider*>();
     ASSERT_NE(fieldOfView, nullptr);
     View().Scene.FunSettings.FieldOfView = 100.0f;
-    View().FunPage->Refresh();
+    Pages().FunPage->Refresh();
     const int widened = fieldOfView->value();
     Frame().OnFileNew();
     EXPECT_NE(fieldOfView->value(), widened);

@@ -61,8 +61,8 @@ class CPagesTest : public CFrameTest
 protected:
     CLiveScene& Scene() { return View().Scene; }
     COrbivistaControls& Controls() { return View().Controls(); }
-    CPlanetEditorPage& PlanetsPage() { return *View().PlanetEditorPage; }
-    CSimulationSettingsPage& SimulationPage() { return *View().SimulationPage; }
+    CPlanetEditorPage& PlanetsPage() { return *Pages().PlanetEditorPage; }
+    CSimulationSettingsPage& SimulationPage() { return *Pages().SimulationPage; }
 
     // The frame with the scene (a new one without) and its controls window.
     void OpenControls(const QString& scene = QString())

@@ -149,7 +149,7 @@ TEST_F(PagesEndToEndTest, LookingAtAPlanetMovesTheCameraTargetThereInTheNextFram
         doc.Planets.Add(MakePlanet("Twin", 1.0, 0.1, CVector3(2.0, 0.0, 0.0)));
         doc.Planets.Add(MakePlanet("Twin", 1.0, 0.1, CVector3(0.0, 3.0, 0.0)));
     })));
-    CViewControlsPage& page = *View().ViewPage;
+    CViewControlsPage& page = *Pages().ViewPage;
     ASSERT_NO_FATAL_FAILURE(ShowPage(page));
     auto& lookAt = ByCaption<QComboBox>(page, "Look At Point");
     ASSERT_EQ(Entries(lookAt), (std::vector<QString>{"Origin (0,0,0)", "Mouse controlled", "Direction of motion",
@@ -171,7 +171,7 @@ TEST_F(PagesEndToEndTest, LookingAtAPlanetMovesTheCameraTargetThereInTheNextFram
 TEST_F(PagesEndToEndTest, TypedStarCountIsStoredAndRegeneratesTheStars)
 {
     ASSERT_NO_FATAL_FAILURE(OpenControls());
-    CEnvironmentSettingsPage& page = *View().EnvironmentPage;
+    CEnvironmentSettingsPage& page = *Pages().EnvironmentPage;
     ASSERT_NO_FATAL_FAILURE(ShowPage(page));
     View().RenderFrame();
     ASSERT_FALSE(View().EnvironmentRenderer.StarsDirty);
@@ -191,7 +191,7 @@ TEST_F(PagesEndToEndTest, FieldVisualizationChosenOnTheEnvironmentPageIsDrawnAnd
         MakeBareScene(doc);
         doc.Planets.Add(MakePlanet(CVector3(), 0.2, {1.0f, 1.0f, 1.0f, 1.0f}));
     })));
-    CEnvironmentSettingsPage& page = *View().EnvironmentPage;
+    CEnvironmentSettingsPage& page = *Pages().EnvironmentPage;
     ASSERT_NO_FATAL_FAILURE(ShowPage(page));
     const auto blueCount = [this] {
         const QImage frame = GrabFrame();

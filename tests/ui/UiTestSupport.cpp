@@ -113,6 +113,11 @@ COrbivistaView& CFrameTest::View()
     return *MainFrame->SceneView();
 }
 
+const CControlsPages& CFrameTest::Pages()
+{
+    return MainFrame->Pages();
+}
+
 COrbivistaApp& CFrameTest::App()
 {
     return *static_cast<COrbivistaApp*>(QApplication::instance());
