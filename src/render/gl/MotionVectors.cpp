@@ -28,18 +28,20 @@ void DrawVectorArrow(const CPlanet& planet, const CDrawingSettings& drawing, CAr
 using DrawnLengthFunction = double (CDrawingSettings::*)(double) const;
 
 void DrawMotionVector(const CPlanet& planet, const CDrawingSettings& drawing, CArrowMeshes& arrows,
-                      const CVector3& vector, const CMaterial& standardColor, DrawnLengthFunction drawnLength)
+                      const CVector3& vector, const CMaterial& standardColor, DrawnLengthFunction drawnLength,
+                      double scale)
 {
     ApplyMaterial(drawing.UseStandardVectorColors ? standardColor : planet.Color);
     const double magnitude = vector.Length();
     if (!(magnitude >= MinVectorLength)) // NaN too
         return;
-    DrawVectorArrow(planet, drawing, arrows, vector, (drawing.*drawnLength)(magnitude));
+    DrawVectorArrow(planet, drawing, arrows, vector, scale * (drawing.*drawnLength)(magnitude));
 }
 
 } // namespace
 
-void DrawMotionVectors(const CPlanet& planet, const CDrawingSettings& drawing, CArrowMeshes& arrows)
+void DrawMotionVectors(const CPlanet& planet, const CDrawingSettings& drawing, const CArrowScales& scales,
+                       CArrowMeshes& arrows)
 {
     if (!drawing.VectorsDisplayVelocity && !drawing.VectorsDisplayAcceleration)
         return;
@@ -48,9 +50,9 @@ void DrawMotionVectors(const CPlanet& planet, const CDrawingSettings& drawing, C
     const CMeshDrawing meshDrawing;
     if (drawing.VectorsDisplayVelocity)
         DrawMotionVector(planet, drawing, arrows, planet.Velocity, VelocityVectorColor,
-                         &CDrawingSettings::GetVelocityVectorLength);
+                         &CDrawingSettings::GetVelocityVectorLength, scales.Velocity);
     if (drawing.VectorsDisplayAcceleration)
         DrawMotionVector(planet, drawing, arrows, planet.Acceleration, AccelerationVectorColor,
-                         &CDrawingSettings::GetAccelerationVectorLength);
+                         &CDrawingSettings::GetAccelerationVectorLength, scales.Acceleration);
     glPopAttrib();
 }

@@ -130,6 +130,9 @@ void DrawPlanets(const CPlanetArray& planets, const CDrawingSettings& drawing, c
     glLightfv(GL_LIGHT5, GL_DIFFUSE, EyeLightDiffuse);
     SetPositionalLight(GL_LIGHT5, eyePoint);
     glEnable(GL_LIGHT5);
+    const CArrowScales arrowScales = drawing.VectorsDisplayVelocity || drawing.VectorsDisplayAcceleration
+                                         ? ReadableArrowScales(planets, drawing)
+                                         : CArrowScales();
     {
         const CMeshDrawing meshDrawing;
         for (std::size_t i = 0; i < planets.GetSize(); ++i) {
@@ -138,7 +141,7 @@ void DrawPlanets(const CPlanetArray& planets, const CDrawingSettings& drawing, c
             if (planets[i].LightSource)
                 DrawPlanet(planets[i], drawing, IsSelectedPlanet(drawing, i), cache.PlanetMeshes, screen);
             if (!planets[i].Locked)
-                DrawMotionVectors(planets[i], drawing, cache.Arrows);
+                DrawMotionVectors(planets[i], drawing, arrowScales, cache.Arrows);
         }
     }
     glPopAttrib();
