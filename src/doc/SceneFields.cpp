@@ -47,6 +47,7 @@ std::vector<CKeyedField> DrawingFields(CDrawingSettings& s)
         {"TrailFade", &s.TrailFade},
         {"TrailNumPointsToSkip", &s.TrailNumPointsToSkip},
         {"LightingAmbient", &s.LightingAmbient},
+        {"ShowNames", &s.ShowNames, false},
     };
 }
 

@@ -19,9 +19,14 @@ struct CKeyedField
 {
     const char* Key;
     FieldRef Field;
+    // Keys added after the first scenes were written are written only when
+    // their value differs from the default, so that older scenes are written
+    // as they always were.
+    bool WrittenWhenDefault = true;
 };
 
 // Each list is in the order the writer writes the keys.
+// A default-constructed record gives the defaults the writer compares with.
 std::vector<CKeyedField> SimulationFields(CSimulationSettings& s);
 std::vector<CKeyedField> DrawingFields(CDrawingSettings& s);
 std::vector<CKeyedField> EnvironmentFields(CEnvironmentSettings& s);

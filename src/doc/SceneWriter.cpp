@@ -22,11 +22,16 @@ void WriteKeyLine(std::string& out, std::string_view key, std::string_view value
     WriteLine(out, value);
 }
 
-void WriteSection(std::string& out, std::string_view header, const std::vector<CKeyedField>& fields)
+// `defaults` are the same fields of a record that holds the defaults.
+void WriteSection(std::string& out, std::string_view header, const std::vector<CKeyedField>& fields,
+                  const std::vector<CKeyedField>& defaults)
 {
     WriteLine(out, header);
-    for (const CKeyedField& field : fields)
-        WriteKeyLine(out, field.Key, FormatField(field.Field));
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const std::string value = FormatField(fields[i].Field);
+        if (fields[i].WrittenWhenDefault || value != FormatField(defaults[i].Field))
+            WriteKeyLine(out, fields[i].Key, value);
+    }
     WriteLine(out, "");
 }
 
@@ -58,14 +63,20 @@ std::string FormatRecordsAndPlanets(CSimulationSettings simulation, CDrawingSett
                                     CEnvironmentSettings environment, CViewSettings view, CFunSettings fun,
                                     const CPlanetArray& planets)
 {
+    CSimulationSettings defaultSimulation;
+    CDrawingSettings defaultDrawing;
+    CEnvironmentSettings defaultEnvironment;
+    CSolarPlane defaultPlane;
+    CViewSettings defaultView;
+    CFunSettings defaultFun;
     std::string out;
-    WriteSection(out, "Simulation Settings", SimulationFields(simulation));
-    WriteSection(out, "Drawing Settings", DrawingFields(drawing));
-    WriteSection(out, "Environment Settings", EnvironmentFields(environment));
+    WriteSection(out, "Simulation Settings", SimulationFields(simulation), SimulationFields(defaultSimulation));
+    WriteSection(out, "Drawing Settings", DrawingFields(drawing), DrawingFields(defaultDrawing));
+    WriteSection(out, "Environment Settings", EnvironmentFields(environment), EnvironmentFields(defaultEnvironment));
     for (CSolarPlane& plane : environment.SolarPlanes)
-        WriteSection(out, "Solar Plane", SolarPlaneFields(plane));
-    WriteSection(out, "View Controls", ViewFields(view));
-    WriteSection(out, "Fun Controls", FunFields(fun));
+        WriteSection(out, "Solar Plane", SolarPlaneFields(plane), SolarPlaneFields(defaultPlane));
+    WriteSection(out, "View Controls", ViewFields(view), ViewFields(defaultView));
+    WriteSection(out, "Fun Controls", FunFields(fun), FunFields(defaultFun));
     WritePlanets(out, planets);
     return out;
 }
