@@ -121,3 +121,27 @@ std::vector<CLabelAnchor> NameLabelAnchors(const CPlanetArray& planets, const CD
     });
     return anchors;
 }
+
+std::string Latin1Text(std::string_view utf8)
+{
+    std::string text;
+    text.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto lead = static_cast<unsigned char>(utf8[i]);
+        if (lead < 0x80) {
+            text += static_cast<char>(lead);
+            ++i;
+            continue;
+        }
+        // The length of the sequence, from its lead byte; the rest continue it.
+        const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+        unsigned code = lead & (0x7Fu >> length);
+        std::size_t read = 1;
+        while (read < length && i + read < utf8.size() && (static_cast<unsigned char>(utf8[i + read]) & 0xC0) == 0x80)
+            code = (code << 6) | (static_cast<unsigned char>(utf8[i + read++]) & 0x3F);
+        const bool whole = length > 1 && read == length;
+        text += whole && code >= 0xA0 && code <= 0xFF ? static_cast<char>(code) : '?';
+        i += read;
+    }
+    return text;
+}

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Where the names of "Show Names" go: beside each planet on the screen, never
@@ -37,6 +38,10 @@ struct CPlacedLabel {
 // free place is left out. Anchors come in order of priority.
 std::vector<CPlacedLabel> PlaceNameLabels(const std::vector<CLabelAnchor>& anchors, int width, int height,
                                           double gap);
+
+// The name as the bitmap fonts hold it: Latin-1, one byte a character; a
+// character beyond Latin-1, or a byte that is no UTF-8, becomes '?'.
+std::string Latin1Text(std::string_view utf8);
 
 // The planets the frame shows, with a centre inside the view, in order of
 // priority: the selected planet, then the larger on the screen first, then

@@ -4,6 +4,7 @@
 #include "render/geometry/ContextFormat.h"
 #include "render/geometry/PixelSize.h"
 #include "render/geometry/Projection.h"
+#include "render/geometry/ViewProjection.h"
 #include "render/gl/ApplyCamera.h"
 #include "render/gl/EnvironmentRenderer.h"
 #include "render/gl/FrameGuard.h"
@@ -92,6 +93,10 @@ void RenderScene(CFrameInputs& frame)
     DrawPlanets(scene.Planets, scene.DrawingSettings, scene.ViewSettings, camera.EyePoint, frame.Cache, pixelRatio);
 
     SetupOverlayProjection(frame.Width, frame.Height);
+    if (frame.Environment && scene.DrawingSettings.ShowNames)
+        if (const auto view = CViewProjection::Make({camera.EyePoint, camera.LookAtPoint},
+                                                    scene.FunSettings.FieldOfView, frame.Width, frame.Height))
+            frame.Environment->DrawPlanetNames(scene.Planets, scene.DrawingSettings, scene.ViewSettings, *view);
     if (frame.Environment)
         frame.Environment->DrawStatus(frame.Width, frame.Height);
 

@@ -97,4 +97,13 @@ TEST(NameLabels, AnchorsAreTheShownPlanetsSelectedFirstThenTheLarger)
     EXPECT_NEAR(0.5 * view.PixelsPerUnit(10.0), anchors[1].Radius, 1e-9);
 }
 
+TEST(NameLabels, NamesInTheFontsLatin1)
+{
+    EXPECT_EQ("Earth", Latin1Text("Earth"));
+    EXPECT_EQ("Europa \xE9t\xE9", Latin1Text("Europa \xC3\xA9t\xC3\xA9"));
+    EXPECT_EQ("? Aldebaran ?", Latin1Text("\xCE\xB1 Aldebaran \xF0\x9F\x8C\x8D"));
+    EXPECT_EQ("broken ?", Latin1Text("broken \xC3"));
+    EXPECT_EQ("?x", Latin1Text("\xA9x"));
+}
+
 } // namespace
