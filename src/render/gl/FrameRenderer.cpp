@@ -9,6 +9,7 @@
 #include "render/gl/EnvironmentRenderer.h"
 #include "render/gl/FrameGuard.h"
 #include "render/gl/PlanetPass.h"
+#include "render/gl/ThrowPreview.h"
 
 #include <GL/gl.h>
 #include <GL/glu.h>
@@ -91,6 +92,8 @@ void RenderScene(CFrameInputs& frame)
     }
 
     DrawPlanets(scene.Planets, scene.DrawingSettings, scene.ViewSettings, camera.EyePoint, frame.Cache, pixelRatio);
+    if (frame.Throw)
+        DrawThrowPreview(*frame.Throw, scene.Planets, scene.DrawingSettings, camera.EyePoint, frame.Cache, pixelRatio);
 
     SetupOverlayProjection(frame.Width, frame.Height);
     if (frame.Environment && scene.DrawingSettings.ShowNames)

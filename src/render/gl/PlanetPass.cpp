@@ -50,6 +50,8 @@ void DrawRings(const CPlanetMeshes::CChoice& rings, const CVector3& orientation)
     glPopAttrib();
 }
 
+} // namespace
+
 CScreenScale CurrentScreenScale()
 {
     std::array<double, 16> modelView{};
@@ -60,8 +62,6 @@ CScreenScale CurrentScreenScale()
     glGetIntegerv(GL_VIEWPORT, viewport);
     return CScreenScale(modelView, projection, viewport[3]);
 }
-
-} // namespace
 
 int SetupPlanetLights(const CPlanetArray& planets, const CDrawingSettings& drawing)
 {
