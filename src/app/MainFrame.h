@@ -15,6 +15,7 @@ class CMouseAndKeysDlg;
 class COrbivistaView;
 class CRecentFileList;
 class CRecoveryFile;
+class CThrowToolPanel;
 class QLabel;
 class QMenu;
 class QTimer;
@@ -39,6 +40,8 @@ public:
     QAction* StartStopCommand() const { return StartStopAction; }
     QAction* ResetCommand() const { return ResetAction; }
     QAction* MouseAndKeysCommand() const { return MouseAndKeysAction; }
+    QAction* ThrowCommand() const { return ThrowAction; }
+    CThrowToolPanel& ThrowToolPanel() const { return *ThrowPanel; }
     CMouseAndKeysDlg& MouseAndKeysHelp() const { return *MouseAndKeys; }
     // The open scene file; empty for a new scene.
     const QString& PathName() const { return Path; }
@@ -108,6 +111,8 @@ private:
     void ShowRecordingProgress(int frames);
     // Start/Stop and Reset in the View menu and on the toolbar (their own file).
     void CreateAnimationCommands();
+    // Throw Planet in the Edit menu and on the toolbar, and its panel (their own file).
+    void CreateThrowCommand(QMenu* edit);
     void ShowAnimationState(bool running);
     QAction* AddCommand(QMenu* menu, const QString& text, const QString& prompt);
     void OpenRecentFile(const QString& path);
@@ -125,6 +130,7 @@ private:
     CAboutDlg* About;
     CMouseAndKeysDlg* MouseAndKeys;
     CRecentFileList* Recent = nullptr;
+    QMenu* EditMenu = nullptr;
     QMenu* ViewMenu = nullptr;
     QToolBar* ToolBar = nullptr;
     QString Path;
@@ -144,4 +150,6 @@ private:
     QAction* StartStopAction = nullptr;
     QAction* ResetAction = nullptr;
     QAction* MouseAndKeysAction = nullptr;
+    QAction* ThrowAction = nullptr;
+    CThrowToolPanel* ThrowPanel = nullptr;
 };
