@@ -102,10 +102,16 @@ void CPathPredictor::RunRequest(CPathRequest& request, std::uint64_t number)
     path.Request = number;
     path.StepsPerPoint = request.Steps / MaxPoints + 1;
     const std::size_t planetCount = Scene.Planets.GetSize();
-    if (request.Tracked >= planetCount)
+    if (request.Tracked >= planetCount || (request.Frame && *request.Frame >= planetCount))
         return;
+    // Where the tracked planet is, seen from the frame's planet where it started.
+    const CVector3 frameStart = request.Frame ? Scene.Planets[*request.Frame].GetPosition() : CVector3();
+    const auto position = [&] {
+        const CVector3 tracked = Scene.Planets[request.Tracked].GetPosition();
+        return request.Frame ? tracked - (Scene.Planets[*request.Frame].GetPosition() - frameStart) : tracked;
+    };
     path.Points.reserve(request.Steps / path.StepsPerPoint + 2);
-    path.Points.push_back(Scene.Planets[request.Tracked].GetPosition());
+    path.Points.push_back(position());
 
     auto published = std::chrono::steady_clock::now();
     for (std::size_t step = 1; step <= request.Steps; ++step) {
@@ -116,7 +122,7 @@ void CPathPredictor::RunRequest(CPathRequest& request, std::uint64_t number)
         if (Scene.Planets.GetSize() != planetCount)
             break;
         if (step % path.StepsPerPoint == 0 || step == request.Steps)
-            path.Points.push_back(Scene.Planets[request.Tracked].GetPosition());
+            path.Points.push_back(position());
         const auto now = std::chrono::steady_clock::now();
         if (now - published >= PublishInterval) {
             Publish(path);

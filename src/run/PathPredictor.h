@@ -17,12 +17,15 @@
 
 // What to predict: a scene of its own (records and planets, the new planet
 // among them), the planet whose path is wanted and how many time steps ahead.
+// A camera that follows a planet shows the path as seen from that planet: the
+// path is then given in the frame that moves with planet Frame.
 struct CPathRequest {
     CSimulationSettings Simulation;
     CDrawingSettings Drawing;
     CPlanetArray Planets;
     std::size_t Tracked = 0;
     std::size_t Steps = 0;
+    std::optional<std::size_t> Frame;
 };
 
 // The path of the tracked planet as the engine computes it: its position at

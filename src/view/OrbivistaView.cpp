@@ -46,8 +46,6 @@ COrbivistaView::COrbivistaView(COrbivistaDoc& document, QWidget* parent)
     connect(this, &COrbivistaView::StartStateChanged, Thrower, &CThrowTool::Cancel);
     connect(Thrower, &CThrowTool::StateChanged, this, &COrbivistaView::ShowThrowCursor);
     connect(Thrower, &CThrowTool::ActiveChanged, this, &COrbivistaView::ShowThrowCursor);
-    connect(this, &COrbivistaView::AnimationToggled, this, &COrbivistaView::ShowThrowCursor);
-    connect(this, &COrbivistaView::StartStateChanged, this, &COrbivistaView::ShowThrowCursor);
 }
 
 COrbivistaView::~COrbivistaView()

@@ -109,15 +109,22 @@ void COrbivistaView::mouseMoveEvent(QMouseEvent* event)
         RedrawView();
 }
 
-// Qt sends press, release, double click, release: the first click has
-// selected the planet already; the double click turns the camera to it and
-// is otherwise a press.
+// Qt sends press, release, double click, release: the double click selects
+// the planet (the first click has done so already, as a rule) and turns the
+// camera to it, which moves the picture under the mouse, so its release
+// picks nothing; it is otherwise a press of the camera.
 void COrbivistaView::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton && !Thrower->IsActive())
-        if (const std::optional<std::size_t> planet = PlanetAt(event->position()))
-            LookAtPlanet(*planet);
-    mousePressEvent(event);
+    if (event->button() != Qt::LeftButton || Thrower->IsActive()) {
+        mousePressEvent(event);
+        return;
+    }
+    if (const std::optional<std::size_t> planet = PlanetAt(event->position())) {
+        SelectPickedPlanet(*planet);
+        LookAtPlanet(*planet);
+    }
+    const QPoint point = event->position().toPoint();
+    CameraMouseDown(Camera, true, point.x(), point.y());
 }
 
 void COrbivistaView::wheelEvent(QWheelEvent* event)

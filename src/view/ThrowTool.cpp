@@ -2,6 +2,7 @@
 
 #include "pages/PlanetEditorPage.h"
 #include "pages/ViewControlsPage.h"
+#include "render/geometry/CameraPose.h"
 #include "view/OrbivistaView.h"
 
 #include <QMetaObject>
@@ -45,6 +46,10 @@ CThrowTool::CThrowTool(COrbivistaView& view)
           QMetaObject::invokeMethod(&View, [this] { View.update(); }, Qt::QueuedConnection);
       })
 {
+    // Whether a planet can be thrown follows the animation and the start state.
+    connect(&View, &COrbivistaView::AnimationToggled, this, &CThrowTool::StateChanged);
+    connect(&View, &COrbivistaView::StartStateChanged, this, &CThrowTool::StateChanged);
+    connect(&View, &COrbivistaView::Ticked, this, &CThrowTool::StateChanged);
 }
 
 void CThrowTool::SetActive(bool active)
@@ -68,7 +73,7 @@ void CThrowTool::ChooseDefaults()
     NextPlanet.Mass = DefaultThrowMass(scene.StartPlanets);
     NextPlanet.Radius = DefaultThrowRadius(scene.StartPlanets, fallbackRadius);
     NextPlanet.Color = UnusedPlanetColor(scene.StartPlanets);
-    emit StateChanged();
+    emit PlanetChanged();
 }
 
 QString CThrowTool::Obstacle() const
@@ -85,7 +90,21 @@ QString CThrowTool::Hint() const
     const QString obstacle = Obstacle();
     if (!obstacle.isEmpty())
         return obstacle;
-    return "Press where the planet starts, drag to give it its speed, release to throw it; Esc cancels.";
+    if (!Throwing)
+        return "Press where the planet starts, drag to give it its speed, release to throw it; Esc cancels.";
+    if (!(Frame.ReferenceSpeed > 0.0))
+        return "Release to throw the planet, Esc cancels.";
+    // How the aim compares with a circular orbit, which a drag of the
+    // reference length across the line to the central planet gives.
+    const double ratio = (Aimed.Planet.Velocity - Frame.CentralVelocity).Length() / Frame.ReferenceSpeed;
+    const QString speed = QString::number(ratio, 'f', 2);
+    if (!Frame.Central)
+        return QString("Speed %1 (of a drag of %2 pixels); release to throw, Esc cancels.")
+            .arg(speed)
+            .arg(ReferenceDragPixels);
+    const QString central = QString::fromStdString(View.Scene.Planets[*Frame.Central].Name);
+    return QString("Speed %1 times that of a circular orbit around %2; release to throw, Esc cancels.")
+        .arg(speed, central);
 }
 
 bool CThrowTool::Press(const QPointF& point, Qt::MouseButton button)
@@ -148,6 +167,7 @@ void CThrowTool::Cancel()
     Throwing = false;
     Predictor.Cancel();
     View.update();
+    emit StateChanged();
 }
 
 void CThrowTool::Aim(const QPointF& point)
@@ -159,6 +179,7 @@ void CThrowTool::Aim(const QPointF& point)
     Aimed.Path.clear();
     PredictPath();
     View.update();
+    emit StateChanged();
 }
 
 void CThrowTool::PredictPath()
@@ -170,6 +191,8 @@ void CThrowTool::PredictPath()
     request.Planets = WithoutTrails(scene.Planets);
     request.Planets.Add(Aimed.Planet);
     request.Tracked = request.Planets.GetSize() - 1;
+    // As the camera will show it when it follows a planet.
+    request.Frame = FollowedPlanet(scene.ViewSettings, scene.Planets.GetSize());
     const double span = PredictionSpan(scene.Planets, scene.SimulationSettings, Aimed.Planet, Frame);
     request.Steps = PredictionSteps(span, scene.SimulationSettings.Timestep, request.Planets.GetSize());
     Predictor.Predict(std::move(request));
@@ -192,5 +215,5 @@ void CThrowTool::Throw()
     View.AddThrownPlanet(planet);
     // The next one in another colour.
     NextPlanet.Color = UnusedPlanetColor(View.Scene.StartPlanets);
-    emit StateChanged();
+    emit PlanetChanged();
 }

@@ -65,8 +65,10 @@ public:
 
 signals:
     void ActiveChanged(bool active);
-    // The hint or the defaults changed.
+    // Whether a planet can be thrown now may have changed.
     void StateChanged();
+    // NextPlanet changed.
+    void PlanetChanged();
 
 private:
     void Aim(const QPointF& point);

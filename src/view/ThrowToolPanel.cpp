@@ -48,10 +48,12 @@ CThrowToolPanel::CThrowToolPanel(CThrowTool& tool, QWidget* parent)
     connect(Mass, &QLineEdit::textEdited, this, [this] { ReadField(Mass, Tool.NextPlanet.Mass, "mass"); });
     connect(Radius, &QLineEdit::textEdited, this, [this] { ReadField(Radius, Tool.NextPlanet.Radius, "radius"); });
     connect(Colour, &QToolButton::clicked, this, &CThrowToolPanel::ChooseColour);
-    connect(&Tool, &CThrowTool::StateChanged, this, &CThrowToolPanel::ShowTool);
+    connect(&Tool, &CThrowTool::StateChanged, this, &CThrowToolPanel::ShowHint);
+    connect(&Tool, &CThrowTool::PlanetChanged, this, &CThrowToolPanel::ShowPlanet);
     connect(&Tool, &CThrowTool::ActiveChanged, this, &QWidget::setVisible);
     setVisible(Tool.IsActive());
-    ShowTool();
+    ShowPlanet();
+    ShowHint();
 }
 
 QString CThrowToolPanel::HintText() const
@@ -59,9 +61,8 @@ QString CThrowToolPanel::HintText() const
     return Hint->text();
 }
 
-void CThrowToolPanel::ShowTool()
+void CThrowToolPanel::ShowHint()
 {
-    ShowPlanet();
     Hint->setText(FieldProblem.isEmpty() ? Tool.Hint() : FieldProblem);
 }
 
@@ -86,7 +87,7 @@ void CThrowToolPanel::ReadField(QLineEdit* edit, double& value, const char* name
     } else {
         FieldProblem = QString("The %1 is no number of zero or more: the last one that was is used.").arg(name);
     }
-    Hint->setText(FieldProblem.isEmpty() ? Tool.Hint() : FieldProblem);
+    ShowHint();
 }
 
 void CThrowToolPanel::ChooseColour()

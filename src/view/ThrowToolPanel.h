@@ -23,7 +23,7 @@ public:
     QString HintText() const;
 
 private:
-    void ShowTool();
+    void ShowHint();
     void ShowPlanet();
     void ReadField(QLineEdit* edit, double& value, const char* name);
     void ChooseColour();

@@ -24,7 +24,8 @@ CPathRequest ThreeBodies(std::size_t steps)
 }
 
 // The same scene stepped in place, the probe's position noted as the path
-// notes it: at the start, after every k-th step and after the last.
+// notes it: at the start, after every k-th step and after the last; in the
+// frame of a planet, less the distance that planet has moved.
 std::vector<CVector3> PlainRun(const CPathRequest& request, std::size_t stepsPerPoint)
 {
     CLiveScene scene;
@@ -32,11 +33,15 @@ std::vector<CVector3> PlainRun(const CPathRequest& request, std::size_t stepsPer
     scene.DrawingSettings = request.Drawing;
     scene.Planets = request.Planets;
     scene.CommitPlanets();
+    const auto moved = [&] {
+        return request.Frame ? scene.Planets[*request.Frame].GetPosition() - request.Planets[*request.Frame].GetPosition()
+                             : CVector3();
+    };
     std::vector<CVector3> points{scene.Planets[request.Tracked].GetPosition()};
     for (std::size_t step = 1; step <= request.Steps; ++step) {
         scene.RunStep();
         if (step % stepsPerPoint == 0 || step == request.Steps)
-            points.push_back(scene.Planets[request.Tracked].GetPosition());
+            points.push_back(scene.Planets[request.Tracked].GetPosition() - moved());
     }
     return points;
 }
@@ -47,7 +52,10 @@ TEST(PathPredictor, PathIsThatOfAPlainRunOfTheSameScene)
     CPathPredictor predictor([&] { ++ready; });
     for (const std::size_t steps : {std::size_t{700}, 2 * CPathPredictor::MaxPoints + 7}) {
         SCOPED_TRACE(steps);
-        const CPathRequest request = ThreeBodies(steps);
+        CPathRequest request = ThreeBodies(steps);
+        // As a camera that follows the planet shows the path.
+        if (steps == 700)
+            request.Frame = 1;
         const std::uint64_t number = predictor.Predict(request);
         predictor.WaitUntilIdle();
         const std::optional<CPredictedPath> path = predictor.TakePath();

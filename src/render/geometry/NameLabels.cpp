@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <unordered_map>
 
 namespace {
@@ -108,7 +109,13 @@ std::vector<CLabelAnchor> NameLabelAnchors(const CPlanetArray& planets, const CD
         if (!centre || centre->X < 0.0 || centre->Y < 0.0 || centre->X > projection.Width() ||
             centre->Y > projection.Height())
             continue;
-        const double radius = std::min(sphere.Radius * projection.PixelsPerUnit(centre->Depth),
+        // The outline of a sphere seen from near by reaches out farther than
+        // its radius at its centre's depth.
+        const double distance = (sphere.Centre - projection.Eye()).Length();
+        const double apparent = distance > sphere.Radius
+                                    ? sphere.Radius * centre->Depth / std::sqrt(distance * distance - sphere.Radius * sphere.Radius)
+                                    : std::numeric_limits<double>::infinity();
+        const double radius = std::min(apparent * projection.PixelsPerUnit(centre->Depth),
                                        static_cast<double>(projection.Width() + projection.Height()));
         anchors.push_back({sphere.Index, centre->X, centre->Y, radius, textWidth(planets[sphere.Index].Name),
                            textHeight});

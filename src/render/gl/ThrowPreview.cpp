@@ -16,6 +16,8 @@ namespace {
 constexpr GLfloat EyeLightDiffuse[] = {0.5f, 0.5f, 0.5f, 1.0f};
 constexpr double PathWidth = 2.0; // screen pixels
 constexpr GLushort DotPattern = 0x3333;
+// The velocity arrows' needle, made this much stouter: the aim is read off it.
+constexpr double ArrowStoutness = 2.5;
 
 void DrawNewPlanet(const CThrowPreview& preview, const CPlanetArray& planets, const CDrawingSettings& drawing,
                    CRenderCache& cache)
@@ -55,8 +57,8 @@ void DrawDragArrow(const CThrowPreview& preview, const CDrawingSettings& drawing
     ApplyMaterial(VelocityVectorColor);
     glPushMatrix();
     glTranslated(start.x, start.y, start.z);
-    glScaled(length, length, length);
     AlignZToVector(drag);
+    glScaled(ArrowStoutness * length, ArrowStoutness * length, length);
     {
         const CMeshDrawing meshDrawing;
         DrawArrow(arrows, false);

@@ -94,7 +94,8 @@ TEST(NameLabels, AnchorsAreTheShownPlanetsSelectedFirstThenTheLarger)
     EXPECT_DOUBLE_EQ(12.0, anchors[1].Height);
     const CScreenPoint large = *view.Project({1.0, 0.0, 0.0});
     EXPECT_DOUBLE_EQ(large.X, anchors[1].X);
-    EXPECT_NEAR(0.5 * view.PixelsPerUnit(10.0), anchors[1].Radius, 1e-9);
+    // The outline of the sphere, seen from the eye sqrt(101) away.
+    EXPECT_NEAR(0.5 / std::sqrt(101.0 - 0.25) * view.PixelsPerUnit(1.0), anchors[1].Radius, 1e-9);
 }
 
 TEST(NameLabels, NamesInTheFontsLatin1)
