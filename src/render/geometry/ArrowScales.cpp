@@ -40,11 +40,11 @@ double TypicalArrow(const CPlanetArray& planets, const Length& length)
     return Median(lengths);
 }
 
-double ScaleInto(double typical, double low, double high)
+CArrowScale ScaleInto(double typical, double low, double high, double userFactor)
 {
     if (!(typical > 0.0) || !std::isfinite(typical))
-        return 1.0;
-    return std::clamp(typical, low, high) / typical;
+        return CArrowScale();
+    return CArrowScale{std::clamp(typical, low, high) / typical, high * std::fabs(userFactor)};
 }
 
 std::optional<double> ArrowLength(const CVector3& vector, double (*drawn)(const CDrawingSettings&, double),
@@ -57,6 +57,16 @@ std::optional<double> ArrowLength(const CVector3& vector, double (*drawn)(const 
 }
 
 } // namespace
+
+double CArrowScales::Width(const CVector3& base, double length, double headWidth) const
+{
+    if (!Screen)
+        return length;
+    const double pixelsPerUnit = Screen->PixelsPerUnit(base);
+    if (!(pixelsPerUnit > 0.0) || !(headWidth > 0.0))
+        return length;
+    return std::max(length, MinHeadPixels / (pixelsPerUnit * headWidth));
+}
 
 double TypicalSpacing(const CPlanetArray& planets, double distanceScale)
 {
@@ -100,7 +110,7 @@ CArrowScales ReadableArrowScales(const CPlanetArray& planets, const CDrawingSett
                                [](const CDrawingSettings& d, double v) { return d.GetVelocityVectorLength(v); },
                                unitFactors);
         });
-        scales.Velocity = ScaleInto(typical, low, high);
+        scales.Velocity = ScaleInto(typical, low, high, drawing.VelocityScalingFactor);
     }
     if (drawing.VectorsDisplayAcceleration) {
         const double typical = TypicalArrow(planets, [&](const CPlanet& planet) {
@@ -108,7 +118,7 @@ CArrowScales ReadableArrowScales(const CPlanetArray& planets, const CDrawingSett
                                [](const CDrawingSettings& d, double a) { return d.GetAccelerationVectorLength(a); },
                                unitFactors);
         });
-        scales.Acceleration = ScaleInto(typical, low, high);
+        scales.Acceleration = ScaleInto(typical, low, high, drawing.AccelerationScalingFactor);
     }
     return scales;
 }

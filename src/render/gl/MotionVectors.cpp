@@ -12,15 +12,17 @@ namespace {
 
 constexpr double MinVectorLength = 1e-13;
 
-// An arrow from the planet along `vector`, `drawnLength` long in drawing units.
+// An arrow from the planet along `vector`, `drawnLength` long in drawing
+// units, widened where the scales say.
 void DrawVectorArrow(const CPlanet& planet, const CDrawingSettings& drawing, CArrowMeshes& arrows,
-                     const CVector3& vector, double drawnLength)
+                     const CVector3& vector, double drawnLength, const CArrowScales& scales)
 {
     glPushMatrix();
     const CVector3 position = drawing.GetDistanceScale() * planet.GetPosition();
     glTranslated(position.x, position.y, position.z);
-    glScaled(drawnLength, drawnLength, drawnLength);
     AlignZToVector(vector);
+    const double width = scales.Width(position, drawnLength, ArrowHeadWidth);
+    glScaled(width, width, drawnLength);
     DrawArrow(arrows, drawing.WireframeMode);
     glPopMatrix();
 }
@@ -29,13 +31,13 @@ using DrawnLengthFunction = double (CDrawingSettings::*)(double) const;
 
 void DrawMotionVector(const CPlanet& planet, const CDrawingSettings& drawing, CArrowMeshes& arrows,
                       const CVector3& vector, const CMaterial& standardColor, DrawnLengthFunction drawnLength,
-                      double scale)
+                      const CArrowScales& scales, const CArrowScale& scale)
 {
     ApplyMaterial(drawing.UseStandardVectorColors ? standardColor : planet.Color);
     const double magnitude = vector.Length();
     if (!(magnitude >= MinVectorLength)) // NaN too
         return;
-    DrawVectorArrow(planet, drawing, arrows, vector, scale * (drawing.*drawnLength)(magnitude));
+    DrawVectorArrow(planet, drawing, arrows, vector, scale.Apply((drawing.*drawnLength)(magnitude)), scales);
 }
 
 } // namespace
@@ -50,9 +52,9 @@ void DrawMotionVectors(const CPlanet& planet, const CDrawingSettings& drawing, c
     const CMeshDrawing meshDrawing;
     if (drawing.VectorsDisplayVelocity)
         DrawMotionVector(planet, drawing, arrows, planet.Velocity, VelocityVectorColor,
-                         &CDrawingSettings::GetVelocityVectorLength, scales.Velocity);
+                         &CDrawingSettings::GetVelocityVectorLength, scales, scales.Velocity);
     if (drawing.VectorsDisplayAcceleration)
         DrawMotionVector(planet, drawing, arrows, planet.Acceleration, AccelerationVectorColor,
-                         &CDrawingSettings::GetAccelerationVectorLength, scales.Acceleration);
+                         &CDrawingSettings::GetAccelerationVectorLength, scales, scales.Acceleration);
     glPopAttrib();
 }

@@ -15,6 +15,8 @@ namespace {
 constexpr GLfloat PlanetLightColor[] = {0.8f, 0.8f, 0.8f, 1.0f};
 constexpr GLfloat EyeLightDiffuse[] = {0.5f, 0.5f, 0.5f, 1.0f};
 constexpr GLfloat NoAmbientLight[] = {0.0f, 0.0f, 0.0f, 1.0f};
+// The narrowest an arrow's head is drawn, in pixels of the screen.
+constexpr double MinArrowHeadPixels = 5.0;
 
 void SetPositionalLight(GLenum light, const CVector3& position)
 {
@@ -130,9 +132,11 @@ void DrawPlanets(const CPlanetArray& planets, const CDrawingSettings& drawing, c
     glLightfv(GL_LIGHT5, GL_DIFFUSE, EyeLightDiffuse);
     SetPositionalLight(GL_LIGHT5, eyePoint);
     glEnable(GL_LIGHT5);
-    const CArrowScales arrowScales = drawing.VectorsDisplayVelocity || drawing.VectorsDisplayAcceleration
-                                         ? ReadableArrowScales(planets, drawing)
-                                         : CArrowScales();
+    CArrowScales arrowScales = drawing.VectorsDisplayVelocity || drawing.VectorsDisplayAcceleration
+                                   ? ReadableArrowScales(planets, drawing)
+                                   : CArrowScales();
+    arrowScales.Screen = &screen;
+    arrowScales.MinHeadPixels = MinArrowHeadPixels * pixelRatio;
     {
         const CMeshDrawing meshDrawing;
         for (std::size_t i = 0; i < planets.GetSize(); ++i) {

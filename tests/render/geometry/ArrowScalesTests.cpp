@@ -1,6 +1,7 @@
 #include "GeometryTestSupport.h"
 #include "render/geometry/ArrowScales.h"
 
+#include <array>
 #include <string>
 
 namespace {
@@ -53,11 +54,11 @@ TEST(ArrowScales, TypicalArrowKeptBetweenAReadableLengthAndThePlanetsSpacing)
         const CArrowScales scales = ReadableArrowScales(c.Planets, drawing);
         const CPlanet& typical = c.Planets[c.Planets.GetSize() / 2];
         EXPECT_NEAR(c.TypicalVelocityArrow,
-                    scales.Velocity * drawing.GetVelocityVectorLength(typical.Velocity.Length()),
+                    scales.Velocity.Apply(drawing.GetVelocityVectorLength(typical.Velocity.Length())),
                     1e-9 * c.TypicalVelocityArrow);
         if (c.TypicalAccelerationArrow > 0.0) {
             EXPECT_NEAR(c.TypicalAccelerationArrow,
-                        scales.Acceleration * drawing.GetAccelerationVectorLength(typical.Acceleration.Length()),
+                        scales.Acceleration.Apply(drawing.GetAccelerationVectorLength(typical.Acceleration.Length())),
                         1e-9 * c.TypicalAccelerationArrow);
         }
     }
@@ -72,10 +73,51 @@ TEST(ArrowScales, LockedPlanetsAndHiddenArrowsCountForNothing)
     planets.Add(anchor);
     CDrawingSettings drawing;
     drawing.SolarSystemScale = 1e-11;
-    EXPECT_EQ(1.0, ReadableArrowScales(planets, drawing).Velocity) << "no arrows shown";
+    EXPECT_EQ(1.0, ReadableArrowScales(planets, drawing).Velocity.Factor) << "no arrows shown";
     drawing.VectorsDisplayVelocity = true;
-    const double scale = ReadableArrowScales(planets, drawing).Velocity;
-    EXPECT_NEAR(0.5 * 0.5, scale * drawing.GetVelocityVectorLength(3.3e4), 1e-9);
+    const CArrowScale scale = ReadableArrowScales(planets, drawing).Velocity;
+    EXPECT_NEAR(0.5 * 0.5, scale.Apply(drawing.GetVelocityVectorLength(3.3e4)), 1e-9);
+}
+
+// Pulls that fall off with the square of the distance: the nearest planet's
+// arrow a hundred times the typical one is cut at the spacing, the farthest
+// keeps its proportion to the typical one.
+TEST(ArrowScales, TheLongestArrowsAreCutAtTheSpacing)
+{
+    CPlanetArray planets = Row(5, 1.0, {}, {});
+    for (int i = 0; i < 5; ++i)
+        planets[static_cast<std::size_t>(i)].Acceleration = CVector3(-1.0 / ((i + 0.1) * (i + 0.1)), 0.0, 0.0);
+    CDrawingSettings drawing;
+    drawing.VectorsDisplayAcceleration = true;
+    drawing.AccelerationScalingFactor = 2.0;
+    const CArrowScale scale = ReadableArrowScales(planets, drawing).Acceleration;
+    const auto drawn = [&](std::size_t i) {
+        return scale.Apply(drawing.GetAccelerationVectorLength(planets[i].Acceleration.Length()));
+    };
+    EXPECT_NEAR(2.0 * 0.25, drawn(2), 1e-12) << "the typical arrow, at the user's factor";
+    EXPECT_NEAR(2.0 * 1.0, drawn(0), 1e-12) << "cut at the spacing";
+    EXPECT_NEAR(drawn(2) * (2.1 * 2.1) / (4.1 * 4.1), drawn(4), 1e-12);
+}
+
+// Short arrows are needles too thin to see: their heads are drawn at least
+// MinHeadPixels wide.
+TEST(ArrowScales, ShortArrowsAreDrawnWideEnoughToSee)
+{
+    // The eye at the origin looking down -z; a unit at depth 1 spans 100 pixels.
+    std::array<double, 16> identity{};
+    for (int i = 0; i < 4; ++i)
+        identity[5 * i] = 1.0;
+    std::array<double, 16> projection = identity;
+    projection[5] = 2.0;
+    const CScreenScale screen(identity, projection, 100);
+    CArrowScales scales;
+    const CVector3 base(0.0, 0.0, -10.0); // 10 pixels a unit
+    EXPECT_DOUBLE_EQ(0.2, scales.Width(base, 0.2, 0.06)) << "no screen: as long as it is";
+    scales.Screen = &screen;
+    scales.MinHeadPixels = 6.0;
+    EXPECT_DOUBLE_EQ(10.0, scales.Width(base, 0.2, 0.06)) << "a 2-pixel arrow: its head 6 pixels wide";
+    EXPECT_DOUBLE_EQ(20.0, scales.Width(base, 20.0, 0.06)) << "a long one as it is";
+    EXPECT_DOUBLE_EQ(0.2, scales.Width(CVector3(0.0, 0.0, 1.0), 0.2, 0.06)) << "behind the eye";
 }
 
 TEST(ArrowScales, SpacingIsTheTypicalDistanceToTheNearestNeighbour)
