@@ -1,5 +1,7 @@
 #include "render/geometry/ArrowScales.h"
 
+#include "render/geometry/PlanetGeometry.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -14,6 +16,7 @@ constexpr std::size_t MaxSpacingSamples = 256;
 constexpr double ReadableLength = 0.5; // the arrows' uniform length
 constexpr double ShareOfSpacing = 0.8;
 constexpr double MinVectorLength = 1e-13; // shorter vectors draw no arrow
+constexpr double RadiiOutside = 3.0;
 
 double Median(std::vector<double>& values)
 {
@@ -38,6 +41,16 @@ double TypicalArrow(const CPlanetArray& planets, const Length& length)
             lengths.push_back(*drawn);
     }
     return Median(lengths);
+}
+
+// The median drawn radius of the planets that draw arrows.
+double TypicalDrawnRadius(const CPlanetArray& planets, const CDrawingSettings& drawing)
+{
+    std::vector<double> radii;
+    for (const CPlanet& planet : planets)
+        if (!planet.Locked)
+            radii.push_back(PlanetDrawnRadius(drawing, planet.Radius, false).value_or(0.0));
+    return Median(radii);
 }
 
 CArrowScale ScaleInto(double typical, double low, double high, double userFactor)
@@ -99,9 +112,11 @@ CArrowScales ReadableArrowScales(const CPlanetArray& planets, const CDrawingSett
     unitFactors.AccelerationScalingFactor = 1.0;
     const double spacing = TypicalSpacing(planets, drawing.GetDistanceScale());
     // A planet alone may have arrows as long as the uniform ones, and twice that.
-    const double high = spacing > 0.0 ? spacing : 2.0 * ReadableLength;
-    const double readable = std::min(ReadableLength, ShareOfSpacing * high);
-    const double low = 0.5 * readable;
+    const double spacingOrAlone = spacing > 0.0 ? spacing : 2.0 * ReadableLength;
+    const double readable = std::min(ReadableLength, ShareOfSpacing * spacingOrAlone);
+    // An arrow starts at the planet's centre: most of it must stick out.
+    const double low = std::max(0.5 * readable, RadiiOutside * TypicalDrawnRadius(planets, drawing));
+    const double high = std::max(spacingOrAlone, low);
 
     CArrowScales scales;
     if (drawing.VectorsDisplayVelocity) {

@@ -14,7 +14,8 @@
 // The arrow of a typical planet (the median of the drawn ones) is kept
 // between half of a readable length (the uniform length, or less where the
 // planets stand closer: 0.8 of their typical distance to their nearest
-// neighbour) and that typical distance; the other arrows keep their
+// neighbour), and no less than three typical drawn radii (an arrow starts
+// at the planet's centre), and that typical distance; the other arrows keep their
 // proportions to it up to that distance, where the longest are cut short
 // (pulls that fall off with the square of the distance differ a thousandfold
 // between a sun's nearest and farthest planets). The user's factor

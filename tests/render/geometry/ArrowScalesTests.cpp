@@ -7,12 +7,13 @@
 namespace {
 
 // Planets in a row, `apart` from each other, each with the given velocity and
-// acceleration.
-CPlanetArray Row(int count, double apart, const CVector3& velocity, const CVector3& acceleration)
+// acceleration, small unless said otherwise.
+CPlanetArray Row(int count, double apart, const CVector3& velocity, const CVector3& acceleration,
+                 double radius = 0.01)
 {
     CPlanetArray planets;
     for (int i = 0; i < count; ++i) {
-        CPlanet planet = PlanetAt({apart * i, 0.0, 0.0});
+        CPlanet planet = PlanetAt({apart * i, 0.0, 0.0}, 1.0, radius);
         planet.Velocity = (1.0 + 0.1 * i) * velocity;
         planet.Acceleration = acceleration;
         planets.Add(planet);
@@ -42,6 +43,9 @@ TEST(ArrowScales, TypicalArrowKeptBetweenAReadableLengthAndThePlanetsSpacing)
         {"uniform arrows among close planets", Row(5, 0.1, {0.0, 2.0, 0.0}, {}), 1.0, 1.0, 1.0, 0.1, 0.0},
         {"uniform arrows with room", Row(5, 3.0, {0.0, 2.0, 0.0}, {}), 1.0, 1.0, 1.0, 0.5, 0.0},
         {"a planet alone", Row(1, 0.0, {0.0, 1e-6, 0.0}, {}), 1.0, 0.0, 1.0, 0.25, 0.0},
+        // Arrows start at the centre: three radii, two of them outside.
+        {"large planets", Row(5, 3.0, {0.0, 0.2, 0.0}, {}, 0.4), 1.0, 0.0, 1.0, 1.2, 0.0},
+        {"large planets close together", Row(5, 0.5, {0.0, 0.2, 0.0}, {}, 0.4), 1.0, 0.0, 1.0, 1.2, 0.0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
