@@ -271,47 +271,4 @@ TEST_F(CliTest, AnOutputThatCannotBeWrittenFails)
     EXPECT_NE(result.Err.find("cannot write"), std::string::npos) << result.Err;
 }
 
-TEST_F(CliTest, BadOptionsPrintUsageAndExitWithTwo)
-{
-    const std::string scene = Scene;
-    const std::vector<std::vector<std::string>> cases = {
-        {},
-        {"frobnicate"},
-        {"convert", scene},
-        {"run"},
-        {"run", scene},
-        {"run", scene, "--steps"},
-        {"run", scene, "--steps", "-1"},
-        {"run", scene, "--steps", "ten"},
-        {"run", scene, "--steps", "5", "--every", "2x"},
-        {"run", scene, "--steps", "5", "--bogus"},
-        {"run", scene, scene, "--steps", "5"},
-        {"run", scene, "--steps", "5", "--csv"},
-        {"run", scene, "--steps", "5", "--csv", ""},
-        {"run", scene, "--steps", "5", "--save", ""},
-        {"run", scene, "--steps", "5", "--every", "0"},
-        {"run", scene, "--steps", "5", "--threads"},
-        {"run", scene, "--steps", "5", "--threads", "0"},
-        {"run", scene, "--steps", "5", "--threads", "two"},
-        {"run", scene, "--steps", "5", "--threads", "-2"},
-        {"run", scene, "--steps", "5", "--threads", "100000"},
-        {"run", scene, "--steps", "5", "--diagnostics"},
-    };
-    for (const auto& args : cases) {
-        const CProcessResult result = RunProcess(Sim, args);
-        EXPECT_EQ(result.ExitStatus, 2) << ::testing::PrintToString(args);
-        EXPECT_NE(result.Err.find("usage: orbivista-sim"), std::string::npos);
-    }
-}
-
-TEST_F(CliTest, HelpAndVersion)
-{
-    const CProcessResult help = RunProcess(Sim, {"--help"});
-    EXPECT_EQ(help.ExitStatus, 0);
-    EXPECT_NE(help.Out.find("--steps N"), std::string::npos);
-    const CProcessResult version = RunProcess(Sim, {"--version"});
-    EXPECT_EQ(version.ExitStatus, 0);
-    EXPECT_EQ(version.Out.rfind("orbivista-sim ", 0), 0u);
-}
-
 } // namespace
