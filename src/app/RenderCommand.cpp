@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <random>
 
 namespace {
 
@@ -134,6 +135,7 @@ int RunRenderCommand(const CRenderRequest& request)
         return Fail(error);
 
     CEnvironmentRenderer environment(std::make_unique<CQtGlyphRasterizer>());
+    environment.SeedSky(std::random_device{}());
     CRenderCache cache;
     const int written = WriteFrames(request, scene, cache, environment, error);
     environment.ReleaseContextObjects();

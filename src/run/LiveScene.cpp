@@ -1,5 +1,7 @@
 #include "run/LiveScene.h"
 
+#include <utility>
+
 void CLiveScene::PrepareEngine()
 {
     Simulation.TouchScale = DrawingSettings.GetTouchScale();
@@ -17,10 +19,23 @@ void CLiveScene::RefreshAccelerations()
     Simulation.UpdateAccelerations();
 }
 
+void CLiveScene::TakePlanets(CPlanetArray planets, std::int32_t stepCount, double elapsedTime)
+{
+    Planets = std::move(planets);
+    Planets.UpdateMaxAbsMass();
+    Simulation.ResetCounters();
+    Simulation.NonFinite.reset();
+    FloorStepCount = 0;
+    StepCount = stepCount;
+    ElapsedTime = elapsedTime;
+    RefreshAccelerations();
+}
+
 void CLiveScene::Restart()
 {
     RestoreStartState();
     Simulation.ResetCounters();
+    Simulation.NonFinite.reset();
     RefreshAccelerations();
 }
 
@@ -39,6 +54,8 @@ int CLiveScene::RunTickSteps(const std::function<bool()>& beforeStep, const std:
             if (afterStep)
                 afterStep();
         }
+        if (Simulation.NonFinite)
+            break;
     }
     return steps;
 }
@@ -56,7 +73,7 @@ bool CLiveScene::RunStep()
 int CLiveScene::RunTick()
 {
     const int steps = RunTickSteps();
-    if (StepLimitExceeded())
+    if (StepLimitExceeded() && !Simulation.NonFinite)
         Restart();
     return steps;
 }

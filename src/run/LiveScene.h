@@ -5,6 +5,7 @@
 #include "sim/Simulation.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 
 // A scene that steps: the shown scene with the engine bound to its planets
@@ -25,12 +26,18 @@ public:
     // The accelerations of the planets as they stand, from the engine: after
     // a load, a commit or anything else that moved planets.
     void RefreshAccelerations();
-    // Back to the start state at step 0 and time 0; accelerations refreshed.
+    // New planets from outside, at this step count and time: the engine
+    // starts afresh (its counts, no non-finite step on record); accelerations
+    // refreshed. The start state is left alone.
+    void TakePlanets(CPlanetArray planets, std::int32_t stepCount, double elapsedTime);
+    // Back to the start state at step 0 and time 0, with no non-finite step
+    // on record; accelerations refreshed.
     void Restart();
 
     // The steps of one animation tick: ceil(AnimationSpeed) steps when it is
-    // positive (at most MaxStepsPerTick), none otherwise. Returns the number
-    // of steps performed (none when the time step is zero).
+    // positive (at most MaxStepsPerTick), none otherwise; the tick ends at a
+    // step that left a number non-finite. Returns the number of steps
+    // performed (none when the time step is zero).
     //
     // beforeStep runs before each step: it may change the records, which
     // then count from that step on, and ends the tick early by returning
@@ -39,7 +46,8 @@ public:
     // One step with Timestep; false when it changed nothing.
     bool RunStep();
     // One whole tick as the animation runs it unattended: the tick's steps,
-    // then back to the start state once past the step limit. Returns the
+    // then back to the start state once past the step limit (unless it
+    // stopped at a non-finite number, which stays to be reported). Returns the
     // number of steps performed.
     int RunTick();
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sim/Diagnostics.h"
+#include "sim/NonFiniteState.h"
 #include "sim/Planet.h"
 
 #include <cstddef>
@@ -64,6 +65,8 @@ struct CSceneSnapshot {
     // False while the tick is still running, and for snapshots of no tick.
     bool TickEnded = false;
     std::optional<CRunDiagnostics> Diagnostics;
+    // The step that left a number non-finite, which ended the tick.
+    std::optional<CNonFiniteState> NonFinite;
 
     // Brings planets as the previous snapshot of the generation (or the
     // commit) left them up to this one, with the same additions, drops and

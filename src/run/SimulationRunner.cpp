@@ -151,14 +151,7 @@ void CSimulationRunner::Apply(CCommitCommand& commit)
 {
     // The user interface keeps the start state and restarts the run by
     // committing it: the planets are not kept twice here.
-    Scene.Planets = std::move(commit.Planets);
-    Scene.Planets.UpdateMaxAbsMass();
-    // New planets: the integrator starts afresh, and so do its counts.
-    Scene.Simulation.ResetCounters();
-    Scene.FloorStepCount = 0;
-    Scene.StepCount = commit.StepCount;
-    Scene.ElapsedTime = commit.ElapsedTime;
-    Scene.RefreshAccelerations();
+    Scene.TakePlanets(std::move(commit.Planets), commit.StepCount, commit.ElapsedTime);
     SceneGeneration = commit.Generation;
     Builder.Restart();
     Publish(true, false, true);
@@ -224,6 +217,7 @@ void CSimulationRunner::Publish(bool due, bool tickEnded, bool accelerationsRefr
     snapshot->Generation = SceneGeneration;
     snapshot->TickEnded = tickEnded;
     snapshot->Diagnostics = std::exchange(DiagnosticsToPublish, std::nullopt);
+    snapshot->NonFinite = Scene.Simulation.NonFinite;
     bool first;
     {
         std::lock_guard lock(Mutex);

@@ -1,11 +1,11 @@
 #include "sim/CircularOrbit.h"
 
+#include "sim/SinglePrecisionTwoPi.h"
+
 #include <cmath>
 #include <cstddef>
 
 namespace {
-
-constexpr double TwoPiSingle = 6.2831854820251465;
 
 // Speed of a circular orbit at distance r around a planet of this mass. A
 // negative G x mass has no such orbit (the root would be NaN), and a result
@@ -40,7 +40,7 @@ double EstimateTimestep(const CSimulationSettings& settings, const CPlanetArray&
         if (IsNearZero(v))
             continue;
         if (period == 0.0)
-            period = r / v * TwoPiSingle;
+            period = r / v * SinglePrecisionTwoPi;
     }
     return period * 0.01;
 }

@@ -20,7 +20,7 @@ bool CSimulation::Step(double dt)
 {
     Merges.clear();
     // A NaN or infinite step would turn every position into NaN for good.
-    if (IsNearZero(dt) || !std::isfinite(dt))
+    if (IsNearZero(dt) || !std::isfinite(dt) || NonFinite)
         return false;
 
     CIntegrator& integrator = CurrentIntegrator();
@@ -36,6 +36,7 @@ bool CSimulation::Step(double dt)
     ElapsedTime += dt;
     // Wraps instead of overflowing after 2^31 steps.
     StepCount = static_cast<std::int32_t>(static_cast<std::uint32_t>(StepCount) + 1u);
+    NonFinite = FindNonFiniteState(Planets, StepCount);
     return true;
 }
 

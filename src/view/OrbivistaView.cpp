@@ -1,16 +1,10 @@
 #include "view/OrbivistaView.h"
 
-#include "pages/EnvironmentSettingsPage.h"
-#include "pages/FunControlsPage.h"
-#include "pages/PlanetEditorPage.h"
-#include "pages/RenderingSettingsPage.h"
-#include "pages/ScalingControlsPage.h"
-#include "pages/SimulationSettingsPage.h"
-#include "pages/ViewControlsPage.h"
 #include "view/OrbivistaControls.h"
 #include "view/TrailMemoryPreference.h"
 #include "view/QtGlyphRasterizer.h"
 #include "view/SceneChangeCommand.h"
+#include "view/ThrowTool.h"
 
 #include <QOpenGLContext>
 #include <QScopedValueRollback>
@@ -20,31 +14,28 @@
 
 COrbivistaView::COrbivistaView(COrbivistaDoc& document, QWidget* parent)
     : QOpenGLWidget(parent),
-      EnvironmentRenderer(std::make_unique<CQtGlyphRasterizer>()),
-      PlanetEditorPage(new CPlanetEditorPage(Scene.Planets, Scene.DrawingSettings, Scene.SimulationSettings)),
-      SimulationPage(new CSimulationSettingsPage(Scene.SimulationSettings, Scene.Planets)),
-      ScalingPage(new CScalingControlsPage(Scene.DrawingSettings)),
-      DrawingPage(new CRenderingSettingsPage(Scene.DrawingSettings)),
-      EnvironmentPage(new CEnvironmentSettingsPage(Scene.EnvironmentSettings)),
-      ViewPage(new CViewControlsPage(Scene.ViewSettings, Scene.Planets)),
-      FunPage(new CFunControlsPage(Scene.FunSettings)), TrailBudget(StoredTrailMemoryBudget()), Document(document),
-      ControlsWindow(new COrbivistaControls(this)),
+      EnvironmentRenderer(std::make_unique<CQtGlyphRasterizer>()), TrailBudget(StoredTrailMemoryBudget()),
+      Document(document), ControlsWindow(new COrbivistaControls(this)),
       // Snapshots are shown as they come, whether the animation runs or not
       // (the accelerations after a commit, diagnostics).
       Runner(std::chrono::milliseconds(30),
              [this] { QMetaObject::invokeMethod(this, &COrbivistaView::ShowNewestSnapshot, Qt::QueuedConnection); }),
-      Undo(new QUndoStack(this))
+      Undo(new QUndoStack(this)), Thrower(new CThrowTool(*this))
 {
     // Each step keeps two copies of the scene.
     constexpr int UndoSteps = 100;
     Undo->setUndoLimit(UndoSteps);
-    AddPagesToControls();
     setFocusPolicy(Qt::StrongFocus);
     // The right button zooms; it must not open a context menu.
     setContextMenuPolicy(Qt::PreventContextMenu);
     AnimationTimer.setInterval(TickIntervalMs);
     connect(&AnimationTimer, &QTimer::timeout, this, &COrbivistaView::OnAnimationTimer);
     Document.SetObserver(this);
+    // A throw is aimed at the start state as it was at the press.
+    connect(this, &COrbivistaView::AnimationToggled, Thrower, &CThrowTool::Cancel);
+    connect(this, &COrbivistaView::StartStateChanged, Thrower, &CThrowTool::Cancel);
+    connect(Thrower, &CThrowTool::StateChanged, this, &COrbivistaView::ShowThrowCursor);
+    connect(Thrower, &CThrowTool::ActiveChanged, this, &COrbivistaView::ShowThrowCursor);
 }
 
 COrbivistaView::~COrbivistaView()
@@ -54,20 +45,6 @@ COrbivistaView::~COrbivistaView()
     if (context())
         disconnect(context(), nullptr, this, nullptr);
     Document.SetObserver(nullptr);
-}
-
-void COrbivistaView::AddPagesToControls()
-{
-    // Owners first: the first page is set up as soon as it is added.
-    const std::pair<COrbivistaPage*, const char*> pages[] = {
-        {PlanetEditorPage, "Planets"}, {SimulationPage, "Simulation"}, {DrawingPage, "Drawing"},
-        {ScalingPage, "Scaling"},      {EnvironmentPage, "Environment"}, {ViewPage, "Views"},
-        {FunPage, "Fun"},
-    };
-    for (const auto& [page, title] : pages)
-        page->Owner = this;
-    for (const auto& [page, title] : pages)
-        ControlsWindow->AddPage(page, QString::fromLatin1(title));
 }
 
 void COrbivistaView::ToggleControls()
@@ -102,7 +79,7 @@ void COrbivistaView::StartTick()
 {
     if (AtStart) {
         AtStart = false;
-        PlanetEditorPage->Refresh(); // editing locks once the run has left its start state
+        emit StartLeft();
     }
     SendSettingsToRunner();
     Runner.StartTick();
@@ -137,22 +114,35 @@ void COrbivistaView::ShowNewestSnapshot()
     if (snapshots.empty())
         return;
     bool tickEnded = false;
+    // The step that left a number non-finite, as the newest snapshot says.
+    std::optional<CNonFiniteState> nonFinite;
     for (const std::unique_ptr<const CSceneSnapshot>& snapshot : snapshots) {
         snapshot->ApplyTo(Scene.Planets, TrailPoints().Kept);
         Scene.StepCount = snapshot->StepCount;
         Scene.ElapsedTime = snapshot->ElapsedTime;
         Scene.FloorStepCount = snapshot->FloorStepCount;
         tickEnded = tickEnded || snapshot->TickEnded;
+        nonFinite = snapshot->NonFinite;
         if (snapshot->Diagnostics)
             emit DiagnosticsArrived(*snapshot->Diagnostics);
     }
-    // The timer keeps running, so the scene replays from its start state.
-    if (tickEnded && Scene.StepLimitExceeded())
+    // The timer keeps running, so the scene replays from its start state;
+    // a run that lost its numbers stops instead, for the user to see where.
+    if (tickEnded && Scene.StepLimitExceeded() && !nonFinite)
         ResetSimulation();
-    PlanetEditorPage->RefreshLive();
+    emit LiveStateShown();
     update();
+    if (tickEnded && nonFinite)
+        StopAtNonFiniteState(*nonFinite);
     if (tickEnded)
         emit Ticked();
+}
+
+void COrbivistaView::StopAtNonFiniteState(const CNonFiniteState& state)
+{
+    if (Animating)
+        ToggleAnimation();
+    emit SimulationStopped(QString::fromStdString(NonFiniteMessage(state)) + " Reset (R) to start again.");
 }
 
 void COrbivistaView::RequestDiagnostics(bool withStartTotal)
@@ -174,6 +164,36 @@ void COrbivistaView::OnViewKey(bool keyDown, int key)
         ToggleControls();
     else if (!keyDown && key == Qt::Key_A)
         ToggleAnimation();
+    else if (keyDown && key == Qt::Key_P)
+        Thrower->SetActive(!Thrower->IsActive());
+    else if (keyDown && key == Qt::Key_Escape && Thrower->IsThrowing())
+        Thrower->Cancel();
+    else if (keyDown && key == Qt::Key_Escape)
+        Thrower->SetActive(false);
+}
+
+bool COrbivistaView::WantsEscape() const
+{
+    return Thrower->IsActive();
+}
+
+void COrbivistaView::ShowThrowCursor()
+{
+    if (!Thrower->IsActive())
+        unsetCursor();
+    else
+        setCursor(Thrower->Obstacle().isEmpty() ? Qt::CrossCursor : Qt::ForbiddenCursor);
+}
+
+void COrbivistaView::AddThrownPlanet(const CPlanet& planet)
+{
+    // As Apply commits a planet; the scale stays, so that the new planet
+    // stays where it was let go.
+    Scene.Planets.Add(planet);
+    CommitPlanets();
+    emit PlanetsChanged();
+    SceneChanged("Throw Planet", 0);
+    RedrawView();
 }
 
 void COrbivistaView::OnUpdate(int hint)
@@ -187,25 +207,21 @@ void COrbivistaView::OnUpdate(int hint)
 void COrbivistaView::LoadFromDocument()
 {
     const QScopedValueRollback replacing(ReplacingScene, true);
+    // A new or opened scene waits at its start state for Start.
+    Thrower->Cancel();
+    if (Animating)
+        ToggleAnimation();
     Scene.CopyFromDocument(Document);
     // The reset below commits the planets to the runner.
     Scene.CommitPlanets();
     InvalidateStars();
     Camera.CameraOffset = Scene.ViewSettings.ViewPosition;
     ResetSimulation();
-    RefreshPages();
+    emit SceneReplaced();
     // What the pages adjusted while showing the scene belongs to it.
     Changes.MarkSaved(Scene.CaptureState());
     Undo->clear();
     UpdateModified();
-}
-
-void COrbivistaView::RefreshPages()
-{
-    const std::initializer_list<COrbivistaPage*> refreshOrder = {
-        PlanetEditorPage, SimulationPage, ScalingPage, DrawingPage, EnvironmentPage, ViewPage, FunPage};
-    for (COrbivistaPage* page : refreshOrder)
-        page->Refresh();
 }
 
 void COrbivistaView::MarkSaved()
@@ -246,7 +262,7 @@ void COrbivistaView::RestoreSceneState(const CSceneState& state)
     // Planets are edited only at the start state, so their undo returns there.
     if (planetsChanged)
         ResetSimulation();
-    RefreshPages();
+    emit SceneReplaced();
     RedrawView();
     Changes.Restore(Scene.CaptureState());
     UpdateModified();
@@ -307,9 +323,6 @@ void COrbivistaView::ToggleAnimation()
         Runner.WaitForTick();
         ShowNewestSnapshot();
     }
-    PlanetEditorPage->Refresh();
-    SimulationPage->Refresh();
-    ViewPage->Refresh();
     emit AnimationToggled(Animating);
 }
 
@@ -319,9 +332,7 @@ void COrbivistaView::ResetSimulation()
     // The start state as the user sees it, which an undo may have replaced.
     CommitToRunner();
     AtStart = true;
-    PlanetEditorPage->Refresh();
-    PlanetEditorPage->RefreshLive();
-    ViewPage->Refresh();
+    emit ResetDone();
     RedrawView();
     emit StartStateChanged();
 }

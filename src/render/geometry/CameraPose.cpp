@@ -85,3 +85,19 @@ void KeepCameraPose(const CCameraPose& pose, CCameraState& camera, CViewSettings
     view.LookFromPlanet = pose.LookFromPlanet;
     view.ViewPosition = camera.CameraOffset;
 }
+
+std::optional<std::size_t> FollowedPlanet(const CViewSettings& view, std::size_t planetCount)
+{
+    if (planetCount == 0)
+        return std::nullopt;
+    const auto corrected = [&](std::int32_t index) {
+        return static_cast<std::size_t>(IsPlanetIndex(index, planetCount) ? index : 0);
+    };
+    if (view.LookAtOption == LookAtPlanetOption)
+        return corrected(view.LookAtPlanet);
+    const bool targetMovesWithEye =
+        view.LookAtOption == LookAtMouseControlled || view.LookAtOption == LookAtDirectionOfMotion;
+    if (view.LookFromOption == LookFromPlanetOption && targetMovesWithEye)
+        return corrected(view.LookFromPlanet);
+    return std::nullopt;
+}

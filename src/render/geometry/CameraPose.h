@@ -6,7 +6,9 @@
 #include "render/geometry/CameraState.h"
 #include "sim/Vector3.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 
 // Where the eye sits and where it looks, in drawing units, and the planet
 // indices of the view settings as the pose used them.
@@ -27,3 +29,9 @@ CCameraPose ComputeCameraPose(const CViewSettings& view, const CPlanetArray& pla
 // the corrected planet indices and the offset in the view settings, so that
 // a saved scene keeps the last view.
 void KeepCameraPose(const CCameraPose& pose, CCameraState& camera, CViewSettings& view);
+
+// The planet the camera moves with, so that the picture shows the scene as
+// seen from it: the planet looked at, or the eye's planet when the camera
+// looks on from it; none while the camera stays put. Indices are corrected
+// as the pose corrects them.
+std::optional<std::size_t> FollowedPlanet(const CViewSettings& view, std::size_t planetCount);

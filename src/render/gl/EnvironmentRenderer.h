@@ -1,9 +1,11 @@
 #pragma once
 
+#include "doc/ViewSettings.h"
 #include "render/geometry/FrameScene.h"
 #include "render/geometry/GlyphRasterizer.h"
 #include "render/geometry/StarField.h"
 #include "render/geometry/StatusText.h"
+#include "render/geometry/ViewProjection.h"
 #include "render/gl/BitmapFont.h"
 #include "render/gl/RenderCache.h"
 #include "sim/Vector3.h"
@@ -35,6 +37,16 @@ public:
     // width x height; nothing for an empty area, which has no such projection.
     void DrawStatus(const CFrameScene& scene, int width, int height);
 
+    // Each planet's name beside it, in the overlay projection, in letters
+    // that read on either background: light with a dark rim on black, dark
+    // with a light rim on white. `view` holds the planet indices the frame's
+    // pose used; the projection is the frame's, in device pixels.
+    void DrawPlanetNames(const CFrameScene& scene, const CViewSettings& view, const CViewProjection& projection);
+
+    // Starts the sequence of skies anew from `seed`: the same seed, the same
+    // skies one after another. Until then the seed is a fixed one.
+    void SeedSky(std::uint32_t seed);
+
     // Forgets the display lists (deleting them: the context that holds them
     // must be current), e.g. before the rendering context goes away; they are
     // built anew in the next context.
@@ -51,6 +63,7 @@ private:
     StarFilterFunction StarFilter = IsGalaxyStar;
     // The sky in StarList, kept to draw it again at another pixel ratio.
     std::vector<CStar> Stars;
+    CStarRandom SkyRandom{1u}; // places every new sky, continuing from the last
     double StarListPixelRatio = 1.0;
     CBitmapFont SmallFont;
     CBitmapFont LabelFont;

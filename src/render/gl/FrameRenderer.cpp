@@ -4,10 +4,12 @@
 #include "render/geometry/ContextFormat.h"
 #include "render/geometry/PixelSize.h"
 #include "render/geometry/Projection.h"
+#include "render/geometry/ViewProjection.h"
 #include "render/gl/ApplyCamera.h"
 #include "render/gl/EnvironmentRenderer.h"
 #include "render/gl/FrameGuard.h"
 #include "render/gl/PlanetPass.h"
+#include "render/gl/ThrowPreview.h"
 
 #include <GL/gl.h>
 #include <GL/glu.h>
@@ -93,8 +95,14 @@ std::optional<CCameraPose> RenderScene(const CFrameInputs& frame)
     }
 
     DrawPlanets(scene.Planets, records.DrawingSettings, view, pose.Eye, frame.Cache, pixelRatio);
+    if (frame.Throw)
+        DrawThrowPreview(*frame.Throw, scene.Planets, records.DrawingSettings, pose.Eye, frame.Cache, pixelRatio);
 
     SetupOverlayProjection(frame.Width, frame.Height);
+    if (frame.Environment && records.DrawingSettings.ShowNames)
+        if (const auto projection = CViewProjection::Make({pose.Eye, pose.Target}, records.FunSettings.FieldOfView,
+                                                          frame.Width, frame.Height))
+            frame.Environment->DrawPlanetNames(scene, view, *projection);
     if (frame.Environment)
         frame.Environment->DrawStatus(scene, frame.Width, frame.Height);
 

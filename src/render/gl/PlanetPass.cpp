@@ -18,6 +18,8 @@ constexpr Rgba EyeLightDiffuse{0.5f, 0.5f, 0.5f, 1.0f};
 // What GL_LIGHT5 is by default.
 constexpr Rgba NoSpecularLight{0.0f, 0.0f, 0.0f, 1.0f};
 constexpr Rgba NoAmbientLight{0.0f, 0.0f, 0.0f, 1.0f};
+// The narrowest an arrow's head is drawn, in pixels of the screen.
+constexpr double MinArrowHeadPixels = 5.0;
 
 void SetPositionalLight(GLenum light, const CVector3& position)
 {
@@ -62,6 +64,8 @@ struct CBlockLighting {
     double PointPixels; // device pixels across below which a planet is a point
 };
 
+} // namespace
+
 CScreenScale CurrentScreenScale()
 {
     std::array<double, 16> modelView{};
@@ -72,8 +76,6 @@ CScreenScale CurrentScreenScale()
     glGetIntegerv(GL_VIEWPORT, viewport);
     return CScreenScale(modelView, projection, viewport[3]);
 }
-
-} // namespace
 
 std::vector<CPointLight> SetupPlanetLights(const CPlanetArray& planets, const CDrawingSettings& drawing)
 {
@@ -90,13 +92,8 @@ std::vector<CPointLight> SetupPlanetLights(const CPlanetArray& planets, const CD
     return lights;
 }
 
-namespace {
-
-// Sphere and rings of one planet with its material, as finely tessellated as
-// their size on the screen asks for, or a point when they are smaller than
-// that; nothing when they are wholly out of view. Inside a CMeshDrawing.
 void DrawPlanet(const CPlanet& planet, const CDrawingSettings& drawing, bool selected, CPlanetMeshes& meshes,
-                const CScreenScale& screen, const CBlockLighting& lighting, std::vector<CColoredVertex>& points)
+                const CScreenScale& screen)
 {
     const std::optional<double> radius = PlanetDrawnRadius(drawing, planet.Radius, selected);
     if (!radius)
@@ -106,11 +103,6 @@ void DrawPlanet(const CPlanet& planet, const CDrawingSettings& drawing, bool sel
     if (!screen.MayBeSeen(position, reach))
         return;
     const CMaterial material = PlanetMaterial(planet);
-    if (screen.PixelDiameter(position, reach) < lighting.PointPixels) {
-        points.push_back(ColoredVertex(
-            position, FacingPointColor(material, position, lighting.Eye, lighting.SceneAmbient, lighting.Lights)));
-        return;
-    }
     glPushAttrib(GL_ENABLE_BIT);
     glEnable(GL_NORMALIZE);
     glPushMatrix();
@@ -126,6 +118,29 @@ void DrawPlanet(const CPlanet& planet, const CDrawingSettings& drawing, bool sel
     }
     glPopMatrix();
     glPopAttrib();
+}
+
+namespace {
+
+// One planet as DrawPlanet draws it, or as a point of the colour its sphere
+// shows toward the eye when it is smaller on the screen than the block's
+// point size.
+void DrawPlanetOrPoint(const CPlanet& planet, const CDrawingSettings& drawing, bool selected, CPlanetMeshes& meshes,
+                       const CScreenScale& screen, const CBlockLighting& lighting, std::vector<CColoredVertex>& points)
+{
+    const std::optional<double> radius = PlanetDrawnRadius(drawing, planet.Radius, selected);
+    if (!radius)
+        return;
+    const CVector3 position = drawing.GetDistanceScale() * planet.GetPosition();
+    const double reach = planet.HasRings ? RingBands(*radius).back().Outer : *radius;
+    if (!screen.MayBeSeen(position, reach))
+        return;
+    if (screen.PixelDiameter(position, reach) < lighting.PointPixels) {
+        points.push_back(ColoredVertex(position, FacingPointColor(PlanetMaterial(planet), position, lighting.Eye,
+                                                                  lighting.SceneAmbient, lighting.Lights)));
+        return;
+    }
+    DrawPlanet(planet, drawing, selected, meshes, screen);
 }
 
 // The points of the small planets, in one call, with lighting off: their
@@ -162,7 +177,7 @@ void DrawPlanets(const CPlanetArray& planets, const CDrawingSettings& drawing, c
         const CMeshDrawing meshDrawing;
         for (std::size_t i = 0; i < planets.GetSize(); ++i)
             if (!IsEyePlanet(view, i) && !planets[i].LightSource)
-                DrawPlanet(planets[i], drawing, IsSelectedPlanet(drawing, i), cache.PlanetMeshes, screen,
+                DrawPlanetOrPoint(planets[i], drawing, IsSelectedPlanet(drawing, i), cache.PlanetMeshes, screen,
                            planetLighting, points);
     }
     glPopAttrib();
@@ -177,16 +192,21 @@ void DrawPlanets(const CPlanetArray& planets, const CDrawingSettings& drawing, c
     glEnable(GL_LIGHT5);
     const CBlockLighting eyeLighting{{{eyePoint, EyeLightDiffuse, NoSpecularLight}}, NoAmbientLight, eyePoint,
                                      pointSize};
+    CArrowScales arrowScales = drawing.VectorsDisplayVelocity || drawing.VectorsDisplayAcceleration
+                                   ? ReadableArrowScales(planets, drawing)
+                                   : CArrowScales();
+    arrowScales.Screen = &screen;
+    arrowScales.MinHeadPixels = MinArrowHeadPixels * pixelRatio;
     {
         const CMeshDrawing meshDrawing;
         for (std::size_t i = 0; i < planets.GetSize(); ++i) {
             if (IsEyePlanet(view, i))
                 continue;
             if (planets[i].LightSource)
-                DrawPlanet(planets[i], drawing, IsSelectedPlanet(drawing, i), cache.PlanetMeshes, screen,
+                DrawPlanetOrPoint(planets[i], drawing, IsSelectedPlanet(drawing, i), cache.PlanetMeshes, screen,
                            eyeLighting, points);
             if (!planets[i].Locked)
-                DrawMotionVectors(planets[i], drawing, cache.Arrows);
+                DrawMotionVectors(planets[i], drawing, arrowScales, cache.Arrows);
         }
     }
     glPopAttrib();
