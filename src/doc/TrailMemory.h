@@ -30,5 +30,6 @@ struct CTrailPointsKept {
 
 // The points the trails visit (TrailLength + 1, whatever they skip), or
 // fewer when that many for every planet would not fit in `budgetBytes`:
-// then every trail is shortened alike. At least the current position.
+// then every trail is shortened alike. At least the current position, and
+// only that with trails switched off (TrailNone).
 CTrailPointsKept TrailPointsKept(const CDrawingSettings& drawing, std::size_t planetCount, std::size_t budgetBytes);
