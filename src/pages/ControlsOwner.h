@@ -1,5 +1,7 @@
 #pragma once
 
+class CNumberReader;
+
 // What the pages of the controls window may ask of the view that owns the
 // live state. The view implements it; pages only ever hold this pointer.
 class IControlsOwner
@@ -27,4 +29,6 @@ public:
     // one gesture (a slider held down, typing into one field) and make one
     // undo step.
     virtual void SceneChanged(const char* what, int gesture) = 0;
+    // How the pages' fields show numbers and read them back.
+    virtual const CNumberReader& NumberReader() = 0;
 };

@@ -1,5 +1,7 @@
 #include "pages/EnvironmentSettingsPage.h"
 
+#include "pages/NamedControls.h"
+#include "pages/NumberEdit.h"
 #include "pages/PageSliders.h"
 
 #include <QCheckBox>
@@ -43,7 +45,6 @@ QFrame* MakeEtchedLine()
 
 void CEnvironmentSettingsPage::BuildLayout()
 {
-    StarCountEdit->setAccessibleName("Number of Stars");
     DistributionBox->setAccessibleName("Star Distribution");
     DistributionBox->addItems({"Random", "Galaxy"});
     FieldBox->setAccessibleName("Field Visualization");
@@ -58,6 +59,7 @@ void CEnvironmentSettingsPage::BuildLayout()
     layout->addWidget(MakeGeneralGroup());
     layout->addWidget(MakePlaneGroup());
     layout->addStretch();
+    layout->addWidget(HintLabel);
 }
 
 QWidget* CEnvironmentSettingsPage::MakeGeneralGroup()

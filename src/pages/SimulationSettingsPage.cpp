@@ -1,9 +1,9 @@
 #include "pages/SimulationSettingsPage.h"
 
 #include "pages/NamedControls.h"
+#include "pages/NumberEdit.h"
 #include "pages/PageSliders.h"
 
-#include "doc/ValueText.h"
 #include "pages/ControlsOwner.h"
 #include "sim/Simulation.h"
 #include "sim/SimulationSettings.h"
@@ -28,19 +28,6 @@ namespace {
 constexpr int MinimumSpeed = 1;
 constexpr int MaximumSpeed = 50;
 
-// Infinities and NaN do not read (ParseDouble): one of them in the force
-// law would turn every planet's position into NaN.
-bool ReadsAsNumber(const QString& text, double& value)
-{
-    return ParseDouble(text.toStdString(), value);
-}
-
-bool ReadsAsNumber(const QString& text)
-{
-    double ignored = 0.0;
-    return ReadsAsNumber(text, ignored);
-}
-
 // The whole steps of a speed, at the nearer end of the slider's range when
 // outside it (NaN at the low end, as a truncated NaN would be).
 int SpeedSliderPosition(double speed)
@@ -57,11 +44,6 @@ QString StepsPerTickText(double speed)
     return steps == 1.0 ? QString("1 step per tick") : QString("%1 steps per tick").arg(steps);
 }
 
-QString NumberText(double value)
-{
-    return QString::fromStdString(FormatDouble(value));
-}
-
 } // namespace
 
 CSimulationSettingsPage::CSimulationSettingsPage(CSimulationSettings& settings, CSimulation& simulation,
@@ -74,9 +56,10 @@ CSimulationSettingsPage::CSimulationSettingsPage(CSimulationSettings& settings, 
 
 void CSimulationSettingsPage::CreateControls()
 {
-    GEdit = MakeNamedEdit(this, "GEdit");
-    DistanceExponentEdit = MakeNamedEdit(this, "DistanceExponentEdit");
-    TimestepEdit = MakeNamedEdit(this, "TimestepEdit");
+    GEdit = new CNumberEdit("GEdit", "Gravitational Constant", CNumberEdit::EKind::Number, this);
+    DistanceExponentEdit =
+        new CNumberEdit("DistanceExponentEdit", "Distance Exponent", CNumberEdit::EKind::Number, this);
+    TimestepEdit = new CNumberEdit("TimestepEdit", "Time Step", CNumberEdit::EKind::Number, this);
     CalculateButton = MakeNamedButton(this, "Calculate", "CalculateButton");
     CollisionList = new QComboBox(this);
     CollisionList->setObjectName("CollisionList");
@@ -87,6 +70,7 @@ void CSimulationSettingsPage::CreateControls()
     SpeedSlider = new CValueSlider("Speed", MinimumSpeed, MaximumSpeed, [](int position) { return position; },
                                    StepsPerTickText);
     SpeedSlider->setObjectName("SpeedSlider");
+    HintLabel = MakeHintLabel(this);
     ExplainControls();
 
     auto* settingsBox = new QGroupBox("Simulation Settings", this);
@@ -119,6 +103,7 @@ void CSimulationSettingsPage::CreateControls()
     pageLayout->addWidget(settingsBox);
     pageLayout->addWidget(animationBox);
     pageLayout->addStretch(1);
+    pageLayout->addWidget(HintLabel);
 }
 
 void CSimulationSettingsPage::ExplainControls()
@@ -138,8 +123,10 @@ void CSimulationSettingsPage::ExplainControls()
 
 void CSimulationSettingsPage::ConnectHandlers()
 {
-    for (QLineEdit* edit : {GEdit, DistanceExponentEdit, TimestepEdit})
-        connect(edit, &QLineEdit::textChanged, this, &CSimulationSettingsPage::OnNumberEdited);
+    for (CNumberEdit* edit : {GEdit, DistanceExponentEdit, TimestepEdit}) {
+        connect(edit, &QLineEdit::textChanged, this, [this] { ApplyButton->setEnabled(true); });
+        connect(edit, &QLineEdit::textEdited, this, &CSimulationSettingsPage::OnNumberEdited);
+    }
     connect(CalculateButton, &QPushButton::clicked, this, &CSimulationSettingsPage::OnCalculate);
     // Only the user's choices: refilling the list must not write the record.
     connect(CollisionList, &QComboBox::activated, this, &CSimulationSettingsPage::OnCollisionChosen);
@@ -175,9 +162,10 @@ void CSimulationSettingsPage::FillCollisionList()
 
 void CSimulationSettingsPage::ShowSettings()
 {
-    GEdit->setText(NumberText(Settings.G));
-    DistanceExponentEdit->setText(NumberText(Settings.DistanceExponent));
-    TimestepEdit->setText(NumberText(Settings.Timestep));
+    GEdit->ShowNumber(Numbers(), Settings.G);
+    DistanceExponentEdit->ShowNumber(Numbers(), Settings.DistanceExponent);
+    TimestepEdit->ShowNumber(Numbers(), Settings.Timestep);
+    ShowHintText(HintLabel, QString());
     {
         // Showing the speed must not apply it: a scene's 2.5 stays 2.5 until
         // the user moves the slider or presses Apply.
@@ -196,32 +184,45 @@ void CSimulationSettingsPage::UpdateEnables()
     StopButton->setEnabled(animating);
 }
 
+bool CSimulationSettingsPage::ReadTexts()
+{
+    // All three or none: a text that does not read keeps the record as it
+    // is and says so, rather than storing something the user never typed.
+    const QString problems = CheckNumberFields(Numbers(), {GEdit, DistanceExponentEdit, TimestepEdit});
+    if (!problems.isEmpty()) {
+        ShowHintText(HintLabel, "Not applied: " + problems);
+        return false;
+    }
+    GEdit->Read(Numbers(), Settings.G);
+    DistanceExponentEdit->Read(Numbers(), Settings.DistanceExponent);
+    TimestepEdit->Read(Numbers(), Settings.Timestep);
+    ShowHintText(HintLabel, QString());
+    return true;
+}
+
 void CSimulationSettingsPage::ApplySettings()
 {
-    // The texts are read in order and the first one that does not read
-    // leaves itself and all after it at their defaults.
-    double g = 1.0;
-    double exponent = 2.0;
-    double timestep = 0.01;
-    if (ReadsAsNumber(GEdit->text(), g) && ReadsAsNumber(DistanceExponentEdit->text(), exponent))
-        ReadsAsNumber(TimestepEdit->text(), timestep);
-    Settings.G = g;
-    Settings.DistanceExponent = exponent;
-    Settings.Timestep = timestep;
+    // The slider's speed counts even when the texts are refused.
+    ReadTexts();
+    ApplySpeed();
+}
+
+void CSimulationSettingsPage::ApplySpeed()
+{
     Settings.AnimationSpeed = SpeedSlider->value();
     ReportChange("Simulation Settings");
     Owner->RedrawView();
 }
 
-void CSimulationSettingsPage::OnNumberEdited(const QString& text)
+void CSimulationSettingsPage::OnNumberEdited()
 {
-    ApplyButton->setEnabled(ReadsAsNumber(text));
+    ShowHintText(HintLabel, CheckNumberFields(Numbers(), {GEdit, DistanceExponentEdit, TimestepEdit}));
 }
 
 void CSimulationSettingsPage::OnCalculate()
 {
     // Only a suggestion: the record changes when the user applies it.
-    TimestepEdit->setText(NumberText(Simulation.EstimateTimestep()));
+    TimestepEdit->ShowNumber(Numbers(), Simulation.EstimateTimestep());
     ApplyButton->setEnabled(true);
 }
 
@@ -233,7 +234,10 @@ void CSimulationSettingsPage::OnCollisionChosen(int index)
 
 void CSimulationSettingsPage::OnApply()
 {
-    ApplySettings();
+    // A refused Apply stays available once the texts are mended.
+    if (!ReadTexts())
+        return;
+    ApplySpeed();
     ApplyButton->setEnabled(false);
 }
 

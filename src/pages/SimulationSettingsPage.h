@@ -4,13 +4,14 @@
 
 class CSimulation;
 class CSimulationSettings;
+class CNumberEdit;
 class QComboBox;
-class QLineEdit;
+class QLabel;
 class QPushButton;
 class CValueSlider;
 
 // The "Simulation" tab: the force law and time step, applied together with
-// the Apply button (or any move of the Speed slider); the collision type and
+// the Apply button (or any move of the Speed slider), all three or none; the collision type and
 // the speed, which take effect at once; a suggested time step; and the Start,
 // Stop and Reset buttons that drive the animation through the owner.
 class CSimulationSettingsPage : public COrbivistaPage
@@ -33,9 +34,16 @@ private:
     void FillCollisionList();
     void ShowSettings();
     void UpdateEnables();
+    // The three texts into the record, or none of them when one does not
+    // read; the hint line names the fields then.
+    bool ReadTexts();
+    // Any use of the Speed slider: the speed and the texts.
     void ApplySettings();
+    // The slider's position as the speed; the change reported.
+    void ApplySpeed();
 
-    void OnNumberEdited(const QString& text);
+    // Marks the fields that do not read as the user types.
+    void OnNumberEdited();
     void OnCalculate();
     void OnCollisionChosen(int index);
     void OnApply();
@@ -45,9 +53,9 @@ private:
     CSimulationSettings& Settings;
     CSimulation& Simulation;
 
-    QLineEdit* GEdit = nullptr;
-    QLineEdit* DistanceExponentEdit = nullptr;
-    QLineEdit* TimestepEdit = nullptr;
+    CNumberEdit* GEdit = nullptr;
+    CNumberEdit* DistanceExponentEdit = nullptr;
+    CNumberEdit* TimestepEdit = nullptr;
     QPushButton* CalculateButton = nullptr;
     QComboBox* CollisionList = nullptr;
     QPushButton* ApplyButton = nullptr;
@@ -55,4 +63,5 @@ private:
     QPushButton* StopButton = nullptr;
     QPushButton* ResetButton = nullptr;
     CValueSlider* SpeedSlider = nullptr;
+    QLabel* HintLabel = nullptr;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "doc/LiveScene.h"
+#include "doc/NumberReader.h"
 #include "doc/OrbivistaDoc.h"
 #include "doc/SceneChanges.h"
 #include "pages/ControlsOwner.h"
@@ -105,6 +106,7 @@ public:
     void ToggleAnimation() override;
     void ResetSimulation() override;
     void SceneChanged(const char* what, int gesture) override;
+    const CNumberReader& NumberReader() override { return Numbers; }
 
 signals:
     void ModifiedChanged(bool modified);
@@ -144,6 +146,7 @@ private:
     QTimer AnimationTimer;
     QUndoStack* Undo;
     CSceneChanges Changes;
+    CNumberReader Numbers;
     bool ModifiedShown = false;
     // Set while the view itself replaces the scene: changes the pages report
     // meanwhile are part of that, not edits.

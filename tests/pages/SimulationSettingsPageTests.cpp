@@ -2,8 +2,10 @@
 #include "RecordingOwner.h"
 
 #include "doc/LiveScene.h"
+#include "pages/NumberEdit.h"
 #include "pages/SimulationSettingsPage.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QSlider>
 
@@ -34,6 +36,7 @@ protected:
     QPushButton& Stop = Control<QPushButton>(Page, "StopButton");
     QPushButton& Reset = Control<QPushButton>(Page, "ResetButton");
     QSlider& Speed = Control<QSlider>(Page, "SpeedSlider");
+    QLabel& Hint = Control<QLabel>(Page, "HintLabel");
 
     void SetUp() override
     {
@@ -116,7 +119,7 @@ TEST_F(SimulationPageTest, TypedTextsTakeEffectWithApply)
     EXPECT_EQ(Owner.Calls, Calls{"RedrawView"});
 }
 
-TEST_F(SimulationPageTest, ApplyFollowsTheLastEditedText)
+TEST_F(SimulationPageTest, TypingMarksAFieldThatDoesNotRead)
 {
     Open();
     struct Case {
@@ -124,48 +127,61 @@ TEST_F(SimulationPageTest, ApplyFollowsTheLastEditedText)
         bool Reads;
     };
     const Case cases[] = {
-        {"12", true},      {"2.5abc", true}, {"  -3e2", true}, {"abc", false}, {"", false},
-        {"-", false},      {".", false},     {"inf", false},  {"nan", false}, {"1e999", false},
+        {"12", true},    {" -3e2 ", true}, {"2.5abc", false}, {"abc", false}, {"", false},
+        {"-", false},    {".", false},     {"inf", false},    {"nan", false}, {"1e999", false},
     };
     for (const Case& c : cases) {
         for (QLineEdit* edit : {&GEdit, &ExponentEdit, &TimestepEdit}) {
             TypeInto(*edit, c.Text);
-            EXPECT_EQ(Apply.isEnabled(), c.Reads) << edit->objectName().toStdString() << " '" << c.Text << "'";
+            const auto& field = dynamic_cast<const CNumberEdit&>(*edit);
+            const std::string problem = c.Reads ? "" : field.FieldName().toStdString() + " is not a number.";
+            EXPECT_EQ(field.Problem().toStdString(), problem) << c.Text;
+            EXPECT_EQ(Hint.text().toStdString(), problem) << c.Text;
+            EXPECT_TRUE(Apply.isEnabled()); // Apply then says what it refuses
+            TypeInto(*edit, "1");
         }
     }
-    // An unreadable text disables Apply, a readable one in another edit enables it again.
-    TypeInto(GEdit, "x");
-    TypeInto(TimestepEdit, "0.1");
-    EXPECT_TRUE(Apply.isEnabled());
 }
 
-TEST_F(SimulationPageTest, UnreadableTextAndAllAfterItFallBackOnApply)
+// G "abc", then the exponent changed to 3 and Apply: nothing is stored
+// (the defaults were), the texts stay for the user to mend, and the hint
+// names the field.
+TEST_F(SimulationPageTest, AFieldThatDoesNotReadRefusesTheApplyAndIsNamed)
 {
-    struct Case {
-        int BadField;
-        double G, Exponent, Timestep;
-    };
-    const Case cases[] = {
-        {0, 1.0, 2.0, 0.01},
-        {1, 5.0, 2.0, 0.01},
-        {2, 5.0, 3.0, 0.01},
-    };
+    Settings.G = 6.674e-11;
+    Settings.DistanceExponent = 2.0;
+    Settings.Timestep = 3600.0;
     Open();
     QLineEdit* edits[] = {&GEdit, &ExponentEdit, &TimestepEdit};
-    const char* readable[] = {"5", "3", "0.2"};
-    for (const Case& c : cases) {
+    const char* names[] = {"Gravitational Constant", "Distance Exponent", "Time Step"};
+    for (int bad = 0; bad < 3; ++bad) {
         for (int field = 0; field < 3; ++field)
-            TypeInto(*edits[field], readable[field]);
-        TypeInto(*edits[c.BadField], "abc");
-        // A readable change elsewhere enables Apply again.
-        const int other = c.BadField == 2 ? 0 : 2;
-        TypeInto(*edits[other], readable[other]);
+            TypeInto(*edits[field], field == bad ? "abc" : "3");
+        Owner.Changes.clear();
+        Owner.Calls.clear();
         ASSERT_TRUE(Apply.isEnabled());
         Click(Apply);
-        EXPECT_EQ(Settings.G, c.G) << "bad field " << c.BadField;
-        EXPECT_EQ(Settings.DistanceExponent, c.Exponent) << "bad field " << c.BadField;
-        EXPECT_EQ(Settings.Timestep, c.Timestep) << "bad field " << c.BadField;
+        EXPECT_EQ(Settings.G, 6.674e-11) << bad;
+        EXPECT_EQ(Settings.DistanceExponent, 2.0) << bad;
+        EXPECT_EQ(Settings.Timestep, 3600.0) << bad;
+        EXPECT_TRUE(Owner.Changes.empty());
+        EXPECT_TRUE(Owner.Calls.empty());
+        EXPECT_EQ(Hint.text(), QString("Not applied: %1 is not a number.").arg(names[bad]));
+        EXPECT_EQ(edits[bad]->text(), "abc");
+        EXPECT_TRUE(Apply.isEnabled());
     }
+    // The speed slider still sets the speed, and leaves the texts refused.
+    Speed.setValue(9);
+    EXPECT_EQ(Settings.AnimationSpeed, 9.0);
+    EXPECT_EQ(Settings.Timestep, 3600.0);
+
+    TypeInto(TimestepEdit, "60");
+    Click(Apply);
+    EXPECT_EQ(Settings.G, 3.0);
+    EXPECT_EQ(Settings.DistanceExponent, 3.0);
+    EXPECT_EQ(Settings.Timestep, 60.0);
+    EXPECT_EQ(Hint.text(), "");
+    EXPECT_FALSE(Apply.isEnabled());
 }
 
 TEST_F(SimulationPageTest, CalculateSuggestsATimestepWithoutApplyingIt)
@@ -181,11 +197,11 @@ TEST_F(SimulationPageTest, CalculateSuggestsATimestepWithoutApplyingIt)
     Open();
 
     Click(Calculate);
-    EXPECT_EQ(TimestepEdit.text(), "0.0628319");
+    EXPECT_EQ(TimestepEdit.text(), "0.06283185482025147");
     EXPECT_TRUE(Apply.isEnabled());
     EXPECT_EQ(Settings.Timestep, 0.01);
     Click(Apply);
-    EXPECT_EQ(Settings.Timestep, 0.0628319);
+    EXPECT_EQ(Settings.Timestep, Scene.Simulation.EstimateTimestep());
 
     // Without a usable pair the suggestion is 0, and it still enables Apply.
     Scene.Planets.RemoveAt(1);
@@ -221,14 +237,16 @@ TEST_F(SimulationPageTest, UnknownCollisionTypeShowsNoEntryAndIsKept)
 
 TEST_F(SimulationPageTest, MovingTheSpeedSliderAppliesTheWholePage)
 {
-    Settings.G = 1.23456789;
+    Settings.G = 6.6743015e-11;
+    Settings.DistanceExponent = 0.1 + 0.2;
     Settings.AnimationSpeed = 2.5;
     Open();
     TypeInto(TimestepEdit, "0.02");
 
     Speed.triggerAction(QAbstractSlider::SliderSingleStepAdd);
     EXPECT_EQ(Settings.AnimationSpeed, 3.0);
-    EXPECT_EQ(Settings.G, 1.23457); // the shown six digits
+    EXPECT_EQ(Settings.G, 6.6743015e-11); // every digit, not six of them
+    EXPECT_EQ(Settings.DistanceExponent, 0.1 + 0.2);
     EXPECT_EQ(Settings.Timestep, 0.02);
     EXPECT_EQ(Owner.Calls, Calls{"RedrawView"});
 
