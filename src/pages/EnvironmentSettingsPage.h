@@ -58,8 +58,8 @@ private:
     QCheckBox* StarsCheck;
     CNumberEdit* StarCountEdit;
     QComboBox* DistributionBox;
-    // FieldVisualizationType 0 to 4: off, field lines, contours, direction
-    // grid, points.
+    // FieldVisualizationType 0 to 6: off, field lines, contours, direction
+    // grid, points, and the scene's gravity field lines and potential.
     QComboBox* FieldBox;
 
     QListWidget* PlaneList;

@@ -184,10 +184,11 @@ TEST_F(EnvironmentPageTest, FieldVisualizationChoiceWritesItsStyleAndRedraws)
     QComboBox& field = ByCaption<QComboBox>(Page, "Field Visualization");
     Environment.FieldVisualizationType = 3;
     Open();
-    ASSERT_EQ(field.count(), 5);
+    ASSERT_EQ(field.count(), 7);
     EXPECT_EQ(field.currentText(), "Direction Grid");
-    const char* const styles[] = {"Off", "Field Lines", "Contours", "Direction Grid", "Points"};
-    for (const int type : {4, 0, 2, 1}) {
+    const char* const styles[] = {"Off", "Field Lines", "Contours", "Direction Grid", "Points", "Gravity Field Lines",
+                                  "Potential"};
+    for (const int type : {4, 6, 5, 0, 2, 1}) {
         SCOPED_TRACE(styles[type]);
         Owner.Calls.clear();
         ChooseEntry(field, type);
