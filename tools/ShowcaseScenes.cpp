@@ -1,7 +1,8 @@
 // Scenes that show off a feature: the rubber-sheet gravity well, the field
 // picture and a disk of a thousand bodies. G = 1 and units of their own.
 #include "SampleScenes.h"
-#include "SceneBuilding.h"
+#include "doc/SceneBuilding.h"
+#include "sim/CentreOfMassFrame.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,5 +1,8 @@
 #include "cli/CommandLine.h"
 
+#include "doc/CalendarDate.h"
+#include "sim/PlanetEphemeris.h"
+
 #include <charconv>
 #include <cstdint>
 
@@ -7,6 +10,7 @@ const char* const UsageText =
     "usage: orbivista-sim convert IN.ovs OUT.ovs\n"
     "       orbivista-sim run IN.ovs --steps N [--ticks] [--csv FILE] [--every K] [--save OUT.ovs]\n"
     "                         [--threads T] [--diagnostics FILE]\n"
+    "       orbivista-sim solar-system DATE OUT.ovs\n"
     "       orbivista-sim --help | --version\n"
     "\n"
     "convert  reads a scene and writes it again, as opening and saving it would\n"
@@ -18,7 +22,9 @@ const char* const UsageText =
     "  --every K     interval of the CSV and diagnostics rows between the first and the last\n"
     "  --save FILE   the scene as it is after the run, to continue from\n"
     "  --threads T   threads that share each step (default: all of the machine's)\n"
-    "  --diagnostics FILE  energies, their drift and the momenta at the same rows\n";
+    "  --diagnostics FILE  energies, their drift and the momenta at the same rows\n"
+    "solar-system  writes the Sun and the eight planets as they stood at DATE\n"
+    "              (YYYY-MM-DD or YYYY-MM-DDTHH:MM, UTC, from 1800 to 2050)\n";
 
 namespace {
 
@@ -87,6 +93,29 @@ std::optional<CCommandLine> ParseRun(const std::vector<std::string>& args, std::
     return line;
 }
 
+std::optional<CCommandLine> ParseSolarSystem(const std::vector<std::string>& args, std::string& error)
+{
+    if (args.size() != 3) {
+        error = "solar-system needs a date and an output scene file";
+        return std::nullopt;
+    }
+    const std::optional<CCalendarDate> date = ParseCalendarDate(args[1]);
+    if (!date) {
+        error = "'" + args[1] + "' is not a date: give YYYY-MM-DD or YYYY-MM-DDTHH:MM";
+        return std::nullopt;
+    }
+    const double julianDate = JulianDate(*date);
+    if (!(julianDate >= EphemerisFirstDate && julianDate < EphemerisLastDate)) {
+        error = "the planets' elements cover the years 1800 to 2050 only";
+        return std::nullopt;
+    }
+    CCommandLine line;
+    line.Kind = CommandKind::SolarSystem;
+    line.JulianDate = julianDate;
+    line.Output = args[2];
+    return line;
+}
+
 } // namespace
 
 std::optional<CCommandLine> ParseCommandLine(const std::vector<std::string>& args, std::string& error)
@@ -117,6 +146,8 @@ std::optional<CCommandLine> ParseCommandLine(const std::vector<std::string>& arg
     }
     if (command == "run")
         return ParseRun(args, error);
+    if (command == "solar-system")
+        return ParseSolarSystem(args, error);
     error = "unknown command " + command;
     return std::nullopt;
 }

@@ -5,13 +5,14 @@
 #include <string>
 #include <vector>
 
-enum class CommandKind { Help, Version, Convert, Run };
+enum class CommandKind { Help, Version, Convert, Run, SolarSystem };
 
 struct CCommandLine
 {
     CommandKind Kind = CommandKind::Help;
     std::string Input;
-    std::string Output; // convert: the file written
+    std::string Output; // convert, solar-system: the file written
+    double JulianDate = 0.0; // solar-system: the moment of the planets' places
     std::int64_t Steps = 0;
     bool Ticks = false;
     std::string CsvPath;

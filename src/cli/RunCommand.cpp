@@ -4,6 +4,7 @@
 #include "cli/DiagnosticsWriter.h"
 #include "doc/HeadlessView.h"
 #include "doc/LiveScene.h"
+#include "doc/SolarSystemScene.h"
 #include "doc/ValueText.h"
 
 #include <chrono>
@@ -67,6 +68,19 @@ int RunConvert(const CCommandLine& line)
     if (!view.Open(line.Input, error, &why))
         return FailToOpen(line.Input, error, why);
     if (!view.Doc().SaveDocument(line.Output, error))
+        return Fail("write", line.Output, error);
+    return 0;
+}
+
+int RunSolarSystem(const CCommandLine& line)
+{
+    COrbivistaDoc doc;
+    if (!SolarSystemDocument(doc, line.JulianDate)) {
+        std::fputs("orbivista-sim: the planets' elements cover the years 1800 to 2050 only\n", stderr);
+        return 1;
+    }
+    std::string error;
+    if (!doc.SaveDocument(line.Output, error))
         return Fail("write", line.Output, error);
     return 0;
 }

@@ -29,6 +29,8 @@ int main(int argc, char** argv)
             return RunConvert(*line);
         case CommandKind::Run:
             return RunSimulation(*line);
+        case CommandKind::SolarSystem:
+            return RunSolarSystem(*line);
         }
     } catch (const std::bad_alloc&) {
         // A scene too large for the memory at hand (or a limit set on it).

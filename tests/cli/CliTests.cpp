@@ -2,6 +2,7 @@
 
 #include "doc/LiveScene.h"
 #include "doc/OrbivistaDoc.h"
+#include "doc/SolarSystemScene.h"
 #include "doc/ValueText.h"
 #include "sim/Diagnostics.h"
 
@@ -296,12 +297,32 @@ TEST_F(CliTest, BadOptionsPrintUsageAndExitWithTwo)
         {"run", scene, "--steps", "5", "--threads", "-2"},
         {"run", scene, "--steps", "5", "--threads", "100000"},
         {"run", scene, "--steps", "5", "--diagnostics"},
+        {"solar-system", "2000-01-01"},
+        {"solar-system", "2000-01-01", scene, scene},
+        {"solar-system", "1 Jan 2000", scene},
+        {"solar-system", "1799-12-31T23:59", scene},
+        {"solar-system", "2051-01-01", scene},
     };
     for (const auto& args : cases) {
         const CProcessResult result = RunProcess(Sim, args);
         EXPECT_EQ(result.ExitStatus, 2) << ::testing::PrintToString(args);
         EXPECT_NE(result.Err.find("usage: orbivista-sim"), std::string::npos);
     }
+}
+
+// The same scene as the program's New Solar System on Date, in a file.
+TEST_F(CliTest, SolarSystemWritesThePlanetsOfTheDate)
+{
+    const std::string out = Dir.File("j2000.ovs");
+    const CProcessResult result = RunProcess(Sim, {"solar-system", "2000-01-01T12:00", out});
+    ASSERT_EQ(result.ExitStatus, 0) << result.Err;
+    COrbivistaDoc expected;
+    ASSERT_TRUE(SolarSystemDocument(expected, 2451545.0));
+    std::string error;
+    ASSERT_TRUE(expected.SaveDocument(Dir.File("expected.ovs"), error)) << error;
+    EXPECT_EQ(ReadFileBytes(out), ReadFileBytes(Dir.File("expected.ovs")));
+    CLoadedScene loaded(out);
+    EXPECT_EQ(loaded.Scene.Planets.GetSize(), 9u);
 }
 
 TEST_F(CliTest, HelpAndVersion)
