@@ -5,6 +5,8 @@
 #include "pages/ControlsOwner.h"
 #include "pages/NamedControls.h"
 #include "pages/NumberEdit.h"
+#include "pages/OrbitDialog.h"
+#include "sim/OrbitPlacement.h"
 #include "sim/Planet.h"
 #include "sim/Simulation.h"
 
@@ -110,6 +112,8 @@ void CPlanetEditorPage::UpdateEnables()
              RemoveButton, NameEdit, MassEdit, RadiusEdit, PositionEdit, VelocityEdit, SelectColorButton, OrbitList,
              LightSourceCheck, LockedCheck, RingedCheck})
         control->setEnabled(editable);
+    // An orbit needs a second planet to go round.
+    OrbitButton->setEnabled(editable && Planets.GetSize() > 1);
     if (!atStart)
         ShowHint("The scene has run on from its start: Reset (R) makes the planets editable again.");
     else if (Planets.IsEmpty())
@@ -345,6 +349,28 @@ void CPlanetEditorPage::ComputeOrbitVelocity()
     VelocityEdit->ShowVector(Numbers(), velocity);
     ApplyButton->setEnabled(true);
     ExplainMissingOrbit(planet, central);
+}
+
+void CPlanetEditorPage::PutOnOrbitByElements()
+{
+    const int row = SelectedRow();
+    if (!IsPlanetRow(row) || Planets.GetSize() < 2)
+        return;
+    const auto orbiting = static_cast<std::size_t>(row);
+    COrbitDialog dialog(Planets, orbiting, Simulation.Settings.G, Simulation.Settings.DistanceExponent, Numbers(),
+                        this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    CPlanet& central = Planets[dialog.Central()];
+    PutOnOrbit(Planets[orbiting], central, dialog.Elements(), Simulation.Settings.G, dialog.Recoil());
+    Owner->CommitPlanets();
+    Owner->FitSystemScale();
+    Owner->RedrawView();
+    RefillPlanetList();
+    UpdateEnables();
+    ReportChange("Orbit");
+    ShowHint(QString("%1 is on its orbit around %2.")
+                 .arg(QString::fromStdString(Planets[orbiting].Name), QString::fromStdString(central.Name)));
 }
 
 void CPlanetEditorPage::OnApply()

@@ -65,6 +65,8 @@ private:
     void AddPlanet();
     void RemovePlanet();
     void ComputeOrbitVelocity();
+    // "Orbit...": the selected planet on an orbit given by its elements.
+    void PutOnOrbitByElements();
 
     void OnApply();
     void OnPlanetChosen();
@@ -86,6 +88,7 @@ private:
     CNumberEdit* PositionEdit = nullptr;
     CNumberEdit* VelocityEdit = nullptr;
     QComboBox* OrbitList = nullptr;
+    QPushButton* OrbitButton = nullptr;
     QPushButton* SelectColorButton = nullptr;
     QCheckBox* HighlightCheck = nullptr;
     QCheckBox* LightSourceCheck = nullptr;

@@ -25,6 +25,7 @@ void CPlanetEditorPage::CreateControls()
     VelocityEdit = new CNumberEdit("VelocityEdit", "Velocity", CNumberEdit::EKind::Vector, this);
     OrbitList = new QComboBox(this);
     OrbitList->setObjectName("OrbitList");
+    OrbitButton = MakeNamedButton(this, "Orbit...", "OrbitButton");
     SelectColorButton = MakeNamedButton(this, "Select Color", "SelectColorButton");
     HighlightCheck = MakeNamedCheck(this, "Highlight selected planet", "HighlightCheck");
     LightSourceCheck = MakeNamedCheck(this, "Light Source", "LightSourceCheck");
@@ -38,6 +39,7 @@ void CPlanetEditorPage::CreateControls()
     PositionEdit->setToolTip("x,y,z");
     VelocityEdit->setToolTip("x,y,z");
     OrbitList->setToolTip("Sets the velocity for a circular orbit around the planet chosen here.");
+    OrbitButton->setToolTip("Puts the planet on any orbit around another, given by its elements.");
     HighlightCheck->setToolTip("Draws the selected planet three times its size.");
     LightSourceCheck->setToolTip("The planet glows and lights the others, as a star does.");
     LockedCheck->setToolTip("The planet stays where it is, and draws no trail or arrows.");
@@ -53,7 +55,10 @@ void CPlanetEditorPage::CreateControls()
         grid->addWidget(new QLabel(captions[row], this), row, 1);
         grid->addWidget(edits[row], row, 2);
     }
-    grid->addWidget(OrbitList, 5, 2);
+    auto* orbits = new QHBoxLayout;
+    orbits->addWidget(OrbitList, 1);
+    orbits->addWidget(OrbitButton);
+    grid->addLayout(orbits, 5, 2);
     grid->addWidget(SelectColorButton, 6, 1, 1, 2);
 
     grid->addWidget(HighlightCheck, 7, 0);
@@ -95,5 +100,6 @@ void CPlanetEditorPage::ConnectHandlers()
         connect(check, &QCheckBox::clicked, this, &CPlanetEditorPage::ApplyPlanetFlags);
     connect(SelectColorButton, &QPushButton::clicked, this, &CPlanetEditorPage::EditColorDialog);
     connect(OrbitList, &QComboBox::activated, this, &CPlanetEditorPage::ComputeOrbitVelocity);
+    connect(OrbitButton, &QPushButton::clicked, this, &CPlanetEditorPage::PutOnOrbitByElements);
     connect(HighlightCheck, &QCheckBox::clicked, this, &CPlanetEditorPage::OnHighlight);
 }

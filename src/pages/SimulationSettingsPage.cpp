@@ -67,6 +67,7 @@ void CSimulationSettingsPage::CreateControls()
     StartButton = MakeNamedButton(this, "Start", "StartButton");
     StopButton = MakeNamedButton(this, "Stop", "StopButton");
     ResetButton = MakeNamedButton(this, "Reset", "ResetButton");
+    CentreOfMassButton = MakeNamedButton(this, "Centre of Mass Frame", "CentreOfMassButton");
     SpeedSlider = new CValueSlider("Speed", MinimumSpeed, MaximumSpeed, [](int position) { return position; },
                                    StepsPerTickText);
     SpeedSlider->setObjectName("SpeedSlider");
@@ -97,6 +98,7 @@ void CSimulationSettingsPage::CreateControls()
     speedRow->addWidget(SpeedSlider, 1);
     speedRow->addWidget(SpeedSlider->ValueLabel());
     animationLayout->addLayout(buttonRow);
+    animationLayout->addWidget(CentreOfMassButton);
     animationLayout->addLayout(speedRow);
 
     auto* pageLayout = new QVBoxLayout(this);
@@ -113,6 +115,9 @@ void CSimulationSettingsPage::ExplainControls()
     DistanceExponentEdit->setToolTip("Gravity falls off with the distance to this power; 2 is Newton's law.");
     TimestepEdit->setToolTip("Simulated time per step: smaller steps are more accurate, larger ones faster.");
     CalculateButton->setToolTip("Suggests a time step for the planets as they are now.");
+    CentreOfMassButton->setToolTip("Sets the whole system at rest: the planets' start velocities change alike so "
+                                   "that their total momentum is zero, and their places so that their centre of "
+                                   "mass is at the origin. Locked planets keep their velocities.");
     CollisionList->setToolTip("What happens when planets touch:\n"
                               "Inelastic: they merge into one;\n"
                               "Elastic: they bounce off each other;\n"
@@ -135,6 +140,7 @@ void CSimulationSettingsPage::ConnectHandlers()
     connect(StartButton, &QPushButton::clicked, this, &CSimulationSettingsPage::OnToggleAnimation);
     connect(StopButton, &QPushButton::clicked, this, &CSimulationSettingsPage::OnToggleAnimation);
     connect(ResetButton, &QPushButton::clicked, this, &CSimulationSettingsPage::OnReset);
+    connect(CentreOfMassButton, &QPushButton::clicked, this, &CSimulationSettingsPage::OnCentreOfMassFrame);
     // Every use of the slider applies the whole page, the texts included.
     ApplyOnMovementOrTouch({SpeedSlider}, this, &CSimulationSettingsPage::ApplySettings);
 }
@@ -182,6 +188,7 @@ void CSimulationSettingsPage::UpdateEnables()
                                                              CalculateButton, ApplyButton, StartButton})
         control->setEnabled(!animating);
     StopButton->setEnabled(animating);
+    CentreOfMassButton->setEnabled(!animating && Owner->CanMoveToCentreOfMassFrame());
 }
 
 bool CSimulationSettingsPage::ReadTexts()
@@ -250,5 +257,11 @@ void CSimulationSettingsPage::OnToggleAnimation()
 void CSimulationSettingsPage::OnReset()
 {
     Owner->ResetSimulation();
+    UpdateEnables();
+}
+
+void CSimulationSettingsPage::OnCentreOfMassFrame()
+{
+    Owner->MoveToCentreOfMassFrame();
     UpdateEnables();
 }

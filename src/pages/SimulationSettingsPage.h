@@ -10,10 +10,11 @@ class QLabel;
 class QPushButton;
 class CValueSlider;
 
-// The "Simulation" tab: the force law and time step, applied together with
-// the Apply button (or any move of the Speed slider), all three or none; the collision type and
-// the speed, which take effect at once; a suggested time step; and the Start,
-// Stop and Reset buttons that drive the animation through the owner.
+// The "Simulation" tab: the force law and time step, applied together (all
+// three or none) with the Apply button or any move of the Speed slider; the
+// collision type and the speed, which take effect at once; a suggested time
+// step; the Start, Stop and Reset buttons that drive the animation through
+// the owner; and the centre-of-mass frame of the start state.
 class CSimulationSettingsPage : public COrbivistaPage
 {
     Q_OBJECT
@@ -49,6 +50,7 @@ private:
     void OnApply();
     void OnToggleAnimation();
     void OnReset();
+    void OnCentreOfMassFrame();
 
     CSimulationSettings& Settings;
     CSimulation& Simulation;
@@ -62,6 +64,7 @@ private:
     QPushButton* StartButton = nullptr;
     QPushButton* StopButton = nullptr;
     QPushButton* ResetButton = nullptr;
+    QPushButton* CentreOfMassButton = nullptr;
     CValueSlider* SpeedSlider = nullptr;
     QLabel* HintLabel = nullptr;
 };

@@ -7,6 +7,7 @@
 #include "pages/ScalingControlsPage.h"
 #include "pages/SimulationSettingsPage.h"
 #include "pages/ViewControlsPage.h"
+#include "sim/CentreOfMassFrame.h"
 #include "view/OrbivistaControls.h"
 #include "view/QtGlyphRasterizer.h"
 #include "view/SceneChangeCommand.h"
@@ -240,6 +241,22 @@ void COrbivistaView::CommitPlanets()
     SendSettingsToRunner();
     Runner.CommitPlanets(Scene.Planets, Scene.Simulation.StepCount, Scene.Simulation.ElapsedTime);
     emit StartStateChanged();
+}
+
+bool COrbivistaView::CanMoveToCentreOfMassFrame()
+{
+    return AtStart && HasCentreOfMass(Scene.Planets);
+}
+
+void COrbivistaView::MoveToCentreOfMassFrame()
+{
+    if (!CanMoveToCentreOfMassFrame() || !::MoveToCentreOfMassFrame(Scene.Planets))
+        return;
+    CommitPlanets();
+    FitSystemScale();
+    PlanetEditorPage->Refresh();
+    RedrawView();
+    SceneChanged("Centre of Mass Frame", 0);
 }
 
 void COrbivistaView::FitSystemScale()

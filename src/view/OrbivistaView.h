@@ -107,6 +107,8 @@ public:
     void ResetSimulation() override;
     void SceneChanged(const char* what, int gesture) override;
     const CNumberReader& NumberReader() override { return Numbers; }
+    bool CanMoveToCentreOfMassFrame() override;
+    void MoveToCentreOfMassFrame() override;
 
 signals:
     void ModifiedChanged(bool modified);

@@ -544,7 +544,7 @@ TEST_F(PlanetPageTest, ColourDialogStartsAtThePlanetColourAndAppliesAChange)
     Owner.Calls.clear();
 
     QColor start;
-    WhenColorDialogOpens([&start](QColorDialog& dialog) {
+    WhenDialogOpens<QColorDialog>([&start](QColorDialog& dialog) {
         start = dialog.currentColor();
         dialog.setCurrentColor(QColor(255, 0, 128));
         dialog.accept();
@@ -559,12 +559,12 @@ TEST_F(PlanetPageTest, ColourDialogStartsAtThePlanetColourAndAppliesAChange)
 
     // Cancel, or the same colour again, changes nothing.
     Owner.Calls.clear();
-    WhenColorDialogOpens([](QColorDialog& dialog) {
+    WhenDialogOpens<QColorDialog>([](QColorDialog& dialog) {
         dialog.setCurrentColor(Qt::blue);
         dialog.reject();
     });
     Click(SelectColor);
-    WhenColorDialogOpens([](QColorDialog& dialog) {
+    WhenDialogOpens<QColorDialog>([](QColorDialog& dialog) {
         dialog.setCurrentColor(QColor(255, 0, 128));
         dialog.accept();
     });

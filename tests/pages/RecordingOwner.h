@@ -36,6 +36,9 @@ public:
     void ResetSimulation() override { Record("ResetSimulation"); }
     void SceneChanged(const char* what, int gesture) override { Changes.push_back({what, gesture}); }
     const CNumberReader& NumberReader() override { return Numbers; }
+    bool CanMoveToCentreOfMassFrame() override { return CentreOfMassFramePossible; }
+    void MoveToCentreOfMassFrame() override { Record("MoveToCentreOfMassFrame"); }
+    bool CentreOfMassFramePossible = true;
 
 private:
     CNumberReader Numbers;

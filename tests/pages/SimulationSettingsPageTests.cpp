@@ -37,6 +37,7 @@ protected:
     QPushButton& Reset = Control<QPushButton>(Page, "ResetButton");
     QSlider& Speed = Control<QSlider>(Page, "SpeedSlider");
     QLabel& Hint = Control<QLabel>(Page, "HintLabel");
+    QPushButton& CentreOfMass = Control<QPushButton>(Page, "CentreOfMassButton");
 
     void SetUp() override
     {
@@ -305,6 +306,27 @@ TEST_F(SimulationPageTest, StartStopAndResetDriveTheOwnerAndTheEnabling)
 
     Click(Reset);
     EXPECT_TRUE(Apply.isEnabled()); // after Reset while stopped
+}
+
+} // namespace
+
+namespace {
+
+// The centre-of-mass frame is the owner's to make; the page offers it while
+// the scene stands still and has a centre of mass.
+TEST_F(SimulationPageTest, CentreOfMassFrameIsOfferedWhenTheOwnerCanMakeIt)
+{
+    Open();
+    ASSERT_TRUE(CentreOfMass.isEnabled());
+    Click(CentreOfMass);
+    EXPECT_EQ(Owner.Calls, Calls{"MoveToCentreOfMassFrame"});
+
+    Click(Start);
+    EXPECT_FALSE(CentreOfMass.isEnabled());
+    Click(Stop);
+    Owner.CentreOfMassFramePossible = false; // no tick since: the masses sum to zero
+    Page.Refresh();
+    EXPECT_FALSE(CentreOfMass.isEnabled());
 }
 
 } // namespace
