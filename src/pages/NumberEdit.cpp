@@ -11,13 +11,20 @@ CNumberEdit::CNumberEdit(const char* objectName, const QString& fieldName, EKind
 
 void CNumberEdit::ShowNumber(const CNumberReader& reader, double value)
 {
-    setText(QString::fromStdString(reader.Show(value)));
-    MarkUnreadable(false);
+    Show(QString::fromStdString(reader.Show(value)));
 }
 
 void CNumberEdit::ShowVector(const CNumberReader& reader, const CVector3& value)
 {
-    setText(QString::fromStdString(reader.ShowVector(value)));
+    Show(QString::fromStdString(reader.ShowVector(value)));
+}
+
+void CNumberEdit::Show(const QString& text)
+{
+    setText(text);
+    // A text longer than the field shows its beginning, where a number's
+    // sign and leading digits are.
+    setCursorPosition(0);
     MarkUnreadable(false);
 }
 

@@ -37,6 +37,7 @@ public:
     QString Problem() const;
 
 private:
+    void Show(const QString& text);
     void MarkUnreadable(bool unreadable);
 
     QString Name;

@@ -17,9 +17,14 @@
 
 namespace {
 
+// Wide enough for the seventeen digits of an exact number.
+constexpr int FieldCharacters = 24;
+
 CNumberEdit* MakeField(QWidget* parent, const char* objectName, const char* fieldName)
 {
-    return new CNumberEdit(objectName, fieldName, CNumberEdit::EKind::Number, parent);
+    auto* field = new CNumberEdit(objectName, fieldName, CNumberEdit::EKind::Number, parent);
+    field->setMinimumWidth(field->fontMetrics().horizontalAdvance(QLatin1Char('0')) * FieldCharacters);
+    return field;
 }
 
 } // namespace
