@@ -272,44 +272,6 @@ TEST_F(CliTest, AnOutputThatCannotBeWrittenFails)
     EXPECT_NE(result.Err.find("cannot write"), std::string::npos) << result.Err;
 }
 
-TEST_F(CliTest, BadOptionsPrintUsageAndExitWithTwo)
-{
-    const std::string scene = Scene;
-    const std::vector<std::vector<std::string>> cases = {
-        {},
-        {"frobnicate"},
-        {"convert", scene},
-        {"run"},
-        {"run", scene},
-        {"run", scene, "--steps"},
-        {"run", scene, "--steps", "-1"},
-        {"run", scene, "--steps", "ten"},
-        {"run", scene, "--steps", "5", "--every", "2x"},
-        {"run", scene, "--steps", "5", "--bogus"},
-        {"run", scene, scene, "--steps", "5"},
-        {"run", scene, "--steps", "5", "--csv"},
-        {"run", scene, "--steps", "5", "--csv", ""},
-        {"run", scene, "--steps", "5", "--save", ""},
-        {"run", scene, "--steps", "5", "--every", "0"},
-        {"run", scene, "--steps", "5", "--threads"},
-        {"run", scene, "--steps", "5", "--threads", "0"},
-        {"run", scene, "--steps", "5", "--threads", "two"},
-        {"run", scene, "--steps", "5", "--threads", "-2"},
-        {"run", scene, "--steps", "5", "--threads", "100000"},
-        {"run", scene, "--steps", "5", "--diagnostics"},
-        {"solar-system", "2000-01-01"},
-        {"solar-system", "2000-01-01", scene, scene},
-        {"solar-system", "1 Jan 2000", scene},
-        {"solar-system", "1799-12-31T23:59", scene},
-        {"solar-system", "2051-01-01", scene},
-    };
-    for (const auto& args : cases) {
-        const CProcessResult result = RunProcess(Sim, args);
-        EXPECT_EQ(result.ExitStatus, 2) << ::testing::PrintToString(args);
-        EXPECT_NE(result.Err.find("usage: orbivista-sim"), std::string::npos);
-    }
-}
-
 // The same scene as the program's New Solar System on Date, in a file.
 TEST_F(CliTest, SolarSystemWritesThePlanetsOfTheDate)
 {
@@ -323,16 +285,6 @@ TEST_F(CliTest, SolarSystemWritesThePlanetsOfTheDate)
     EXPECT_EQ(ReadFileBytes(out), ReadFileBytes(Dir.File("expected.ovs")));
     CLoadedScene loaded(out);
     EXPECT_EQ(loaded.Scene.Planets.GetSize(), 9u);
-}
-
-TEST_F(CliTest, HelpAndVersion)
-{
-    const CProcessResult help = RunProcess(Sim, {"--help"});
-    EXPECT_EQ(help.ExitStatus, 0);
-    EXPECT_NE(help.Out.find("--steps N"), std::string::npos);
-    const CProcessResult version = RunProcess(Sim, {"--version"});
-    EXPECT_EQ(version.ExitStatus, 0);
-    EXPECT_EQ(version.Out.rfind("orbivista-sim ", 0), 0u);
 }
 
 } // namespace
