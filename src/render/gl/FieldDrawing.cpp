@@ -23,13 +23,15 @@ void DrawLineStrip(const std::vector<float>& vertices)
     glDrawArrays(GL_LINE_STRIP, 0, static_cast<GLsizei>(vertices.size() / 3));
 }
 
-// Unlit, in the colours of their vertices.
+// Unlit, in the colours of their vertices. They write no depth: a line that
+// fades to nothing in front of a planet drawn later must not hide it.
 void DrawColoredLines(const CFieldLines& lines)
 {
     if (lines.Firsts.empty())
         return;
-    glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT);
+    glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT | GL_DEPTH_BUFFER_BIT);
     glDisable(GL_LIGHTING);
+    glDepthMask(GL_FALSE);
     const CClientArrays arrays(lines.Vertices.data(), lines.Colors.data());
     glMultiDrawArrays(GL_LINE_STRIP, lines.Firsts.data(), lines.Counts.data(),
                       static_cast<GLsizei>(lines.Firsts.size()));
