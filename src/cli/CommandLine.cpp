@@ -14,6 +14,25 @@ constexpr std::int64_t Unlimited = std::numeric_limits<std::int64_t>::max();
 // More threads than this would only cost memory and time to start.
 constexpr std::int64_t MostThreads = 1024;
 
+constexpr EIntegrator Integrators[] = {EIntegrator::Euler, EIntegrator::Leapfrog, EIntegrator::Adaptive};
+
+std::vector<std::string> IntegratorKeywords()
+{
+    std::vector<std::string> keywords;
+    for (EIntegrator integrator : Integrators)
+        keywords.push_back(IntegratorKeyword(integrator));
+    return keywords;
+}
+
+// The integrator of a keyword that IntegratorKeywords() holds.
+EIntegrator IntegratorNamed(const std::string& keyword)
+{
+    for (EIntegrator integrator : Integrators)
+        if (keyword == IntegratorKeyword(integrator))
+            return integrator;
+    return EIntegrator::Euler;
+}
+
 // A command: its name, what it does, and the kind it sets when given.
 CLI::App* AddCommand(CLI::App& program, CCommandLine& line, const char* name, CommandKind kind,
                      const char* description)
@@ -51,6 +70,15 @@ void DeclareCommands(CLI::App& program, CCommandLine& line)
         ->type_name("T")->transform(WholeNumber(1, MostThreads));
     run->add_option("--diagnostics", line.DiagnosticsPath, "energies, their drift and the momenta at the same rows")
         ->type_name("FILE")->check(FileName());
+    run->add_option_function<std::string>(
+           "--integrator", [&line](const std::string& name) { line.Integrator = IntegratorNamed(name); },
+           "how the steps move the planets, instead of the scene's choice: euler (first order), leapfrog (second "
+           "order, reversible) or adaptive (15th order, as many sub-steps as the tolerance needs)")
+        ->type_name("NAME")->check(CLI::IsMember(IntegratorKeywords()));
+    run->add_option_function<double>(
+           "--tolerance", [&line](double tolerance) { line.Tolerance = tolerance; },
+           "the adaptive integrator's tolerance, instead of the scene's (1e-10 to 0.1; default 1e-9)")
+        ->type_name("E")->check(CLI::Range(LowestIntegratorTolerance, HighestIntegratorTolerance));
     run->add_flag("--quiet", line.Quiet, "no progress line (shown only when standard error is a terminal)");
 
     CLI::App* solarSystem =

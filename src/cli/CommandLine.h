@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sim/SimulationSettings.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -21,6 +23,8 @@ struct CCommandLine
     std::string SavePath;
     std::string DiagnosticsPath;
     unsigned Threads = 0; // 0: all of the machine's
+    std::optional<EIntegrator> Integrator; // overrides the scene's
+    std::optional<double> Tolerance;       // overrides the scene's
     bool Quiet = false;   // no progress line, even on a terminal
 };
 

@@ -26,7 +26,8 @@ void WriteSection(std::string& out, std::string_view header, const std::vector<C
 {
     WriteLine(out, header);
     for (const CKeyedField& field : fields)
-        WriteKeyLine(out, field.Key, FormatField(field.Field));
+        if (IsWritten(field))
+            WriteKeyLine(out, field.Key, FormatField(field.Field));
     WriteLine(out, "");
 }
 

@@ -4,6 +4,7 @@
 #include "pages/NumberEdit.h"
 #include "pages/PageSliders.h"
 
+#include "doc/NumberReader.h"
 #include "pages/ControlsOwner.h"
 #include "sim/Simulation.h"
 #include "sim/SimulationSettings.h"
@@ -44,6 +45,20 @@ QString StepsPerTickText(double speed)
     return steps == 1.0 ? QString("1 step per tick") : QString("%1 steps per tick").arg(steps);
 }
 
+// The integrators in the order of EIntegrator, with what each is good for.
+struct CIntegratorEntry {
+    const char* Name;
+    const char* Explanation;
+};
+constexpr CIntegratorEntry IntegratorEntries[] = {
+    {"Semi-implicit Euler", "The classic fixed step: fast and simple, first order. Orbits drift unless the "
+                            "time step is small."},
+    {"Leapfrog", "Kick-drift-kick, second order and time-reversible at the same cost: keeps the energy of "
+                 "steady orbits over long runs."},
+    {"Adaptive (15th order)", "Splits each step into as many sub-steps as the tolerance needs: eccentric orbits "
+                              "and close encounters stay right at any time step, at more cost."},
+};
+
 } // namespace
 
 CSimulationSettingsPage::CSimulationSettingsPage(CSimulationSettings& settings, CSimulation& simulation,
@@ -63,6 +78,9 @@ void CSimulationSettingsPage::CreateControls()
     CalculateButton = MakeNamedButton(this, "Calculate", "CalculateButton");
     CollisionList = new QComboBox(this);
     CollisionList->setObjectName("CollisionList");
+    IntegratorList = new QComboBox(this);
+    IntegratorList->setObjectName("IntegratorList");
+    ToleranceEdit = new CNumberEdit("ToleranceEdit", "Tolerance", CNumberEdit::EKind::Number, this);
     ApplyButton = MakeNamedButton(this, "Apply", "ApplyButton");
     StartButton = MakeNamedButton(this, "Start", "StartButton");
     StopButton = MakeNamedButton(this, "Stop", "StopButton");
@@ -85,7 +103,11 @@ void CSimulationSettingsPage::CreateControls()
     settingsGrid->addWidget(CalculateButton, 2, 2);
     settingsGrid->addWidget(new QLabel("Collision Type:"), 3, 0);
     settingsGrid->addWidget(CollisionList, 3, 1);
-    settingsGrid->addWidget(ApplyButton, 4, 0, 1, 3);
+    settingsGrid->addWidget(new QLabel("Integrator:"), 4, 0);
+    settingsGrid->addWidget(IntegratorList, 4, 1);
+    settingsGrid->addWidget(new QLabel("Tolerance:"), 5, 0);
+    settingsGrid->addWidget(ToleranceEdit, 5, 1);
+    settingsGrid->addWidget(ApplyButton, 6, 0, 1, 3);
 
     auto* animationBox = new QGroupBox("Animation Controls", this);
     auto* animationLayout = new QVBoxLayout(animationBox);
@@ -122,6 +144,12 @@ void CSimulationSettingsPage::ExplainControls()
                               "Inelastic: they merge into one;\n"
                               "Elastic: they bounce off each other;\n"
                               "Ghost: they pass through each other.");
+    QString integrators = "How each step moves the planets:";
+    for (const CIntegratorEntry& entry : IntegratorEntries)
+        integrators += QString("\n%1: %2").arg(entry.Name, entry.Explanation);
+    IntegratorList->setToolTip(integrators);
+    ToleranceEdit->setToolTip("The adaptive integrator's accuracy, from 1e-10 to 0.1: smaller is more accurate "
+                              "and slower. 1e-9 keeps orbits to about a double's precision.");
     SpeedSlider->SetExplanation("Steps computed for each frame of the animation (about 66 frames a second): "
                                 "more steps, faster motion.");
 }
@@ -132,6 +160,10 @@ void CSimulationSettingsPage::ConnectHandlers()
         connect(edit, &QLineEdit::textChanged, this, [this] { ApplyButton->setEnabled(true); });
         connect(edit, &QLineEdit::textEdited, this, &CSimulationSettingsPage::OnNumberEdited);
     }
+    // A tolerance out of its range does not enable Apply by itself.
+    connect(ToleranceEdit, &QLineEdit::textChanged, this, &CSimulationSettingsPage::OnToleranceEdited);
+    connect(ToleranceEdit, &QLineEdit::textEdited, this, &CSimulationSettingsPage::OnNumberEdited);
+    connect(IntegratorList, &QComboBox::activated, this, &CSimulationSettingsPage::OnIntegratorChosen);
     connect(CalculateButton, &QPushButton::clicked, this, &CSimulationSettingsPage::OnCalculate);
     // Only the user's choices: refilling the list must not write the record.
     connect(CollisionList, &QComboBox::activated, this, &CSimulationSettingsPage::OnCollisionChosen);
@@ -154,6 +186,7 @@ void CSimulationSettingsPage::InitializePage()
 void CSimulationSettingsPage::LoadControls()
 {
     FillCollisionList();
+    FillIntegratorList();
     ShowSettings();
     ApplyButton->setEnabled(false);
 }
@@ -163,7 +196,17 @@ void CSimulationSettingsPage::FillCollisionList()
     CollisionList->clear();
     CollisionList->addItems({"Inelastic", "Elastic", "Ghost"});
     // A type outside the list (from a scene file) shows no entry.
-    CollisionList->setCurrentIndex(Settings.CollisionType);
+    CollisionList->setCurrentIndex(static_cast<int>(Settings.CollisionType));
+}
+
+void CSimulationSettingsPage::FillIntegratorList()
+{
+    IntegratorList->clear();
+    for (const CIntegratorEntry& entry : IntegratorEntries) {
+        IntegratorList->addItem(entry.Name);
+        IntegratorList->setItemData(IntegratorList->count() - 1, entry.Explanation, Qt::ToolTipRole);
+    }
+    IntegratorList->setCurrentIndex(static_cast<int>(Settings.Integrator));
 }
 
 void CSimulationSettingsPage::ShowSettings()
@@ -171,6 +214,7 @@ void CSimulationSettingsPage::ShowSettings()
     GEdit->ShowNumber(Numbers(), Settings.G);
     DistanceExponentEdit->ShowNumber(Numbers(), Settings.DistanceExponent);
     TimestepEdit->ShowNumber(Numbers(), Settings.Timestep);
+    ToleranceEdit->ShowNumber(Numbers(), Settings.IntegratorTolerance);
     ShowHintText(HintLabel, QString());
     {
         // Showing the speed must not apply it: a scene's 2.5 stays 2.5 until
@@ -189,13 +233,21 @@ void CSimulationSettingsPage::UpdateEnables()
         control->setEnabled(!animating);
     StopButton->setEnabled(animating);
     CentreOfMassButton->setEnabled(!animating && Owner->CanMoveToCentreOfMassFrame());
+    EnableTolerance();
+}
+
+// Only the adaptive integrator has a tolerance; like the other fields, it
+// is edited while the animation is stopped.
+void CSimulationSettingsPage::EnableTolerance()
+{
+    ToleranceEdit->setEnabled(!Owner->IsAnimating() && Settings.Integrator == EIntegrator::Adaptive);
 }
 
 bool CSimulationSettingsPage::ReadTexts()
 {
-    // All three or none: a text that does not read keeps the record as it
-    // is and says so, rather than storing something the user never typed.
-    const QString problems = CheckNumberFields(Numbers(), {GEdit, DistanceExponentEdit, TimestepEdit});
+    // All or none: a text that does not read keeps the record as it is and
+    // says so, rather than storing something the user never typed.
+    const QString problems = CheckNumberFields(Numbers(), NumberFields());
     if (!problems.isEmpty()) {
         ShowHintText(HintLabel, "Not applied: " + problems);
         return false;
@@ -203,6 +255,10 @@ bool CSimulationSettingsPage::ReadTexts()
     GEdit->Read(Numbers(), Settings.G);
     DistanceExponentEdit->Read(Numbers(), Settings.DistanceExponent);
     TimestepEdit->Read(Numbers(), Settings.Timestep);
+    // A tolerance outside its range leaves the record's as it was.
+    double tolerance = 0.0;
+    if (ToleranceEdit->Read(Numbers(), tolerance) && IsIntegratorTolerance(tolerance))
+        Settings.IntegratorTolerance = tolerance;
     ShowHintText(HintLabel, QString());
     return true;
 }
@@ -223,7 +279,12 @@ void CSimulationSettingsPage::ApplySpeed()
 
 void CSimulationSettingsPage::OnNumberEdited()
 {
-    ShowHintText(HintLabel, CheckNumberFields(Numbers(), {GEdit, DistanceExponentEdit, TimestepEdit}));
+    ShowHintText(HintLabel, CheckNumberFields(Numbers(), NumberFields()));
+}
+
+QList<CNumberEdit*> CSimulationSettingsPage::NumberFields() const
+{
+    return {GEdit, DistanceExponentEdit, TimestepEdit, ToleranceEdit};
 }
 
 void CSimulationSettingsPage::OnCalculate()
@@ -235,8 +296,21 @@ void CSimulationSettingsPage::OnCalculate()
 
 void CSimulationSettingsPage::OnCollisionChosen(int index)
 {
-    Settings.CollisionType = index;
+    Settings.CollisionType = static_cast<ECollisionType>(index);
     ReportChange("Collision Type");
+}
+
+void CSimulationSettingsPage::OnIntegratorChosen(int index)
+{
+    Settings.Integrator = static_cast<EIntegrator>(index);
+    ReportChange("Integrator");
+    EnableTolerance();
+}
+
+void CSimulationSettingsPage::OnToleranceEdited(const QString& text)
+{
+    double tolerance = 0.0;
+    ApplyButton->setEnabled(Numbers().Read(text.toStdString(), tolerance) && IsIntegratorTolerance(tolerance));
 }
 
 void CSimulationSettingsPage::OnApply()

@@ -2,6 +2,8 @@
 
 #include "pages/OrbivistaPage.h"
 
+#include <QList>
+
 class CSimulation;
 class CSimulationSettings;
 class CNumberEdit;
@@ -10,11 +12,12 @@ class QLabel;
 class QPushButton;
 class CValueSlider;
 
-// The "Simulation" tab: the force law and time step, applied together (all
-// three or none) with the Apply button or any move of the Speed slider; the
-// collision type and the speed, which take effect at once; a suggested time
-// step; the Start, Stop and Reset buttons that drive the animation through
-// the owner; and the centre-of-mass frame of the start state.
+// The "Simulation" tab: the force law, the time step and the adaptive
+// integrator's tolerance, applied together (all or none) with the Apply
+// button or any move of the Speed slider; the collision type, the integrator
+// and the speed, which take effect at once; a suggested time step; the Start,
+// Stop and Reset buttons that drive the animation through the owner; and the
+// centre-of-mass frame of the start state.
 class CSimulationSettingsPage : public COrbivistaPage
 {
     Q_OBJECT
@@ -33,11 +36,14 @@ private:
     void ExplainControls();
 
     void FillCollisionList();
+    void FillIntegratorList();
     void ShowSettings();
     void UpdateEnables();
-    // The three texts into the record, or none of them when one does not
-    // read; the hint line names the fields then.
+    void EnableTolerance();
+    // The texts into the record, or none of them when one does not read;
+    // the hint line names the fields then.
     bool ReadTexts();
+    QList<CNumberEdit*> NumberFields() const;
     // Any use of the Speed slider: the speed and the texts.
     void ApplySettings();
     // The slider's position as the speed; the change reported.
@@ -47,6 +53,8 @@ private:
     void OnNumberEdited();
     void OnCalculate();
     void OnCollisionChosen(int index);
+    void OnIntegratorChosen(int index);
+    void OnToleranceEdited(const QString& text);
     void OnApply();
     void OnToggleAnimation();
     void OnReset();
@@ -60,6 +68,8 @@ private:
     CNumberEdit* TimestepEdit = nullptr;
     QPushButton* CalculateButton = nullptr;
     QComboBox* CollisionList = nullptr;
+    QComboBox* IntegratorList = nullptr;
+    CNumberEdit* ToleranceEdit = nullptr;
     QPushButton* ApplyButton = nullptr;
     QPushButton* StartButton = nullptr;
     QPushButton* StopButton = nullptr;

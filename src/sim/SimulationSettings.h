@@ -2,22 +2,65 @@
 
 #include <cstdint>
 
-enum CollisionTypes : std::int32_t {
-    CollisionInelastic = 0,
-    CollisionElastic = 1,
-    CollisionGhost = 2,
+// What happens when two planets touch. The Simulation page lists the names in
+// this order, so its list index is the value. A scene may hold any other
+// number, which the engine treats as Ghost and a save keeps.
+enum class ECollisionType : std::int32_t {
+    Inelastic = 0, // "Inelastic": touching planets merge into one
+    Elastic = 1,   // "Elastic": they bounce off each other
+    Ghost = 2,     // "Ghost": they pass through each other
 };
 
+// How a step moves the planets. Any other number steps as Euler.
+enum class EIntegrator : std::int32_t {
+    Euler = 0,    // semi-implicit Euler: first order, one fixed step
+    Leapfrog = 1, // kick-drift-kick: second order, symplectic, time-reversible
+    Adaptive = 2, // 15th-order Gauss-Radau with as many sub-steps as the tolerance needs
+};
+
+// The tolerances the adaptive integrator accepts. Its error estimate cannot
+// fall much below 1e-12 (the rounding of the accelerations, magnified by the
+// fit), so a lower tolerance would only drive the sub-steps to their floor;
+// above the upper end orbits are no longer worth the name.
+inline constexpr double LowestIntegratorTolerance = 1e-10;
+inline constexpr double HighestIntegratorTolerance = 0.1;
+inline constexpr double DefaultIntegratorTolerance = 1e-9;
+
+bool IsIntegratorTolerance(double tolerance);
+
+// The integrator's short name, as orbivista-sim's --integrator takes it:
+// "euler", "leapfrog" or "adaptive"; empty for a number outside the list.
+const char* IntegratorKeyword(EIntegrator integrator);
+
+// The force law, the time step and how stepping works. The scene file
+// stores each field under its own name as key.
 class CSimulationSettings
 {
 public:
+    // Step limit: once a tick leaves the step count above it, the run starts
+    // again from its start state. Default 100000.
     std::int32_t MaxSimulationSteps = 100000;
+    // Gravitational constant of the force law, in the scene's units. Default 1.
     double G = 1.0;
+    // The pull falls off with the distance to this power (2: Newton's law). Default 2.
     double DistanceExponent = 2.0;
+    // Simulated time of one step (the display reads it as seconds); negative
+    // runs the scene backwards. Default 0.01.
     double Timestep = 0.01;
+    // Steps per animation tick: ceil(AnimationSpeed) when positive, none
+    // otherwise. Default 1.
     double AnimationSpeed = 1.0;
-    std::int32_t CollisionType = CollisionGhost;
+    // What touching planets do. Default Ghost.
+    ECollisionType CollisionType = ECollisionType::Ghost;
+    // The touch test compares the true radii (true) or the drawn ones (false). Default false.
     bool CollisionsUseTrueRadii = false;
+    // How each step moves the planets. Default Euler.
+    EIntegrator Integrator = EIntegrator::Euler;
+    // The adaptive integrator's relative error per sub-step (its estimate of
+    // the last term over the largest acceleration), from
+    // LowestIntegratorTolerance to HighestIntegratorTolerance. Default 1e-9.
+    double IntegratorTolerance = DefaultIntegratorTolerance;
 
     void Reset();
+    bool operator==(const CSimulationSettings&) const = default;
 };

@@ -10,7 +10,7 @@ namespace {
 class ElasticTest : public SimulationTest
 {
 protected:
-    void SetUp() override { Settings.CollisionType = CollisionElastic; }
+    void SetUp() override { Settings.CollisionType = ECollisionType::Elastic; }
 };
 
 // One bounce of planet A (index 0, at the origin) and planet B (index 1),
@@ -53,7 +53,7 @@ TEST_P(BounceTableTest, ExchangesNormalVelocitiesKeepingEnergyAndMomentum)
     const double energy = KineticEnergy(Planets);
     const CVector3 momentum = Momentum(Planets);
 
-    Simulation.ResolveElasticCollisions();
+    ResolveElasticCollisions(Simulation);
 
     EXPECT_VECTOR_NEAR(Planets[0].Velocity, c.ExpectedA, 1e-14);
     EXPECT_VECTOR_NEAR(Planets[1].Velocity, c.ExpectedB, 1e-14);
@@ -133,7 +133,7 @@ TEST_F(ElasticTest, MasslessPlanetPassesThroughWithoutGravity)
 
 TEST_F(SimulationTest, GhostPlanetsMoveThroughEachOtherUnaffected)
 {
-    Settings.CollisionType = CollisionGhost;
+    Settings.CollisionType = ECollisionType::Ghost;
     Planets.Add(MakePlanet("a", 1, 0.6, CVector3(), CVector3(1, 0, 0)));
     Planets.Add(MakePlanet("b", 1, 0.6, CVector3(1, 0, 0), CVector3(-1, 0, 0)));
     for (int i = 0; i < 5; ++i)
@@ -151,7 +151,7 @@ TEST_F(SimulationTest, GhostPlanetsMoveThroughEachOtherUnaffected)
 class MergeTest : public SimulationTest
 {
 protected:
-    void SetUp() override { Settings.CollisionType = CollisionInelastic; }
+    void SetUp() override { Settings.CollisionType = ECollisionType::Inelastic; }
 
     static CPlanet PlanetA()
     {
@@ -176,7 +176,7 @@ TEST_F(MergeTest, TouchingPlanetsBecomeOneCollidedPlanetAtTheEnd)
     Planets.Add(PlanetA());
     Planets.Add(PlanetB());
     Planets.Add(MakePlanet("far", 1, 1, CVector3(100, 0, 0)));
-    Simulation.MergeCollidedPlanets();
+    MergeCollidedPlanets(Simulation);
 
     ASSERT_EQ(Names(Planets), (std::vector<std::string>{"far", "Collided Planet"}));
     const CPlanet& m = Planets[1];
@@ -202,7 +202,7 @@ TEST_F(MergeTest, MergedVolumeIsTheSumOfVolumes)
 {
     CPlanet a = MakePlanet("a", 1, 1.5, CVector3());
     CPlanet b = MakePlanet("b", 2, 0.7, CVector3(1, 0, 0));
-    const CPlanet m = Simulation.MergePlanets(a, b);
+    const CPlanet m = MergePlanets(a, b);
     EXPECT_NEAR(m.GetVolume(), a.GetVolume() + b.GetVolume(), 1e-9);
 }
 
@@ -213,7 +213,7 @@ TEST_F(MergeTest, ThePlanetsBetweenAndAfterKeepTheirOrder)
     Planets.Add(MakePlanet("P2", 1, 1, CVector3(100, 0, 0)));
     Planets.Add(MakePlanet("B", 1, 1, CVector3(0, 1, 0)));
     Planets.Add(MakePlanet("P4", 1, 1, CVector3(0, 100, 0)));
-    Simulation.MergeCollidedPlanets();
+    MergeCollidedPlanets(Simulation);
     EXPECT_EQ(Names(Planets), (std::vector<std::string>{"P0", "P2", "P4", "Collided Planet"}));
 }
 
@@ -222,7 +222,7 @@ TEST_F(MergeTest, FarPlanetMovesAheadOfTheMergedPair)
     Planets.Add(MakePlanet("A", 1, 1, CVector3()));
     Planets.Add(MakePlanet("B", 7, 1, CVector3(50, 0, 0)));
     Planets.Add(MakePlanet("C", 3, 1, CVector3(1, 0, 0)));
-    Simulation.MergeCollidedPlanets();
+    MergeCollidedPlanets(Simulation);
     ASSERT_EQ(Names(Planets), (std::vector<std::string>{"B", "Collided Planet"}));
     EXPECT_EQ(Planets[1].Mass, 4.0);
     EXPECT_EQ(Planets[0].Mass, 7.0);
@@ -249,7 +249,7 @@ TEST_F(MergeTest, MaxAbsMassKeepsItsCommittedValue)
     Planets.Add(MakePlanet("A", 1, 1, CVector3()));
     Planets.Add(MakePlanet("B", 3, 1, CVector3(1, 0, 0)));
     Planets.UpdateMaxAbsMass();
-    Simulation.MergeCollidedPlanets();
+    MergeCollidedPlanets(Simulation);
     EXPECT_EQ(Planets.MaxAbsMass, 3.0);
 }
 
@@ -268,7 +268,7 @@ TEST_P(MergeFlagsTest, LockedAndLightSourceSurviveFromEitherSide)
     b.Locked = GetParam().b;
     a.LightSource = GetParam().b;
     b.LightSource = GetParam().a;
-    const CPlanet m = Simulation.MergePlanets(a, b);
+    const CPlanet m = MergePlanets(a, b);
     EXPECT_EQ(m.Locked, GetParam().a || GetParam().b);
     EXPECT_EQ(m.LightSource, GetParam().a || GetParam().b);
 }
@@ -293,7 +293,7 @@ TEST_P(MergeMassSumTest, NearZeroTotalKeepsThePositionAndVelocityOfA)
     CPlanet b = PlanetB();
     a.Mass = GetParam().massA;
     b.Mass = GetParam().massB;
-    const CPlanet m = Simulation.MergePlanets(a, b);
+    const CPlanet m = MergePlanets(a, b);
     EXPECT_EQ(m.GetPosition(), a.GetPosition());
     EXPECT_EQ(m.Velocity, a.Velocity);
     EXPECT_EQ(m.Mass, a.Mass + b.Mass);
@@ -315,13 +315,13 @@ TEST_F(MergeTest, ColourWeightIsClampedForOppositeMasses)
     CPlanet b = PlanetB();
     a.Mass = -1;
     b.Mass = 3; // weight 1.5 → B's colour
-    EXPECT_EQ(Simulation.MergePlanets(a, b).Color.Diffuse, b.Color.Diffuse);
+    EXPECT_EQ(MergePlanets(a, b).Color.Diffuse, b.Color.Diffuse);
     b.Mass = -3;
     a.Mass = 1; // weight 1.5 again
-    EXPECT_EQ(Simulation.MergePlanets(a, b).Color.Diffuse, b.Color.Diffuse);
+    EXPECT_EQ(MergePlanets(a, b).Color.Diffuse, b.Color.Diffuse);
     a.Mass = 3;
     b.Mass = -1; // weight -0.5 → A's colour
-    EXPECT_EQ(Simulation.MergePlanets(a, b).Color.Diffuse, a.Color.Diffuse);
+    EXPECT_EQ(MergePlanets(a, b).Color.Diffuse, a.Color.Diffuse);
 }
 
 } // namespace
