@@ -121,8 +121,28 @@ double SquareHalfSize(const CPairBodies& bodies, const std::vector<double>& endR
     return std::isfinite(half) && half > 0.0 ? half : 1.0;
 }
 
-// Depth levels evenly spaced in their logarithm, from the shallowest depth
-// found up to the deepest one a few cells away from the attracting planets.
+// The deepest depth on the square's sides: the levels deeper than it close
+// inside the square, where shallower ones would be cut into arcs by its sides.
+double DeepestOnTheSides(const std::vector<double>& depths, const CPlaneGrid& grid)
+{
+    double deepest = 0.0;
+    const auto take = [&](int i, int j) {
+        const double depth = depths[grid.Index(i, j)];
+        if (std::isfinite(depth))
+            deepest = std::max(deepest, depth);
+    };
+    for (int k = 0; k <= grid.Cells; ++k) {
+        take(k, 0);
+        take(k, grid.Cells);
+        take(0, k);
+        take(grid.Cells, k);
+    }
+    return deepest;
+}
+
+// Depth levels evenly spaced in their logarithm, from the deepest depth on
+// the square's sides up to the deepest one a few cells away from the
+// attracting planets.
 std::vector<double> DepthLevels(const std::vector<double>& depths, const CPlaneGrid& grid, const CPairBodies& bodies,
                                 const CPotentialLaw& law, const std::vector<double>& endRadii)
 {
@@ -144,7 +164,7 @@ std::vector<double> DepthLevels(const std::vector<double>& depths, const CPlaneG
             deepest = std::max(deepest, depth);
     }
     std::vector<double> levels;
-    const double low = std::max(shallowest, deepest * std::pow(10.0, -LevelDecades));
+    const double low = std::max({shallowest, DeepestOnTheSides(depths, grid), deepest * std::pow(10.0, -LevelDecades)});
     if (!(deepest > low))
         return levels;
     const double ratio = deepest / low;

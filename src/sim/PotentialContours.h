@@ -12,9 +12,10 @@
 // laws whose potential vanishes far away (exponents above 1), below the
 // highest value in the square otherwise. The levels are spaced evenly in the
 // logarithm of the depth, so that the small well of a light planet shows
-// beside the deep one of a heavy planet; the deepest level keeps a few grid
-// cells away from the planets, where the square grid still draws round
-// wells. The square holds the planets' places in the plane with a margin,
+// beside the deep one of a heavy planet; the shallowest level is deeper than
+// anywhere on the square's sides, so every contour closes inside the square;
+// the deepest level keeps a few grid cells away from the planets, where the
+// square grid still draws round wells. The square holds the planets' places in the plane with a margin,
 // and a lone planet five times its radius. Inside a planet the potential is
 // taken as at its surface (where the planet hides it), so the contours do
 // not crowd at its edge.

@@ -138,8 +138,8 @@ std::size_t LevelIndex(const CPotentialContours& contours, const CContourLine& l
 }
 
 // Around a lone planet the potential is -G m / r: each contour is a closed
-// circle r = G m / depth, the deeper the nearer, none inside the planet and
-// none nearer than a few grid cells.
+// circle r = G m / depth, the deeper the nearer, none inside the planet,
+// none nearer than a few grid cells and none cut by the square's sides.
 TEST(GravityPotential, ContoursOfALonePlanetAreCirclesDeeperInside)
 {
     const std::vector<CBody> scene = {{{0, 0, 0}, 2.0, 0.3}};
@@ -156,17 +156,16 @@ TEST(GravityPotential, ContoursOfALonePlanetAreCirclesDeeperInside)
         const double radius = 2.0 / contours.Levels[level];
         ++linesOfLevel[level];
         EXPECT_GE(radius, 0.3 + 2.9 * cell);
-        // Circles that fit the square close; larger ones are cut by its sides.
-        if (radius < half - cell) {
-            EXPECT_EQ(line.Points.front(), line.Points.back());
-        }
+        // Every circle fits the square: none is cut into arcs by its sides.
+        EXPECT_LT(radius, half);
+        EXPECT_EQ(line.Points.front(), line.Points.back());
         for (const CVector3& point : line.Points) {
             EXPECT_EQ(point.z, 0.0);
             EXPECT_NEAR(point.Length(), radius, 0.05 * radius + cell);
         }
     }
     for (std::size_t level = 0; level < contours.Levels.size(); ++level)
-        EXPECT_EQ(linesOfLevel[level], 2.0 / contours.Levels[level] < half - cell ? 1 : 4) << level;
+        EXPECT_EQ(linesOfLevel[level], 1) << level;
 }
 
 // A planet a hundred times lighter than its neighbour still shows its well:
