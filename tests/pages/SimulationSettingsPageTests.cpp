@@ -266,18 +266,23 @@ TEST_F(SimulationPageTest, ToleranceTakesEffectWithApplyWithinItsRange)
     struct Case {
         const char* Text;
         bool Applies;
+        bool Refused; // not a number: the whole Apply is refused, naming the field
     };
-    const Case cases[] = {{"1e-6", true}, {"0.1", true}, {"1e-10", true}, {"1e-11", false},
-                          {"0.5", false}, {"0", false},  {"-1e-9", false}, {"tight", false}};
+    const Case cases[] = {{"1e-6", true, false}, {"0.1", true, false},   {"1e-10", true, false},
+                          {"1e-11", false, false}, {"0.5", false, false}, {"0", false, false},
+                          {"-1e-9", false, false}, {"tight", false, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Text);
         Settings.IntegratorTolerance = 3e-8;
+        Settings.G = 5.0;
         TypeInto(ToleranceEdit, c.Text);
         EXPECT_EQ(Apply.isEnabled(), c.Applies);
-        // Another field enables Apply; a tolerance that does not read stays as it was.
+        // Another field enables Apply; a tolerance out of its range stays as it was.
         TypeInto(GEdit, "1");
         Click(Apply);
         EXPECT_EQ(Settings.IntegratorTolerance, c.Applies ? std::stod(c.Text) : 3e-8);
+        EXPECT_EQ(Settings.G, c.Refused ? 5.0 : 1.0);
+        EXPECT_EQ(Hint.text().contains("Tolerance is not a number."), c.Refused);
     }
 }
 
