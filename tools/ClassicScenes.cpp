@@ -1,7 +1,7 @@
 // Small systems in units of their own (G = 1 or 4 pi squared): a binary
 // star, the figure-eight choreography and bodies merging into a core.
 #include "SampleScenes.h"
-#include "SceneBuilding.h"
+#include "doc/SceneBuilding.h"
 
 #include <cmath>
 

@@ -6,6 +6,7 @@
 
 #include "doc/LiveScene.h"
 #include "doc/OrbivistaDoc.h"
+#include "doc/SceneBuilding.h"
 
 #include <cstdio>
 #include <string>
@@ -26,13 +27,11 @@ const CSampleScene Scenes[] = {
 
 bool WriteScene(const std::string& path, void (*build)(CLiveScene&))
 {
-    CLiveScene scene;
     COrbivistaDoc doc;
-    doc.OnNewDocument();
-    scene.CopyFromDocument(doc);
-    build(scene);
-    scene.CommitPlanets();
-    scene.StoreToDocument(doc);
+    BuildDocument(doc, [build](CLiveScene& scene) {
+        build(scene);
+        return true;
+    });
     std::string error;
     if (!doc.SaveDocument(path, error)) {
         std::fprintf(stderr, "cannot write '%s': %s\n", path.c_str(), error.c_str());

@@ -1,7 +1,8 @@
 // Scenes that show off a feature: the rubber-sheet gravity well, the field
 // picture and a disk of a thousand bodies. G = 1 and units of their own.
 #include "SampleScenes.h"
-#include "SceneBuilding.h"
+#include "doc/SceneBuilding.h"
+#include "sim/CentreOfMassFrame.h"
 
 #include <cmath>
 #include <cstdint>
@@ -62,8 +63,8 @@ void GravityWell(CLiveScene& scene)
 
 void FieldLines(CLiveScene& scene)
 {
-    // A pair of stars with a small planet about them. The field picture
-    // counts every body alike, whatever its mass.
+    // A pair of stars with a small planet about them, and the lines of their
+    // own gravity: from far out into the stars, a few into the planet.
     SetPace(scene, 0.004, 2.0);
 
     CPlanet left = Star("Left Star", 1.0, 0.1, Rgb(255, 200, 80));
@@ -78,13 +79,11 @@ void FieldLines(CLiveScene& scene)
     scene.FitSystemScale();
 
     scene.DrawingSettings.RadiiScalingFactor = 1.5;
-    scene.DrawingSettings.TrailSize = 2.0; // also the width of the field lines
+    scene.DrawingSettings.TrailSize = 1.0; // also the width of the field lines
     scene.DrawingSettings.TrailType = TrailNone;
 
     CEnvironmentSettings& environment = scene.EnvironmentSettings;
-    environment.FieldVisualizationType = 1; // field lines
-    // Blue field lines read best on white.
-    environment.ReverseBackground = true;
+    environment.FieldVisualizationType = 5; // gravity field lines
     ShowOnlyStars(scene);
     scene.ViewSettings.ViewPosition = ViewFrom(15.0, -90.0, 50.0);
 }

@@ -80,6 +80,13 @@ void DeclareCommands(CLI::App& program, CCommandLine& line)
            "the adaptive integrator's tolerance, instead of the scene's (1e-10 to 0.1; default 1e-9)")
         ->type_name("E")->check(CLI::Range(LowestIntegratorTolerance, HighestIntegratorTolerance));
     run->add_flag("--quiet", line.Quiet, "no progress line (shown only when standard error is a terminal)");
+
+    CLI::App* solarSystem =
+        AddCommand(program, line, "solar-system", CommandKind::SolarSystem,
+                   "writes the Sun and the eight planets as they stood at DATE, from their orbits' elements");
+    solarSystem->add_option("DATE", line.Date, "YYYY-MM-DD or YYYY-MM-DDTHH:MM, in UTC, from 1800 to 2050")
+        ->required()->check(EphemerisDate());
+    solarSystem->add_option("OUT.ovs", line.Output, "the scene written")->required()->check(FileName());
 }
 
 CParsedCommandLine Failure(const std::string& error, const CLI::App& program, const CLI::App* command)

@@ -4,8 +4,10 @@
 #include "cli/DiagnosticsWriter.h"
 #include "cli/Interruption.h"
 #include "cli/ProgressLine.h"
+#include "doc/CalendarDate.h"
 #include "doc/HeadlessView.h"
 #include "doc/LiveScene.h"
+#include "doc/SolarSystemScene.h"
 #include "doc/ValueText.h"
 
 #include <chrono>
@@ -126,6 +128,20 @@ int RunConvert(const CCommandLine& line)
     if (InterruptingSignal())
         return Interrupted("while reading the scene");
     if (!view.Doc().SaveDocument(line.Output, error))
+        return Fail("write", line.Output, error);
+    return 0;
+}
+
+int RunSolarSystem(const CCommandLine& line)
+{
+    // The parser has checked the date.
+    COrbivistaDoc doc;
+    if (!SolarSystemDocument(doc, JulianDate(*ParseCalendarDate(line.Date)))) {
+        std::fputs("orbivista-sim: the planets' elements cover the years 1800 to 2050 only\n", stderr);
+        return 1;
+    }
+    std::string error;
+    if (!doc.SaveDocument(line.Output, error))
         return Fail("write", line.Output, error);
     return 0;
 }

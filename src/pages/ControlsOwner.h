@@ -1,5 +1,7 @@
 #pragma once
 
+class CNumberReader;
+
 // What the pages of the controls window may ask of the view that owns the
 // live state. The view implements it; pages only ever hold this pointer.
 class IControlsOwner
@@ -27,4 +29,12 @@ public:
     // one gesture (a slider held down, typing into one field) and make one
     // undo step.
     virtual void SceneChanged(const char* what, int gesture) = 0;
+    // The start state moved into the frame in which the centre of mass rests
+    // at the origin (unlocked planets' velocities, all positions): possible
+    // at the start state when the masses do not sum to zero; one change of
+    // the scene, committed as Apply commits.
+    virtual bool CanMoveToCentreOfMassFrame() = 0;
+    virtual void MoveToCentreOfMassFrame() = 0;
+    // How the pages' fields show numbers and read them back.
+    virtual const CNumberReader& NumberReader() = 0;
 };

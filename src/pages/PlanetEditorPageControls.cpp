@@ -2,13 +2,13 @@
 
 #include "pages/PlanetEditorPage.h"
 #include "pages/NamedControls.h"
+#include "pages/NumberEdit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QSizePolicy>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -19,12 +19,13 @@ void CPlanetEditorPage::CreateControls()
     PlanetList->setObjectName("PlanetList");
     PlanetList->setSelectionMode(QAbstractItemView::SingleSelection);
     NameEdit = MakeNamedEdit(this, "NameEdit");
-    MassEdit = MakeNamedEdit(this, "MassEdit");
-    RadiusEdit = MakeNamedEdit(this, "RadiusEdit");
-    PositionEdit = MakeNamedEdit(this, "PositionEdit");
-    VelocityEdit = MakeNamedEdit(this, "VelocityEdit");
+    MassEdit = new CNumberEdit("MassEdit", "Mass", CNumberEdit::EKind::Number, this);
+    RadiusEdit = new CNumberEdit("RadiusEdit", "Radius", CNumberEdit::EKind::Number, this);
+    PositionEdit = new CNumberEdit("PositionEdit", "Position", CNumberEdit::EKind::Vector, this);
+    VelocityEdit = new CNumberEdit("VelocityEdit", "Velocity", CNumberEdit::EKind::Vector, this);
     OrbitList = new QComboBox(this);
     OrbitList->setObjectName("OrbitList");
+    OrbitButton = MakeNamedButton(this, "Orbit...", "OrbitButton");
     SelectColorButton = MakeNamedButton(this, "Select Color", "SelectColorButton");
     HighlightCheck = MakeNamedCheck(this, "Highlight selected planet", "HighlightCheck");
     LightSourceCheck = MakeNamedCheck(this, "Light Source", "LightSourceCheck");
@@ -33,14 +34,12 @@ void CPlanetEditorPage::CreateControls()
     AddButton = MakeNamedButton(this, "Add", "AddButton");
     RemoveButton = MakeNamedButton(this, "Remove", "RemoveButton");
     ApplyButton = MakeNamedButton(this, "Apply", "ApplyButton");
-    HintLabel = new QLabel(this);
-    HintLabel->setObjectName("HintLabel");
-    // One line that never widens the page; the tooltip holds a text cut short.
-    HintLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    HintLabel = MakeHintLabel(this);
 
     PositionEdit->setToolTip("x,y,z");
     VelocityEdit->setToolTip("x,y,z");
     OrbitList->setToolTip("Sets the velocity for a circular orbit around the planet chosen here.");
+    OrbitButton->setToolTip("Puts the planet on any orbit around another, given by its elements.");
     HighlightCheck->setToolTip("Draws the selected planet three times its size.");
     LightSourceCheck->setToolTip("The planet glows and lights the others, as a star does.");
     LockedCheck->setToolTip("The planet stays where it is, and draws no trail or arrows.");
@@ -56,7 +55,10 @@ void CPlanetEditorPage::CreateControls()
         grid->addWidget(new QLabel(captions[row], this), row, 1);
         grid->addWidget(edits[row], row, 2);
     }
-    grid->addWidget(OrbitList, 5, 2);
+    auto* orbits = new QHBoxLayout;
+    orbits->addWidget(OrbitList, 1);
+    orbits->addWidget(OrbitButton);
+    grid->addLayout(orbits, 5, 2);
     grid->addWidget(SelectColorButton, 6, 1, 1, 2);
 
     grid->addWidget(HighlightCheck, 7, 0);
@@ -84,17 +86,20 @@ void CPlanetEditorPage::ConnectHandlers()
     connect(RemoveButton, &QPushButton::clicked, this, &CPlanetEditorPage::RemovePlanet);
     connect(ApplyButton, &QPushButton::clicked, this, &CPlanetEditorPage::OnApply);
 
-    // Every change of a text, typed or shown, decides about Apply, so that
-    // the live values of a running animation can be applied as well.
+    // Every change of a text, typed or shown, enables Apply, so that the
+    // live values of a running animation can be applied as well; Apply
+    // names a field that does not read instead of applying. Typing marks
+    // such a field at once.
     connect(NameEdit, &QLineEdit::textChanged, this, [this] { ApplyButton->setEnabled(true); });
-    for (QLineEdit* edit : {MassEdit, RadiusEdit})
-        connect(edit, &QLineEdit::textChanged, this, &CPlanetEditorPage::OnNumberEdited);
-    for (QLineEdit* edit : {PositionEdit, VelocityEdit})
-        connect(edit, &QLineEdit::textChanged, this, &CPlanetEditorPage::OnVectorEdited);
+    for (CNumberEdit* edit : NumberFields()) {
+        connect(edit, &QLineEdit::textChanged, this, [this] { ApplyButton->setEnabled(true); });
+        connect(edit, &QLineEdit::textEdited, this, &CPlanetEditorPage::OnNumberEdited);
+    }
 
     for (QCheckBox* check : {LightSourceCheck, LockedCheck, RingedCheck})
         connect(check, &QCheckBox::clicked, this, &CPlanetEditorPage::ApplyPlanetFlags);
     connect(SelectColorButton, &QPushButton::clicked, this, &CPlanetEditorPage::EditColorDialog);
     connect(OrbitList, &QComboBox::activated, this, &CPlanetEditorPage::ComputeOrbitVelocity);
+    connect(OrbitButton, &QPushButton::clicked, this, &CPlanetEditorPage::PutOnOrbitByElements);
     connect(HighlightCheck, &QCheckBox::clicked, this, &CPlanetEditorPage::OnHighlight);
 }

@@ -1,9 +1,10 @@
 #include "pages/SimulationSettingsPage.h"
 
 #include "pages/NamedControls.h"
+#include "pages/NumberEdit.h"
 #include "pages/PageSliders.h"
 
-#include "doc/ValueText.h"
+#include "doc/NumberReader.h"
 #include "pages/ControlsOwner.h"
 #include "sim/Simulation.h"
 #include "sim/SimulationSettings.h"
@@ -28,19 +29,6 @@ namespace {
 constexpr int MinimumSpeed = 1;
 constexpr int MaximumSpeed = 50;
 
-// Infinities and NaN do not read (ParseDouble): one of them in the force
-// law would turn every planet's position into NaN.
-bool ReadsAsNumber(const QString& text, double& value)
-{
-    return ParseDouble(text.toStdString(), value);
-}
-
-bool ReadsAsNumber(const QString& text)
-{
-    double ignored = 0.0;
-    return ReadsAsNumber(text, ignored);
-}
-
 // The whole steps of a speed, at the nearer end of the slider's range when
 // outside it (NaN at the low end, as a truncated NaN would be).
 int SpeedSliderPosition(double speed)
@@ -55,16 +43,6 @@ QString StepsPerTickText(double speed)
 {
     const double steps = speed > 0.0 ? std::ceil(speed) : 0.0;
     return steps == 1.0 ? QString("1 step per tick") : QString("%1 steps per tick").arg(steps);
-}
-
-QString NumberText(double value)
-{
-    return QString::fromStdString(FormatDouble(value));
-}
-
-bool ReadsAsTolerance(const QString& text, double& value)
-{
-    return ReadsAsNumber(text, value) && IsIntegratorTolerance(value);
 }
 
 // The integrators in the order of EIntegrator, with what each is good for.
@@ -93,22 +71,25 @@ CSimulationSettingsPage::CSimulationSettingsPage(CSimulationSettings& settings, 
 
 void CSimulationSettingsPage::CreateControls()
 {
-    GEdit = MakeNamedEdit(this, "GEdit");
-    DistanceExponentEdit = MakeNamedEdit(this, "DistanceExponentEdit");
-    TimestepEdit = MakeNamedEdit(this, "TimestepEdit");
+    GEdit = new CNumberEdit("GEdit", "Gravitational Constant", CNumberEdit::EKind::Number, this);
+    DistanceExponentEdit =
+        new CNumberEdit("DistanceExponentEdit", "Distance Exponent", CNumberEdit::EKind::Number, this);
+    TimestepEdit = new CNumberEdit("TimestepEdit", "Time Step", CNumberEdit::EKind::Number, this);
     CalculateButton = MakeNamedButton(this, "Calculate", "CalculateButton");
     CollisionList = new QComboBox(this);
     CollisionList->setObjectName("CollisionList");
     IntegratorList = new QComboBox(this);
     IntegratorList->setObjectName("IntegratorList");
-    ToleranceEdit = MakeNamedEdit(this, "ToleranceEdit");
+    ToleranceEdit = new CNumberEdit("ToleranceEdit", "Tolerance", CNumberEdit::EKind::Number, this);
     ApplyButton = MakeNamedButton(this, "Apply", "ApplyButton");
     StartButton = MakeNamedButton(this, "Start", "StartButton");
     StopButton = MakeNamedButton(this, "Stop", "StopButton");
     ResetButton = MakeNamedButton(this, "Reset", "ResetButton");
+    CentreOfMassButton = MakeNamedButton(this, "Centre of Mass Frame", "CentreOfMassButton");
     SpeedSlider = new CValueSlider("Speed", MinimumSpeed, MaximumSpeed, [](int position) { return position; },
                                    StepsPerTickText);
     SpeedSlider->setObjectName("SpeedSlider");
+    HintLabel = MakeHintLabel(this);
     ExplainControls();
 
     auto* settingsBox = new QGroupBox("Simulation Settings", this);
@@ -139,12 +120,14 @@ void CSimulationSettingsPage::CreateControls()
     speedRow->addWidget(SpeedSlider, 1);
     speedRow->addWidget(SpeedSlider->ValueLabel());
     animationLayout->addLayout(buttonRow);
+    animationLayout->addWidget(CentreOfMassButton);
     animationLayout->addLayout(speedRow);
 
     auto* pageLayout = new QVBoxLayout(this);
     pageLayout->addWidget(settingsBox);
     pageLayout->addWidget(animationBox);
     pageLayout->addStretch(1);
+    pageLayout->addWidget(HintLabel);
 }
 
 void CSimulationSettingsPage::ExplainControls()
@@ -154,6 +137,9 @@ void CSimulationSettingsPage::ExplainControls()
     DistanceExponentEdit->setToolTip("Gravity falls off with the distance to this power; 2 is Newton's law.");
     TimestepEdit->setToolTip("Simulated time per step: smaller steps are more accurate, larger ones faster.");
     CalculateButton->setToolTip("Suggests a time step for the planets as they are now.");
+    CentreOfMassButton->setToolTip("Sets the whole system at rest: the planets' start velocities change alike so "
+                                   "that their total momentum is zero, and their places so that their centre of "
+                                   "mass is at the origin. Locked planets keep their velocities.");
     CollisionList->setToolTip("What happens when planets touch:\n"
                               "Inelastic: they merge into one;\n"
                               "Elastic: they bounce off each other;\n"
@@ -170,9 +156,13 @@ void CSimulationSettingsPage::ExplainControls()
 
 void CSimulationSettingsPage::ConnectHandlers()
 {
-    for (QLineEdit* edit : {GEdit, DistanceExponentEdit, TimestepEdit})
-        connect(edit, &QLineEdit::textChanged, this, &CSimulationSettingsPage::OnNumberEdited);
+    for (CNumberEdit* edit : {GEdit, DistanceExponentEdit, TimestepEdit}) {
+        connect(edit, &QLineEdit::textChanged, this, [this] { ApplyButton->setEnabled(true); });
+        connect(edit, &QLineEdit::textEdited, this, &CSimulationSettingsPage::OnNumberEdited);
+    }
+    // A tolerance out of its range does not enable Apply by itself.
     connect(ToleranceEdit, &QLineEdit::textChanged, this, &CSimulationSettingsPage::OnToleranceEdited);
+    connect(ToleranceEdit, &QLineEdit::textEdited, this, &CSimulationSettingsPage::OnNumberEdited);
     connect(IntegratorList, &QComboBox::activated, this, &CSimulationSettingsPage::OnIntegratorChosen);
     connect(CalculateButton, &QPushButton::clicked, this, &CSimulationSettingsPage::OnCalculate);
     // Only the user's choices: refilling the list must not write the record.
@@ -182,6 +172,7 @@ void CSimulationSettingsPage::ConnectHandlers()
     connect(StartButton, &QPushButton::clicked, this, &CSimulationSettingsPage::OnToggleAnimation);
     connect(StopButton, &QPushButton::clicked, this, &CSimulationSettingsPage::OnToggleAnimation);
     connect(ResetButton, &QPushButton::clicked, this, &CSimulationSettingsPage::OnReset);
+    connect(CentreOfMassButton, &QPushButton::clicked, this, &CSimulationSettingsPage::OnCentreOfMassFrame);
     // Every use of the slider applies the whole page, the texts included.
     ApplyOnMovementOrTouch({SpeedSlider}, this, &CSimulationSettingsPage::ApplySettings);
 }
@@ -220,10 +211,11 @@ void CSimulationSettingsPage::FillIntegratorList()
 
 void CSimulationSettingsPage::ShowSettings()
 {
-    GEdit->setText(NumberText(Settings.G));
-    DistanceExponentEdit->setText(NumberText(Settings.DistanceExponent));
-    TimestepEdit->setText(NumberText(Settings.Timestep));
-    ToleranceEdit->setText(NumberText(Settings.IntegratorTolerance));
+    GEdit->ShowNumber(Numbers(), Settings.G);
+    DistanceExponentEdit->ShowNumber(Numbers(), Settings.DistanceExponent);
+    TimestepEdit->ShowNumber(Numbers(), Settings.Timestep);
+    ToleranceEdit->ShowNumber(Numbers(), Settings.IntegratorTolerance);
+    ShowHintText(HintLabel, QString());
     {
         // Showing the speed must not apply it: a scene's 2.5 stays 2.5 until
         // the user moves the slider or presses Apply.
@@ -240,6 +232,7 @@ void CSimulationSettingsPage::UpdateEnables()
                                                              CalculateButton, ApplyButton, StartButton})
         control->setEnabled(!animating);
     StopButton->setEnabled(animating);
+    CentreOfMassButton->setEnabled(!animating && Owner->CanMoveToCentreOfMassFrame());
     EnableTolerance();
 }
 
@@ -250,37 +243,54 @@ void CSimulationSettingsPage::EnableTolerance()
     ToleranceEdit->setEnabled(!Owner->IsAnimating() && Settings.Integrator == EIntegrator::Adaptive);
 }
 
+bool CSimulationSettingsPage::ReadTexts()
+{
+    // All or none: a text that does not read keeps the record as it is and
+    // says so, rather than storing something the user never typed.
+    const QString problems = CheckNumberFields(Numbers(), NumberFields());
+    if (!problems.isEmpty()) {
+        ShowHintText(HintLabel, "Not applied: " + problems);
+        return false;
+    }
+    GEdit->Read(Numbers(), Settings.G);
+    DistanceExponentEdit->Read(Numbers(), Settings.DistanceExponent);
+    TimestepEdit->Read(Numbers(), Settings.Timestep);
+    // A tolerance outside its range leaves the record's as it was.
+    double tolerance = 0.0;
+    if (ToleranceEdit->Read(Numbers(), tolerance) && IsIntegratorTolerance(tolerance))
+        Settings.IntegratorTolerance = tolerance;
+    ShowHintText(HintLabel, QString());
+    return true;
+}
+
 void CSimulationSettingsPage::ApplySettings()
 {
-    // The texts are read in order and the first one that does not read
-    // leaves itself and all after it at their defaults.
-    double g = 1.0;
-    double exponent = 2.0;
-    double timestep = 0.01;
-    if (ReadsAsNumber(GEdit->text(), g) && ReadsAsNumber(DistanceExponentEdit->text(), exponent))
-        ReadsAsNumber(TimestepEdit->text(), timestep);
-    Settings.G = g;
-    Settings.DistanceExponent = exponent;
-    Settings.Timestep = timestep;
-    // A tolerance that does not read, or lies outside its range, leaves the
-    // record's as it was.
-    double tolerance = 0.0;
-    if (ReadsAsTolerance(ToleranceEdit->text(), tolerance))
-        Settings.IntegratorTolerance = tolerance;
+    // The slider's speed counts even when the texts are refused.
+    ReadTexts();
+    ApplySpeed();
+}
+
+void CSimulationSettingsPage::ApplySpeed()
+{
     Settings.AnimationSpeed = SpeedSlider->value();
     ReportChange("Simulation Settings");
     Owner->RedrawView();
 }
 
-void CSimulationSettingsPage::OnNumberEdited(const QString& text)
+void CSimulationSettingsPage::OnNumberEdited()
 {
-    ApplyButton->setEnabled(ReadsAsNumber(text));
+    ShowHintText(HintLabel, CheckNumberFields(Numbers(), NumberFields()));
+}
+
+QList<CNumberEdit*> CSimulationSettingsPage::NumberFields() const
+{
+    return {GEdit, DistanceExponentEdit, TimestepEdit, ToleranceEdit};
 }
 
 void CSimulationSettingsPage::OnCalculate()
 {
     // Only a suggestion: the record changes when the user applies it.
-    TimestepEdit->setText(NumberText(Simulation.EstimateTimestep()));
+    TimestepEdit->ShowNumber(Numbers(), Simulation.EstimateTimestep());
     ApplyButton->setEnabled(true);
 }
 
@@ -299,13 +309,16 @@ void CSimulationSettingsPage::OnIntegratorChosen(int index)
 
 void CSimulationSettingsPage::OnToleranceEdited(const QString& text)
 {
-    double ignored = 0.0;
-    ApplyButton->setEnabled(ReadsAsTolerance(text, ignored));
+    double tolerance = 0.0;
+    ApplyButton->setEnabled(Numbers().Read(text.toStdString(), tolerance) && IsIntegratorTolerance(tolerance));
 }
 
 void CSimulationSettingsPage::OnApply()
 {
-    ApplySettings();
+    // A refused Apply stays available once the texts are mended.
+    if (!ReadTexts())
+        return;
+    ApplySpeed();
     ApplyButton->setEnabled(false);
 }
 
@@ -318,5 +331,11 @@ void CSimulationSettingsPage::OnToggleAnimation()
 void CSimulationSettingsPage::OnReset()
 {
     Owner->ResetSimulation();
+    UpdateEnables();
+}
+
+void CSimulationSettingsPage::OnCentreOfMassFrame()
+{
+    Owner->MoveToCentreOfMassFrame();
     UpdateEnables();
 }

@@ -1,5 +1,6 @@
 #include "view/OrbivistaView.h"
 
+#include "sim/CentreOfMassFrame.h"
 #include "view/OrbivistaControls.h"
 #include "view/QtGlyphRasterizer.h"
 #include "view/SceneChangeCommand.h"
@@ -256,6 +257,22 @@ void COrbivistaView::CommitPlanets()
     SendSettingsToRunner();
     Runner.CommitPlanets(Scene.Planets, Scene.Simulation.StepCount, Scene.Simulation.ElapsedTime);
     emit StartStateChanged();
+}
+
+bool COrbivistaView::CanMoveToCentreOfMassFrame()
+{
+    return AtStart && HasCentreOfMass(Scene.Planets);
+}
+
+void COrbivistaView::MoveToCentreOfMassFrame()
+{
+    if (!CanMoveToCentreOfMassFrame() || !::MoveToCentreOfMassFrame(Scene.Planets))
+        return;
+    CommitPlanets();
+    FitSystemScale();
+    emit PlanetsChanged();
+    RedrawView();
+    SceneChanged("Centre of Mass Frame", 0);
 }
 
 void COrbivistaView::FitSystemScale()

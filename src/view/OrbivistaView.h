@@ -1,6 +1,7 @@
 #pragma once
 
 #include "doc/LiveScene.h"
+#include "doc/NumberReader.h"
 #include "doc/OrbivistaDoc.h"
 #include "doc/SceneChanges.h"
 #include "pages/ControlsOwner.h"
@@ -111,6 +112,9 @@ public:
     void ToggleAnimation() override;
     void ResetSimulation() override;
     void SceneChanged(const char* what, int gesture) override;
+    const CNumberReader& NumberReader() override { return Numbers; }
+    bool CanMoveToCentreOfMassFrame() override;
+    void MoveToCentreOfMassFrame() override;
 
 signals:
     void ModifiedChanged(bool modified);
@@ -127,8 +131,8 @@ signals:
     // Another scene (a load) or other records (an undo) are shown: every
     // page shows them anew.
     void SceneReplaced();
-    // A planet was added in the view (thrown): the planet list and the
-    // look-at choices show it.
+    // The view changed the planets (a throw, the centre-of-mass frame): the
+    // planet list and the look-at choices show them.
     void PlanetsChanged();
     // The camera was set to look at a planet from the view.
     void LookAtChanged();
@@ -165,6 +169,7 @@ private:
     QTimer AnimationTimer;
     QUndoStack* Undo;
     CSceneChanges Changes;
+    CNumberReader Numbers;
     bool ModifiedShown = false;
     // Set while the view itself replaces the scene: changes the pages report
     // meanwhile are part of that, not edits.

@@ -2,6 +2,7 @@
 
 #include "doc/LiveScene.h"
 #include "doc/OrbivistaDoc.h"
+#include "doc/SolarSystemScene.h"
 #include "doc/ValueText.h"
 #include "sim/Diagnostics.h"
 
@@ -334,6 +335,21 @@ TEST_F(CliTest, AnOutputThatCannotBeWrittenFails)
     const CProcessResult result = RunProcess(Sim, {"convert", Scene, Dir.File("no-such-dir/out.ovs")});
     EXPECT_EQ(result.ExitStatus, 1);
     EXPECT_NE(result.Err.find("cannot write"), std::string::npos) << result.Err;
+}
+
+// The same scene as the program's New Solar System on Date, in a file.
+TEST_F(CliTest, SolarSystemWritesThePlanetsOfTheDate)
+{
+    const std::string out = Dir.File("j2000.ovs");
+    const CProcessResult result = RunProcess(Sim, {"solar-system", "2000-01-01T12:00", out});
+    ASSERT_EQ(result.ExitStatus, 0) << result.Err;
+    COrbivistaDoc expected;
+    ASSERT_TRUE(SolarSystemDocument(expected, 2451545.0));
+    std::string error;
+    ASSERT_TRUE(expected.SaveDocument(Dir.File("expected.ovs"), error)) << error;
+    EXPECT_EQ(ReadFileBytes(out), ReadFileBytes(Dir.File("expected.ovs")));
+    CLoadedScene loaded(out);
+    EXPECT_EQ(loaded.Scene.Planets.GetSize(), 9u);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "doc/NumberReader.h"
 #include "pages/ControlsOwner.h"
 
 #include <functional>
@@ -34,8 +35,14 @@ public:
     void ToggleAnimation() override { Record("ToggleAnimation"); }
     void ResetSimulation() override { Record("ResetSimulation"); }
     void SceneChanged(const char* what, int gesture) override { Changes.push_back({what, gesture}); }
+    const CNumberReader& NumberReader() override { return Numbers; }
+    bool CanMoveToCentreOfMassFrame() override { return CentreOfMassFramePossible; }
+    void MoveToCentreOfMassFrame() override { Record("MoveToCentreOfMassFrame"); }
+    bool CentreOfMassFramePossible = true;
 
 private:
+    CNumberReader Numbers;
+
     void Record(const std::string& call)
     {
         Calls.push_back(call);

@@ -57,7 +57,8 @@ void CEnvironmentRenderer::DrawEnvironment(CRenderCache& cache)
     cache.SolarPlanes.resize(std::max(cache.SolarPlanes.size(), planes.size()));
     for (std::size_t i = 0; i < planes.size(); ++i)
         DrawSolarPlane(planes[i], Planets, scale, cache.SolarPlanes[i]);
-    CFieldVisualizer(Planets, DrawingSettings, EnvironmentSettings, PixelRatio, cache.FieldPicture).Draw();
+    CFieldVisualizer(Planets, DrawingSettings, EnvironmentSettings, SimulationSettings, PixelRatio, cache.FieldPicture)
+        .Draw();
     if (EnvironmentSettings.AxesDisplay)
         DrawAxes(cache.Arrows);
     if (EnvironmentSettings.AxesLabelsDisplay)

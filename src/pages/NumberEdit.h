@@ -1,0 +1,50 @@
+#pragma once
+
+#include "sim/Vector3.h"
+
+#include <QLineEdit>
+#include <QList>
+#include <QString>
+
+class CNumberReader;
+
+// A page's text field for a number, or for a vector of three numbers. It
+// shows a value in the form that reads back as the very same double, reads
+// its text with the number reader the page's owner gives, and is framed red
+// while its text does not read. Its name is how messages refer to it.
+class CNumberEdit : public QLineEdit
+{
+public:
+    enum class EKind { Number, Vector };
+
+    CNumberEdit(const char* objectName, const QString& fieldName, EKind kind, QWidget* parent = nullptr);
+
+    const QString& FieldName() const { return Name; }
+
+    // Shown values always read: the frame goes.
+    void ShowNumber(const CNumberReader& reader, double value);
+    void ShowVector(const CNumberReader& reader, const CVector3& value);
+    void Clear();
+
+    // False, the value untouched and the field framed, when the text does
+    // not read.
+    bool Read(const CNumberReader& reader, double& value);
+    bool Read(const CNumberReader& reader, CVector3& value);
+    // Frames the field or takes the frame away; true when its text reads.
+    bool Check(const CNumberReader& reader);
+    // What is wrong with the text, naming the field: "Mass is not a number.";
+    // empty while the text reads (as last checked).
+    QString Problem() const;
+
+private:
+    void Show(const QString& text);
+    void MarkUnreadable(bool unreadable);
+
+    QString Name;
+    EKind Kind;
+    bool Unreadable = false;
+};
+
+// Checks every field; the problems of those that do not read, one after
+// another, or an empty text when all of them read.
+QString CheckNumberFields(const CNumberReader& reader, const QList<CNumberEdit*>& fields);
