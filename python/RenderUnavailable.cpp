@@ -1,0 +1,5 @@
+#include "Bindings.h"
+
+void BindRender(SceneClass&)
+{
+}
