@@ -26,7 +26,12 @@ py::array_t<double> NumericArray(py::handle value, const char* name)
     if (kind != 'i' && kind != 'u' && kind != 'f')
         throw py::type_error(std::string(name) + " must be numbers, not " + TypeName(value) + " of dtype " +
                              std::string(py::str(array.dtype())));
-    return py::array_t<double, py::array::c_style | py::array::forcecast>::ensure(array);
+    // numpy converts, so that a copy too large for memory raises MemoryError.
+    const py::object converted = numpy.attr("asarray")(array, py::arg("dtype") = "float64", py::arg("order") = "C");
+    auto numbers = py::array_t<double, py::array::c_style>::ensure(converted);
+    if (!numbers)
+        throw py::type_error(std::string(name) + " must be numbers, not " + TypeName(value));
+    return numbers;
 }
 
 void CheckFinite(double value, const char* name)

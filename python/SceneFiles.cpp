@@ -1,5 +1,7 @@
 #include "Bindings.h"
 
+#include <pybind11/stl/filesystem.h>
+
 #include <filesystem>
 #include <optional>
 
@@ -41,7 +43,8 @@ void BindSceneFiles(SceneClass& scene)
               "share a step (default: all of the machine's).");
     scene.def_static(
         "load",
-        [](const std::string& path, std::optional<unsigned> threads) {
+        [](const std::filesystem::path& file, std::optional<unsigned> threads) {
+            const std::string path = file.string();
             auto scene = NewScene(threads);
             std::string error;
             EOpenFailure why = EOpenFailure::None;
@@ -54,7 +57,8 @@ void BindSceneFiles(SceneClass& scene)
         "missing file and ValueError for a file that is not a scene.");
     scene.def(
         "save",
-        [](CScriptScene& self, const std::string& path) {
+        [](CScriptScene& self, const std::filesystem::path& file) {
+            const std::string path = file.string();
             std::string error;
             if (!self.Save(path, error)) {
                 PyErr_SetString(PyExc_OSError, ("cannot write '" + path + "': " + error).c_str());
