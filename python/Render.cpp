@@ -7,7 +7,7 @@
 
 #include <pybind11/stl/filesystem.h>
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <xcb/xcb.h>
 
 #include <cstdlib>
@@ -32,7 +32,7 @@ bool DisplayReachable()
 // unless the script has one (a Qt program of its own).
 void EnsureApplication()
 {
-    if (QGuiApplication::instance())
+    if (QApplication::instance())
         return;
     const char* display = std::getenv("DISPLAY");
     if (!display || !*display || !DisplayReachable())
@@ -45,7 +45,7 @@ void EnsureApplication()
     static int argc = 1;
     static char name[] = "orbivista";
     static char* argv[] = {name, nullptr};
-    new QGuiApplication(argc, argv); // lives as long as the process
+    new QApplication(argc, argv); // as the program has it; lives as long as the process
 }
 
 } // namespace

@@ -63,7 +63,7 @@ void BindDiagnostics(SceneClass& scene)
             elements["period"] = orbit.Period;
             return elements;
         },
-        py::arg("i"), py::kw_only(), py::arg("about") = py::none(),
+        py::arg("i"), py::arg("about") = py::none(),
         "The osculating orbit of planet i about planet `about` (default: the heaviest), as the Diagnostics "
         "panel shows it: a dict of bound, semi_major_axis, eccentricity, inclination (degrees) and period "
         "(NaN for an unbound orbit). Raises ValueError when there is no orbit, IndexError for no such planet.");

@@ -14,8 +14,14 @@ needs_display = pytest.mark.skipif(not os.environ.get("DISPLAY"), reason="no X d
 @needs_display
 @pytest.mark.skipif(not PROGRAM, reason="ORBIVISTA_PROGRAM does not name the program")
 def test_render_writes_the_frame_of_the_render_command(tmp_path):
-    scene_file = SCENES / "binary-star.ovs"
-    subprocess.run([PROGRAM, "--render", tmp_path / "frames", "--frames", "1", "--size", "320x200", scene_file],
+    # The stars are placed anew every second: without them the two pictures
+    # must be the same bytes.
+    text = (SCENES / "binary-star.ovs").read_bytes()
+    assert b"\tStarsDisplay\t1\r\n" in text
+    scene_file = tmp_path / "no-stars.ovs"
+    scene_file.write_bytes(text.replace(b"\tStarsDisplay\t1\r\n", b"\tStarsDisplay\t0\r\n"))
+    subprocess.run([PROGRAM, "--render", scene_file, "--output", tmp_path / "frames", "--frames", "1",
+                    "--size", "320x200"],
                    check=True, capture_output=True)
     orbivista.Scene.load(scene_file).render(tmp_path / "script.png", size=(320, 200))
     assert (tmp_path / "script.png").read_bytes() == (tmp_path / "frames" / "frame-000000.png").read_bytes()
