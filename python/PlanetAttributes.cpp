@@ -39,16 +39,15 @@ void SetColor(CPlanet& planet, py::handle value)
 const std::vector<CPlanetAttribute>& PlanetAttributes()
 {
     static const std::vector<CPlanetAttribute> attributes{
-        {"name", "The planet's name: any text without double quotes or line breaks.",
+        {"name", "The planet's name: any text on one line.",
          [](const CPlanet& p) { return py::object(py::str(p.Name)); },
          [](CPlanet& p, py::handle v) {
              if (!py::isinstance<py::str>(v))
                  throw py::type_error("name must be a str");
              const std::string name = v.cast<std::string>();
-             // The scene file keeps a name on one line between double quotes.
-             if (name.find_first_of("\"\r\n") != std::string::npos)
-                 throw py::value_error("name must not contain double quotes or line breaks, which a scene file "
-                                       "cannot keep");
+             // The scene file keeps a name on one line.
+             if (name.find_first_of("\r\n") != std::string::npos)
+                 throw py::value_error("name must not contain line breaks, which a scene file cannot keep");
              p.Name = name;
          }},
         {"mass", "Mass, in the scene's units (a negative mass repels).",

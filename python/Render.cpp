@@ -12,6 +12,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <random>
 #include <utility>
 
 namespace py = pybind11;
@@ -63,6 +64,8 @@ void BindRender(SceneClass& scene)
             COffscreenRenderer renderer(self.Live(), QSize(width, height));
             if (!renderer.Start())
                 throw std::runtime_error("no OpenGL context could be created for rendering");
+            // A sky of its own each time, as each render command has.
+            renderer.SeedSky(std::random_device{}());
             const QImage image = renderer.Draw();
             if (image.isNull())
                 throw std::runtime_error("no " + std::to_string(width) + "x" + std::to_string(height) +

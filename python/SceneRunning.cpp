@@ -6,7 +6,8 @@ namespace {
 
 // Runs the steps without the GIL, so other Python threads go on meanwhile;
 // between two steps it takes the GIL back briefly to let Ctrl+C through,
-// which stops the run there with KeyboardInterrupt.
+// which stops the run there with KeyboardInterrupt. A step that leaves a
+// number infinite or NaN stops the run with FloatingPointError.
 void RunSteps(CScriptScene& scene, std::int64_t count)
 {
     bool interrupted = false;
@@ -20,6 +21,11 @@ void RunSteps(CScriptScene& scene, std::int64_t count)
     }
     if (interrupted)
         throw py::error_already_set();
+    const std::string reason = scene.NonFiniteReason();
+    if (!reason.empty()) {
+        PyErr_SetString(PyExc_FloatingPointError, reason.c_str());
+        throw py::error_already_set();
+    }
 }
 
 } // namespace
@@ -35,7 +41,8 @@ void BindRunning(SceneClass& scene)
         },
         py::arg("n") = 1,
         "Runs n steps of the scene's time step, as orbivista-sim does (no reset at the step limit). Ctrl+C "
-        "stops between two steps, leaving the scene after the last whole step.");
+        "stops between two steps, leaving the scene after the last whole step. A step that leaves a number "
+        "infinite or NaN stops the run with FloatingPointError; reset() or an edit clears it.");
     scene.def(
         "integrate", [](CScriptScene& self, double t) { RunSteps(self, self.StepsUntil(t)); }, py::arg("t"),
         "Steps until the time reaches t: ceil((t - time) / timestep) steps. Raises ValueError for a time step "

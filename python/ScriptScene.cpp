@@ -112,11 +112,17 @@ std::int64_t CScriptScene::Step(std::int64_t count, const std::function<bool()>&
     } stepping{Stepping};
     std::int64_t done = 0;
     for (; done < count; ++done) {
-        if (done > 0 && !keepGoing())
+        if (Scene.Simulation.NonFinite || (done > 0 && !keepGoing()))
             break;
         Scene.RunStep();
     }
     return done;
+}
+
+std::string CScriptScene::NonFiniteReason() const
+{
+    const auto& state = Live().Simulation.NonFinite;
+    return state ? NonFiniteMessage(*state) : std::string();
 }
 
 std::int64_t CScriptScene::StepsUntil(double t) const

@@ -60,13 +60,17 @@ public:
     void SettingsChanged();
 
     // Runs up to `count` steps, asking `keepGoing` before each but the
-    // first; returns the steps run. The caller may let other threads run
+    // first, and stops at a step that left a number non-finite; returns the
+    // steps run. The caller may let other threads run
     // meanwhile: they are refused the scene until the steps end.
     std::int64_t Step(std::int64_t count, const std::function<bool()>& keepGoing);
     // The steps that bring the time to t: ceil((t - time) / Timestep).
     // Throws std::invalid_argument for a time step that is not positive or a
     // t behind the current time.
     std::int64_t StepsUntil(double t) const;
+    // Why the engine stopped, once a step left a number infinite or NaN
+    // (until the planets are replaced); empty otherwise.
+    std::string NonFiniteReason() const;
     void Reset() { Live().RestoreStartState(); }
     void Commit() { Live().CommitPlanets(); }
 

@@ -11,6 +11,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <random>
 
 namespace {
 
@@ -101,6 +102,7 @@ int RunRenderCommand(const CRenderRequest& request)
     COffscreenRenderer renderer(scene, request.Size);
     if (!renderer.Start())
         return Fail("no OpenGL context could be created for rendering");
+    renderer.SeedSky(std::random_device{}());
     if (!RemoveOldFrames(request.OutputFolder, error))
         return Fail(error);
 

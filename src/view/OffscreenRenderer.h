@@ -10,6 +10,7 @@
 #include <QOpenGLContext>
 #include <QSize>
 
+#include <cstdint>
 #include <memory>
 
 class CLiveScene;
@@ -28,6 +29,8 @@ public:
 
     // False when no GL context can be made current.
     bool Start();
+    // Starts the sequence of star skies from `seed` (otherwise a fixed one).
+    void SeedSky(std::uint32_t seed) { Environment->SeedSky(seed); }
     // The scene as it is now; a null image when no framebuffer of the size
     // can be made.
     QImage Draw();

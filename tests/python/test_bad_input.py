@@ -37,7 +37,6 @@ def test_set_state_refuses_bad_arrays(arguments, error):
     ("color", (300, 0, 0), ValueError),
     ("color", "red", TypeError),
     ("locked", 1, TypeError),
-    ("name", 'say "hi"', ValueError),   # a scene file cannot keep the quotes
     ("name", "two\nlines", ValueError),
 ])
 def test_planet_attributes_are_checked(attribute, value, error):
@@ -81,6 +80,23 @@ def test_a_deleted_planet_is_gone_for_its_views():
         del scene.planets[1]
     with pytest.raises(IndexError):
         scene.orbit(0, about=7)
+
+
+def test_a_run_that_overflows_stops_with_floating_point_error():
+    scene = two_bodies(orbivista, g=1e308)
+    scene.planets[0].mass = 10.0  # a pull of 1e309: infinite
+    with pytest.raises(FloatingPointError, match="no longer a finite number"):
+        scene.step(1000)
+    stopped = scene.steps
+    assert 0 < stopped < 1000
+    assert not np.isfinite(scene.accelerations).all()
+    with pytest.raises(FloatingPointError):
+        scene.step()
+    assert scene.steps == stopped
+    scene.g = 1.0
+    scene.reset()
+    scene.step(10)
+    assert np.isfinite(scene.positions).all()
 
 
 def test_a_huge_planet_count_raises_memory_error_under_a_memory_limit():

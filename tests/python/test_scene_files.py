@@ -20,7 +20,7 @@ def test_save_writes_the_bytes_of_the_program(sample, sim, tmp_path):
 
 def test_a_scene_built_in_a_script_reads_back_in_the_program(sim, tmp_path):
     scene = two_bodies(orbivista, g=2.5, integrator="adaptive", collision_type="elastic")
-    scene.add_planet(name='moon b', mass=3e-3, radius=0.2, position=(0.1, -2.0, 1e-300),
+    scene.add_planet(name='moon "b"', mass=3e-3, radius=0.2, position=(0.1, -2.0, 1e-300),
                      velocity=(1 / 3, 0, -7.0), color=(10, 200, 30), locked=True, rings=True, light_source=True)
     scene.save(tmp_path / "built.ovs")
     sim("convert", tmp_path / "built.ovs", tmp_path / "again.ovs")
@@ -32,7 +32,7 @@ def test_a_scene_built_in_a_script_reads_back_in_the_program(sim, tmp_path):
     np.testing.assert_array_equal(back.masses, scene.masses)
     moon = back.planets[2]
     assert (moon.name, moon.color, moon.locked, moon.rings, moon.light_source) == \
-        ('moon b', (10, 200, 30), True, True, True)
+        ('moon "b"', (10, 200, 30), True, True, True)
     assert (back.g, back.integrator, back.collision_type) == (2.5, "adaptive", "elastic")
 
 
