@@ -14,7 +14,7 @@ needs_display = pytest.mark.skipif(not os.environ.get("DISPLAY"), reason="no X d
 @needs_display
 @pytest.mark.skipif(not PROGRAM, reason="ORBIVISTA_PROGRAM does not name the program")
 def test_render_writes_the_frame_of_the_render_command(tmp_path):
-    # The stars are placed anew every second: without them the two pictures
+    # Each render draws a sky of stars of its own: without them the two pictures
     # must be the same bytes.
     text = (SCENES / "binary-star.ovs").read_bytes()
     assert b"\tStarsDisplay\t1\r\n" in text
