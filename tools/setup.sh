@@ -12,6 +12,7 @@ ORBIVISTA_PACKAGES=(
   qt6-base-dev qt6-charts-dev libgl-dev libglu1-mesa-dev
   libgtest-dev libbenchmark-dev
   libhwy-dev libsleef-dev libcli11-dev
+  python3-dev pybind11-dev python3-numpy python3-pytest
   xvfb xauth fonts-dejavu-core
   desktop-file-utils appstream shared-mime-info groff-base libxml2-utils
 )

@@ -3,20 +3,14 @@
 #include "cli/Interruption.h"
 #include "cli/ProgressLine.h"
 #include "doc/HeadlessView.h"
-#include "render/geometry/CameraState.h"
-#include "render/gl/EnvironmentRenderer.h"
-#include "view/FrameCapture.h"
+#include "view/OffscreenRenderer.h"
 #include "view/PngFile.h"
-#include "view/QtGlyphRasterizer.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QOffscreenSurface>
-#include <QOpenGLContext>
 
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
 #include <random>
 
 namespace {
@@ -62,28 +56,9 @@ bool RemoveOldFrames(const QString& folder, QString& error)
     return true;
 }
 
-// A context of the view's format (the application's default surface
-// format) current on a surface that never shows.
-class COffscreenGL
-{
-public:
-    bool MakeCurrent()
-    {
-        if (!Context.create())
-            return false;
-        Surface.setFormat(Context.format());
-        Surface.create();
-        return Surface.isValid() && Context.makeCurrent(&Surface);
-    }
-
-private:
-    QOpenGLContext Context;
-    QOffscreenSurface Surface;
-};
-
 // Draws and writes the frames, with a progress line, until all are written,
 // one fails (error set) or a signal interrupts. Returns how many were written.
-int WriteFrames(const CRenderRequest& request, CLiveScene& scene, CFrameInputs& frame, QString& error)
+int WriteFrames(const CRenderRequest& request, CLiveScene& scene, COffscreenRenderer& renderer, QString& error)
 {
     const QDir folder(request.OutputFolder);
     CProgressLine progress("frames", request.Frames, request.Quiet);
@@ -92,7 +67,7 @@ int WriteFrames(const CRenderRequest& request, CLiveScene& scene, CFrameInputs& 
     for (; index < request.Frames && !InterruptingSignal(); ++index) {
         for (int tick = 0; index > 0 && tick < request.Every; ++tick)
             scene.RunTick();
-        const QImage image = CaptureFrame(frame);
+        const QImage image = renderer.Draw();
         if (image.isNull()) {
             error = QString("no %1x%2 framebuffer could be made for rendering")
                         .arg(request.Size.width())
@@ -124,22 +99,14 @@ int RunRenderCommand(const CRenderRequest& request)
     QString error;
     if (!MakeFolder(request.OutputFolder, error) || !CheckOldFrames(request, error))
         return Fail(error);
-    COffscreenGL gl;
-    if (!gl.MakeCurrent())
+    COffscreenRenderer renderer(scene, request.Size);
+    if (!renderer.Start())
         return Fail("no OpenGL context could be created for rendering");
+    renderer.SeedSky(std::random_device{}());
     if (!RemoveOldFrames(request.OutputFolder, error))
         return Fail(error);
 
-    CCameraState camera;
-    camera.CameraOffset = scene.ViewSettings.ViewPosition;
-    CEnvironmentRenderer environment(scene.EnvironmentSettings, scene.DrawingSettings, scene.SimulationSettings,
-                                     scene.Planets, scene.Simulation, std::make_unique<CQtGlyphRasterizer>());
-    environment.SeedSky(std::random_device{}());
-    CRenderCache cache;
-    CFrameInputs frame{scene, camera, cache, request.Size.width(), request.Size.height(), &environment};
-    const int written = WriteFrames(request, scene, frame, error);
-    environment.ReleaseContextObjects();
-    cache.Release();
+    const int written = WriteFrames(request, scene, renderer, error);
     if (!error.isEmpty())
         return Fail(error);
     if (written < request.Frames) {
