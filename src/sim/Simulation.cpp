@@ -84,17 +84,27 @@ void CSimulation::GatherBodies(const CPlanetArray& planets)
         Bodies.Set(i++, planet.GetPosition(), planet.Mass, TouchRadius(planet));
 }
 
+IForceMethod& CSimulation::ForceMethodFor(const CPairLaw& law)
+{
+    if (Settings.ForceMethod != ForceTree || !CTreeForces::Handles(Bodies.View(), law))
+        return Sums;
+    Tree.SetOpeningAngle(Settings.TreeOpeningAngle);
+    return Tree;
+}
+
 void CSimulation::SumPairs(const CPlanetArray& planets, std::vector<CVector3>& accelerations,
                            std::vector<CTouchingPair>* touching)
 {
     GatherBodies(planets);
-    Sums.Compute(Bodies.View(), CurrentLaw(), *Pool, accelerations, touching);
+    const CPairLaw law = CurrentLaw();
+    ForceMethodFor(law).Compute(Bodies.View(), law, *Pool, accelerations, touching);
 }
 
 void CSimulation::FindTouching(std::vector<CTouchingPair>& touching)
 {
     GatherBodies(Planets);
-    Sums.FindTouching(Bodies.View(), CurrentLaw().Touch, *Pool, touching);
+    const CPairLaw law = CurrentLaw();
+    ForceMethodFor(law).FindTouching(Bodies.View(), law.Touch, *Pool, touching);
 }
 
 // Merges move planets, so the accelerations are summed after them. A step

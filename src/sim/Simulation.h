@@ -3,6 +3,7 @@
 #include "sim/PairSums.h"
 #include "sim/Planet.h"
 #include "sim/SimulationSettings.h"
+#include "sim/TreeForces.h"
 #include "sim/TouchScale.h"
 
 #include <cstddef>
@@ -68,6 +69,7 @@ public:
 private:
     std::unique_ptr<CWorkerPool> Pool;
     CPairSums Sums;
+    CTreeForces Tree;
     // Kept between steps so that stepping does not allocate.
     CPairBodyArrays Bodies;
     std::vector<CVector3> Accelerations;
@@ -78,6 +80,8 @@ private:
     bool MergesExpected = false;
 
     CPairLaw CurrentLaw() const;
+    // The scene's force method, or the exact sums where the tree cannot serve.
+    IForceMethod& ForceMethodFor(const CPairLaw& law);
     double TouchRadius(const CPlanet& planet) const;
     void GatherBodies(const CPlanetArray& planets);
     // The accelerations of the planets as they are, and the pairs that touch.
