@@ -1,12 +1,16 @@
 #include "cli/CommandLine.h"
 
+#include "doc/ValueText.h"
+#include "sim/SimulationSettings.h"
+
 #include <charconv>
 #include <cstdint>
 
 const char* const UsageText =
     "usage: orbivista-sim convert IN.ovs OUT.ovs\n"
     "       orbivista-sim run IN.ovs --steps N [--ticks] [--csv FILE] [--every K] [--save OUT.ovs]\n"
-    "                         [--threads T] [--diagnostics FILE]\n"
+    "                         [--threads T] [--diagnostics FILE] [--force exact|tree]\n"
+    "                         [--opening-angle A]\n"
     "       orbivista-sim --help | --version\n"
     "\n"
     "convert  reads a scene and writes it again, as opening and saving it would\n"
@@ -18,7 +22,11 @@ const char* const UsageText =
     "  --every K     interval of the CSV and diagnostics rows between the first and the last\n"
     "  --save FILE   the scene as it is after the run, to continue from\n"
     "  --threads T   threads that share each step (default: all of the machine's)\n"
-    "  --diagnostics FILE  energies, their drift and the momenta at the same rows\n";
+    "  --diagnostics FILE  energies, their drift and the momenta at the same rows\n"
+    "  --force M     how the pulls are summed: exact (every pair) or tree (Barnes-Hut);\n"
+    "                default: the scene's own\n"
+    "  --opening-angle A  the tree's opening angle, above 0 and at most 1 (default: the\n"
+    "                scene's own, 0.5 unless it says otherwise)\n";
 
 namespace {
 
@@ -64,6 +72,20 @@ std::optional<CCommandLine> ParseRun(const std::vector<std::string>& args, std::
                 error = "--threads needs a whole number from 1 to " + std::to_string(MostThreads);
                 return std::nullopt;
             }
+        } else if (arg == "--force") {
+            if (!hasValue || (args[i + 1] != "exact" && args[i + 1] != "tree")) {
+                error = "--force needs exact or tree";
+                return std::nullopt;
+            }
+            line.ForceMethod = args[++i] == "tree" ? ForceTree : ForceExact;
+        } else if (arg == "--opening-angle") {
+            double angle = 0.0;
+            if (!hasValue || !ParseDouble(args[++i], angle) || !(angle > 0.0) ||
+                angle > CSimulationSettings::MostTreeOpeningAngle) {
+                error = "--opening-angle needs a number above 0 and at most 1";
+                return std::nullopt;
+            }
+            line.OpeningAngle = angle;
         } else if (arg == "--csv" || arg == "--save" || arg == "--diagnostics") {
             if (!hasValue || args[i + 1].empty()) {
                 error = arg + " needs a file name";

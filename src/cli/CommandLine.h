@@ -19,6 +19,9 @@ struct CCommandLine
     std::string SavePath;
     std::string DiagnosticsPath;
     unsigned Threads = 0; // 0: all of the machine's
+    // The scene's own force method and opening angle unless given.
+    std::optional<std::int32_t> ForceMethod;
+    std::optional<double> OpeningAngle;
 };
 
 // The parsed command line, or nothing with a reason in error.

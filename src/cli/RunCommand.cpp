@@ -81,6 +81,10 @@ int RunSimulation(const CCommandLine& line)
     EOpenFailure why = EOpenFailure::None;
     if (!view.Open(line.Input, error, &why))
         return FailToOpen(line.Input, error, why);
+    if (line.ForceMethod)
+        scene.SimulationSettings.ForceMethod = *line.ForceMethod;
+    if (line.OpeningAngle)
+        scene.SimulationSettings.TreeOpeningAngle = *line.OpeningAngle;
 
     CCsvWriter csv;
     const bool withCsv = !line.CsvPath.empty();

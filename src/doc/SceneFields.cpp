@@ -21,6 +21,8 @@ std::vector<CKeyedField> SimulationFields(CSimulationSettings& s)
         {"AnimationSpeed", &s.AnimationSpeed},
         {"CollisionType", &s.CollisionType},
         {"CollisionsUseTrueRadii", &s.CollisionsUseTrueRadii},
+        {"ForceMethod", &s.ForceMethod, true},
+        {"TreeOpeningAngle", &s.TreeOpeningAngle, true},
     };
 }
 

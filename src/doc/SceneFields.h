@@ -19,6 +19,10 @@ struct CKeyedField
 {
     const char* Key;
     FieldRef Field;
+    // Keys newer than the format are written only when their value differs
+    // from the default, so that a scene that does not use them is written
+    // as before.
+    bool WrittenOnlyWhenChanged = false;
 };
 
 // Each list is in the order the writer writes the keys.

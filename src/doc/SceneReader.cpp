@@ -115,6 +115,7 @@ private:
         std::vector<std::string> parts;
         while (NextSectionLine(source, line, parts) && parts.size() == 2)
             ParseKeyedField(fields, parts[0], parts[1]);
+        Doc.SimulationSettings.ReplaceUnusableValues();
     }
 
     void ReadSolarPlaneSection(CLineSource& source)

@@ -22,11 +22,18 @@ void WriteKeyLine(std::string& out, std::string_view key, std::string_view value
     WriteLine(out, value);
 }
 
-void WriteSection(std::string& out, std::string_view header, const std::vector<CKeyedField>& fields)
+// defaults: the same fields of a record of default values, for the fields
+// written only when changed (given where any is).
+void WriteSection(std::string& out, std::string_view header, const std::vector<CKeyedField>& fields,
+                  const std::vector<CKeyedField>* defaults = nullptr)
 {
     WriteLine(out, header);
-    for (const CKeyedField& field : fields)
-        WriteKeyLine(out, field.Key, FormatField(field.Field));
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const std::string text = FormatField(fields[i].Field);
+        if (fields[i].WrittenOnlyWhenChanged && defaults && text == FormatField((*defaults)[i].Field))
+            continue;
+        WriteKeyLine(out, fields[i].Key, text);
+    }
     WriteLine(out, "");
 }
 
@@ -59,7 +66,9 @@ std::string FormatRecordsAndPlanets(CSimulationSettings simulation, CDrawingSett
                                     const CPlanetArray& planets)
 {
     std::string out;
-    WriteSection(out, "Simulation Settings", SimulationFields(simulation));
+    CSimulationSettings defaultSimulation;
+    const std::vector<CKeyedField> simulationDefaults = SimulationFields(defaultSimulation);
+    WriteSection(out, "Simulation Settings", SimulationFields(simulation), &simulationDefaults);
     WriteSection(out, "Drawing Settings", DrawingFields(drawing));
     WriteSection(out, "Environment Settings", EnvironmentFields(environment));
     for (CSolarPlane& plane : environment.SolarPlanes)

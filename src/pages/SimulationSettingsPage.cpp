@@ -9,6 +9,7 @@
 #include "sim/SimulationSettings.h"
 
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -80,6 +81,15 @@ void CSimulationSettingsPage::CreateControls()
     CalculateButton = MakeNamedButton(this, "Calculate", "CalculateButton");
     CollisionList = new QComboBox(this);
     CollisionList->setObjectName("CollisionList");
+    ForceMethodList = new QComboBox(this);
+    ForceMethodList->setObjectName("ForceMethodList");
+    OpeningAngleSpin = new QDoubleSpinBox(this);
+    OpeningAngleSpin->setObjectName("OpeningAngleSpin");
+    OpeningAngleSpin->setRange(0.05, CSimulationSettings::MostTreeOpeningAngle);
+    OpeningAngleSpin->setSingleStep(0.05);
+    OpeningAngleSpin->setDecimals(2);
+    // Typing changes nothing until the field is left or Enter is pressed.
+    OpeningAngleSpin->setKeyboardTracking(false);
     ApplyButton = MakeNamedButton(this, "Apply", "ApplyButton");
     StartButton = MakeNamedButton(this, "Start", "StartButton");
     StopButton = MakeNamedButton(this, "Stop", "StopButton");
@@ -100,7 +110,11 @@ void CSimulationSettingsPage::CreateControls()
     settingsGrid->addWidget(CalculateButton, 2, 2);
     settingsGrid->addWidget(new QLabel("Collision Type:"), 3, 0);
     settingsGrid->addWidget(CollisionList, 3, 1);
-    settingsGrid->addWidget(ApplyButton, 4, 0, 1, 3);
+    settingsGrid->addWidget(new QLabel("Force Method:"), 4, 0);
+    settingsGrid->addWidget(ForceMethodList, 4, 1);
+    settingsGrid->addWidget(new QLabel("Opening Angle:"), 5, 0);
+    settingsGrid->addWidget(OpeningAngleSpin, 5, 1);
+    settingsGrid->addWidget(ApplyButton, 6, 0, 1, 3);
 
     auto* animationBox = new QGroupBox("Animation Controls", this);
     auto* animationLayout = new QVBoxLayout(animationBox);
@@ -132,6 +146,16 @@ void CSimulationSettingsPage::ExplainControls()
                               "Inelastic: they merge into one;\n"
                               "Elastic: they bounce off each other;\n"
                               "Ghost: they pass through each other.");
+    ForceMethodList->setToolTip("How the pulls are summed:\n"
+                                "Exact: every pair of planets, the design's law to the last digit;\n"
+                                "Tree: a Barnes-Hut octree takes distant groups of planets whole, expanding the "
+                                "scene's own law\n(any distance exponent) to quadrupole order, and sums near "
+                                "planets pair by pair. Touching pairs\nand collisions stay exact. Pays off from "
+                                "about 10 000 planets; planets with negative masses\nor numbers out of range "
+                                "fall back to the exact sums.");
+    OpeningAngleSpin->setToolTip("The tree takes a group of planets whole when it looks smaller than this angle "
+                                 "(radians) from the planets it pulls:\nsmaller is more accurate, larger faster. "
+                                 "At 0.5 the pulls are typically within 1e-4 of the exact sums.");
     SpeedSlider->SetExplanation("Steps computed for each frame of the animation (about 66 frames a second): "
                                 "more steps, faster motion.");
 }
@@ -143,6 +167,8 @@ void CSimulationSettingsPage::ConnectHandlers()
     connect(CalculateButton, &QPushButton::clicked, this, &CSimulationSettingsPage::OnCalculate);
     // Only the user's choices: refilling the list must not write the record.
     connect(CollisionList, &QComboBox::activated, this, &CSimulationSettingsPage::OnCollisionChosen);
+    connect(ForceMethodList, &QComboBox::activated, this, &CSimulationSettingsPage::OnForceMethodChosen);
+    connect(OpeningAngleSpin, &QDoubleSpinBox::valueChanged, this, &CSimulationSettingsPage::OnOpeningAngleChanged);
     connect(ApplyButton, &QPushButton::clicked, this, &CSimulationSettingsPage::OnApply);
     // Both buttons toggle; the enabling keeps only the fitting one usable.
     connect(StartButton, &QPushButton::clicked, this, &CSimulationSettingsPage::OnToggleAnimation);
@@ -161,6 +187,7 @@ void CSimulationSettingsPage::InitializePage()
 void CSimulationSettingsPage::LoadControls()
 {
     FillCollisionList();
+    FillForceMethodList();
     ShowSettings();
     ApplyButton->setEnabled(false);
 }
@@ -171,6 +198,13 @@ void CSimulationSettingsPage::FillCollisionList()
     CollisionList->addItems({"Inelastic", "Elastic", "Ghost"});
     // A type outside the list (from a scene file) shows no entry.
     CollisionList->setCurrentIndex(Settings.CollisionType);
+}
+
+void CSimulationSettingsPage::FillForceMethodList()
+{
+    ForceMethodList->clear();
+    ForceMethodList->addItems({"Exact", "Tree"});
+    ForceMethodList->setCurrentIndex(Settings.ForceMethod == ForceTree ? 1 : 0);
 }
 
 void CSimulationSettingsPage::ShowSettings()
@@ -184,6 +218,10 @@ void CSimulationSettingsPage::ShowSettings()
         QSignalBlocker blocker(SpeedSlider);
         SpeedSlider->setValue(SpeedSliderPosition(Settings.AnimationSpeed));
     }
+    {
+        QSignalBlocker blocker(OpeningAngleSpin);
+        OpeningAngleSpin->setValue(Settings.TreeOpeningAngle);
+    }
     UpdateEnables();
 }
 
@@ -194,6 +232,7 @@ void CSimulationSettingsPage::UpdateEnables()
                                                              CalculateButton, ApplyButton, StartButton})
         control->setEnabled(!animating);
     StopButton->setEnabled(animating);
+    OpeningAngleSpin->setEnabled(Settings.ForceMethod == ForceTree);
 }
 
 void CSimulationSettingsPage::ApplySettings()
@@ -229,6 +268,19 @@ void CSimulationSettingsPage::OnCollisionChosen(int index)
 {
     Settings.CollisionType = index;
     ReportChange("Collision Type");
+}
+
+void CSimulationSettingsPage::OnForceMethodChosen(int index)
+{
+    Settings.ForceMethod = index == 1 ? ForceTree : ForceExact;
+    UpdateEnables();
+    ReportChange("Force Method");
+}
+
+void CSimulationSettingsPage::OnOpeningAngleChanged(double angle)
+{
+    Settings.TreeOpeningAngle = angle;
+    ReportChange("Opening Angle");
 }
 
 void CSimulationSettingsPage::OnApply()

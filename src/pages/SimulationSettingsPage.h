@@ -5,14 +5,16 @@
 class CSimulation;
 class CSimulationSettings;
 class QComboBox;
+class QDoubleSpinBox;
 class QLineEdit;
 class QPushButton;
 class CValueSlider;
 
 // The "Simulation" tab: the force law and time step, applied together with
-// the Apply button (or any move of the Speed slider); the collision type and
-// the speed, which take effect at once; a suggested time step; and the Start,
-// Stop and Reset buttons that drive the animation through the owner.
+// the Apply button (or any move of the Speed slider); the collision type, the
+// force method with the tree's opening angle, and the speed, which take
+// effect at once; a suggested time step; and the Start, Stop and Reset
+// buttons that drive the animation through the owner.
 class CSimulationSettingsPage : public COrbivistaPage
 {
     Q_OBJECT
@@ -31,6 +33,7 @@ private:
     void ExplainControls();
 
     void FillCollisionList();
+    void FillForceMethodList();
     void ShowSettings();
     void UpdateEnables();
     void ApplySettings();
@@ -38,6 +41,8 @@ private:
     void OnNumberEdited(const QString& text);
     void OnCalculate();
     void OnCollisionChosen(int index);
+    void OnForceMethodChosen(int index);
+    void OnOpeningAngleChanged(double angle);
     void OnApply();
     void OnToggleAnimation();
     void OnReset();
@@ -50,6 +55,8 @@ private:
     QLineEdit* TimestepEdit = nullptr;
     QPushButton* CalculateButton = nullptr;
     QComboBox* CollisionList = nullptr;
+    QComboBox* ForceMethodList = nullptr;
+    QDoubleSpinBox* OpeningAngleSpin = nullptr;
     QPushButton* ApplyButton = nullptr;
     QPushButton* StartButton = nullptr;
     QPushButton* StopButton = nullptr;

@@ -4,6 +4,7 @@
 #include "doc/LiveScene.h"
 #include "pages/SimulationSettingsPage.h"
 
+#include <QDoubleSpinBox>
 #include <QPushButton>
 #include <QSlider>
 
@@ -29,6 +30,8 @@ protected:
     QLineEdit& TimestepEdit = Control<QLineEdit>(Page, "TimestepEdit");
     QPushButton& Calculate = Control<QPushButton>(Page, "CalculateButton");
     QComboBox& CollisionList = Control<QComboBox>(Page, "CollisionList");
+    QComboBox& ForceMethodList = Control<QComboBox>(Page, "ForceMethodList");
+    QDoubleSpinBox& OpeningAngle = Control<QDoubleSpinBox>(Page, "OpeningAngleSpin");
     QPushButton& Apply = Control<QPushButton>(Page, "ApplyButton");
     QPushButton& Start = Control<QPushButton>(Page, "StartButton");
     QPushButton& Stop = Control<QPushButton>(Page, "StopButton");
@@ -208,6 +211,34 @@ TEST_F(SimulationPageTest, ChosenCollisionTypeTakesEffectAtOnce)
     ASSERT_TRUE(CollisionList.isEnabled());
     ChooseEntry(CollisionList, 2);
     EXPECT_EQ(Settings.CollisionType, CollisionGhost);
+}
+
+TEST_F(SimulationPageTest, ForceMethodAndOpeningAngleTakeEffectAtOnce)
+{
+    Settings.TreeOpeningAngle = 0.3;
+    Open();
+    ASSERT_EQ(ForceMethodList.count(), 2);
+    EXPECT_EQ(ForceMethodList.currentIndex(), 0);
+    EXPECT_EQ(OpeningAngle.value(), 0.3);
+    EXPECT_FALSE(OpeningAngle.isEnabled()); // only the tree has an angle
+
+    ChooseEntry(ForceMethodList, 1);
+    EXPECT_EQ(Settings.ForceMethod, ForceTree);
+    EXPECT_TRUE(OpeningAngle.isEnabled());
+    OpeningAngle.setValue(0.7);
+    EXPECT_EQ(Settings.TreeOpeningAngle, 0.7);
+
+    // Also while the animation runs; and showing the record changes nothing.
+    Click(Start);
+    ASSERT_TRUE(ForceMethodList.isEnabled());
+    ChooseEntry(ForceMethodList, 0);
+    EXPECT_EQ(Settings.ForceMethod, ForceExact);
+    Settings.ForceMethod = ForceTree;
+    Settings.TreeOpeningAngle = 0.45;
+    Page.Refresh();
+    EXPECT_EQ(ForceMethodList.currentIndex(), 1);
+    EXPECT_EQ(OpeningAngle.value(), 0.45);
+    EXPECT_EQ(Settings.TreeOpeningAngle, 0.45);
 }
 
 TEST_F(SimulationPageTest, UnknownCollisionTypeShowsNoEntryAndIsKept)
