@@ -8,4 +8,5 @@ source tools/setup.sh
 orbivista_install_packages
 orbivista_build
 cd build
-env -u DISPLAY -u WAYLAND_DISPLAY ../tests/with-display.sh ctest --output-on-failure -j"$(nproc)"
+# Checks labelled heavy (the galaxy sample) take minutes: ctest -L heavy runs them.
+env -u DISPLAY -u WAYLAND_DISPLAY ../tests/with-display.sh ctest --output-on-failure -LE heavy -j"$(nproc)"

@@ -44,6 +44,7 @@ void CTreeForces::Compute(const CPairBodies& bodies, const CPairLaw& law, CWorke
 {
     Tree.Build(bodies, pool);
     Moments.Compute(Tree, pool);
+    Walk = WalkNodes(Tree, Moments.Get());
     Groups = FindGroups(Tree);
     const CPairBodies sorted = Tree.SortedBodies();
     const std::uint32_t* order = Tree.GetOrder().data();
@@ -55,7 +56,7 @@ void CTreeForces::Compute(const CPairBodies& bodies, const CPairLaw& law, CWorke
     pool.Run(Groups.size(), [&](std::size_t g) {
         const COctreeNode& group = Groups[g];
         CInteractionList& list = ThreadList();
-        ListInteractions(Tree, Moments.Get(), group, OpeningAngle, reach, list);
+        ListInteractions(Walk, group, OpeningAngle, reach, list);
         GroupTouching[g].clear();
         orbivista::SumInteractions(sorted, order, Moments.Get(), list, treeLaw, group.Begin, group.End,
                                    CGroupSums{SumX.data() + group.Begin, SumY.data() + group.Begin,

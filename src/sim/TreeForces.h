@@ -39,6 +39,7 @@ private:
     COctree Tree;
     CTreeMoments Moments;
     std::vector<COctreeNode> Groups;
+    std::vector<CWalkNode> Walk;
     CAlignedDoubles SumX, SumY, SumZ; // in Morton order
     std::vector<std::vector<CTouchingPair>> GroupTouching;
 

@@ -38,18 +38,21 @@ double LargestCoordinate(const COctreeNode& a, const COctreeNode& b)
     return largest;
 }
 
-bool Inside(const COctreeNode& node, const COctreeNode& group)
+template <class Node>
+bool Inside(const Node& node, const COctreeNode& group)
 {
     return group.Begin <= node.Begin && node.End <= group.End;
 }
 
-bool Overlaps(const COctreeNode& node, const COctreeNode& group)
+template <class Node>
+bool Overlaps(const Node& node, const COctreeNode& group)
 {
     return node.Begin < group.End && group.Begin < node.End;
 }
 
 // Appends planets, joined to the last range when they follow it.
-void AddRange(std::vector<CPlanetRange>& ranges, const COctreeNode& node, bool own)
+template <class Node>
+void AddRange(std::vector<CPlanetRange>& ranges, const Node& node, bool own)
 {
     if (!ranges.empty() && ranges.back().End == node.Begin && ranges.back().Own == own)
         ranges.back().End = node.End;
@@ -60,18 +63,17 @@ void AddRange(std::vector<CPlanetRange>& ranges, const COctreeNode& node, bool o
 // Walks the tree for a group: its own nodes as ranges, nodes that hold some
 // of it opened; every other node handed to visit, which returns whether to
 // open it.
-template <class Visit>
-void Walk(const COctree& tree, const COctreeNode& group, CInteractionList& list, const Visit& visit)
+template <class Node, class Visit>
+void Walk(const std::vector<Node>& nodes, const COctreeNode& group, CInteractionList& list, const Visit& visit)
 {
     list.Clear();
-    const std::vector<COctreeNode>& nodes = tree.GetNodes();
     for (std::uint32_t n = 0; n < nodes.size();) {
-        const COctreeNode& node = nodes[n];
+        const Node& node = nodes[n];
         if (Inside(node, group)) {
             AddRange(list.Ranges, node, true);
             n = node.Next;
         } else if (Overlaps(node, group) || visit(n)) {
-            if (node.IsLeaf(n)) {
+            if (node.Next == n + 1) { // a leaf
                 AddRange(list.Ranges, node, false);
                 n = node.Next;
             } else {
@@ -122,21 +124,44 @@ bool CTouchReach::MayTouch(const COctreeNode& a, const COctreeNode& b) const
     return BoxGapSquared(a, b) <= margin * margin;
 }
 
-void ListInteractions(const COctree& tree, const std::vector<CNodeMoments>& moments, const COctreeNode& group,
-                      double openingAngle, const CTouchReach& reach, CInteractionList& list)
+std::vector<CWalkNode> WalkNodes(const COctree& tree, const std::vector<CNodeMoments>& moments)
 {
     const std::vector<COctreeNode>& nodes = tree.GetNodes();
-    // Taken whole when its bounding sphere (radius Reach about the centre of
-    // mass) spans less than the opening angle as seen from the group's box:
-    // 2 Reach / gap < angle.
-    const double angleSquared = openingAngle * openingAngle;
-    Walk(tree, group, list, [&](std::uint32_t n) {
+    std::vector<CWalkNode> walk(nodes.size());
+    for (std::size_t n = 0; n < nodes.size(); ++n) {
         const CNodeMoments& m = moments[n];
-        if (reach.MayTouch(nodes[n], group))
-            return true;
-        if (m.Mass == 0.0)
+        walk[n] = CWalkNode{{m.Center[0], m.Center[1], m.Center[2]}, m.Reach, nodes[n].TouchReach,
+                            nodes[n].Begin, nodes[n].End, nodes[n].Next, m.Mass == 0.0};
+    }
+    return walk;
+}
+
+void ListInteractions(const std::vector<CWalkNode>& nodes, const COctreeNode& group, double openingAngle,
+                      const CTouchReach& reach, CInteractionList& list)
+{
+    const double angleSquared = openingAngle * openingAngle;
+    // Lengths near the group's coordinates round to within this.
+    double largest = 0.0;
+    for (int axis = 0; axis < 3; ++axis)
+        largest = std::max({largest, std::fabs(group.Low[axis]), std::fabs(group.High[axis])});
+    Walk(nodes, group, list, [&](std::uint32_t n) {
+        const CWalkNode& node = nodes[n];
+        const double gapSquared = PointGapSquared(group, node.Center);
+        // A planet of the node may touch one of the group unless the gap
+        // left by its bounding sphere exceeds their touch reaches.
+        const double touch = (group.TouchReach + node.TouchReach) * reach.RadiusToLength;
+        if (touch > 0.0) {
+            const double limit = (node.Reach + touch) * (1.0 + 1e-9) + 1e-12 * (largest + std::fabs(node.Center[0]) +
+                                                                             std::fabs(node.Center[1]) +
+                                                                             std::fabs(node.Center[2]));
+            if (gapSquared <= limit * limit)
+                return true;
+        }
+        if (node.Massless)
             return false;
-        if (PointGapSquared(group, m.Center) * angleSquared > 4.0 * m.Reach * m.Reach) {
+        // Taken whole when its bounding sphere spans less than the opening
+        // angle as seen from the group's box: 2 Reach / gap < angle.
+        if (gapSquared * angleSquared > 4.0 * node.Reach * node.Reach) {
             list.Nodes.push_back(n);
             return false;
         }
@@ -148,5 +173,5 @@ void ListTouchCandidates(const COctree& tree, const COctreeNode& group, const CT
                          CInteractionList& list)
 {
     const std::vector<COctreeNode>& nodes = tree.GetNodes();
-    Walk(tree, group, list, [&](std::uint32_t n) { return reach.MayTouch(nodes[n], group); });
+    Walk(nodes, group, list, [&](std::uint32_t n) { return reach.MayTouch(nodes[n], group); });
 }

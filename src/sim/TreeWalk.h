@@ -49,15 +49,27 @@ struct CTouchReach
     bool MayTouch(const COctreeNode& a, const COctreeNode& b) const;
 };
 
+// What the walk reads of a node, in one cache line: its planets, its
+// bounding sphere (the centre of mass and Reach) and its touch reach.
+struct alignas(64) CWalkNode
+{
+    double Center[3];
+    double Reach;
+    double TouchReach;
+    std::uint32_t Begin, End, Next;
+    bool Massless;
+};
+std::vector<CWalkNode> WalkNodes(const COctree& tree, const std::vector<CNodeMoments>& moments);
+
 // The interaction list of a group: a node is taken by its moments when it
 // looks smaller than the opening angle from every planet of the group (the
-// diameter of its bounding sphere about the centre of mass, 2 Reach, over
-// the gap between that centre and the group's box) and no planet of it may
-// touch one of the group; otherwise it is opened, down to the leaves, whose
-// planets are listed one by one. Massless nodes are left out. An angle of 0
-// opens every node.
-void ListInteractions(const COctree& tree, const std::vector<CNodeMoments>& moments, const COctreeNode& group,
-                      double openingAngle, const CTouchReach& reach, CInteractionList& list);
+// diameter of its bounding sphere, 2 Reach, over the gap between its centre
+// and the group's box) and no planet of it may touch one of the group (the
+// gap exceeds Reach and the touch reaches); otherwise it is opened, down to
+// the leaves, whose planets are listed one by one. Massless nodes are left
+// out. An angle of 0 opens every node.
+void ListInteractions(const std::vector<CWalkNode>& nodes, const COctreeNode& group, double openingAngle,
+                      const CTouchReach& reach, CInteractionList& list);
 
 // Only the planets that may touch one of the group, as ranges.
 void ListTouchCandidates(const COctree& tree, const COctreeNode& group, const CTouchReach& reach,
