@@ -4,11 +4,11 @@
 
 #include "GLBenchSupport.h"
 #include "doc/LiveScene.h"
-#include "render/EnvironmentRenderer.h"
-#include "render/FieldDrawing.h"
-#include "render/SolarPlaneGeometry.h"
-#include "render/SolarPlanes.h"
-#include "render/Trails.h"
+#include "render/geometry/SolarPlaneGeometry.h"
+#include "render/gl/EnvironmentRenderer.h"
+#include "render/gl/FieldDrawing.h"
+#include "render/gl/SolarPlanes.h"
+#include "render/gl/Trails.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 
 #include "GLBenchSupport.h"
 #include "doc/LiveScene.h"
-#include "render/EnvironmentRenderer.h"
-#include "render/FrameRenderer.h"
-#include "render/PlanetPass.h"
+#include "render/gl/EnvironmentRenderer.h"
+#include "render/gl/FrameRenderer.h"
+#include "render/gl/PlanetPass.h"
 #include "view/QtGlyphRasterizer.h"
 
 #include <memory>

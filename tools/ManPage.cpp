@@ -3,6 +3,7 @@
 // never disagree. The help text is read in this shape:
 //
 //   usage: prog form one           <- synopsis lines, up to the first empty line
+//                                     ("Usage:" too)
 //          prog form two
 //
 //   word     description           <- a term, two or more spaces, its description
@@ -82,15 +83,18 @@ std::vector<std::string> Lines(const std::string& text)
     return lines;
 }
 
-// The synopsis: the usage lines without the "usage:" word, up to the first
-// empty line. Returns the index of the line after them.
+// The synopsis: the usage lines without the "usage:" word (in any case), up
+// to the first empty line. Returns the index of the line after them.
 std::size_t WriteSynopsis(const std::vector<std::string>& lines, std::ostream& out)
 {
     out << ".SH SYNOPSIS\n.nf\n";
     std::size_t i = 0;
     for (; i < lines.size() && !Trim(lines[i]).empty(); ++i) {
         std::string line = Trim(lines[i]);
-        if (line.rfind("usage:", 0) == 0)
+        std::string lower = line.substr(0, 6);
+        for (char& c : lower)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (lower == "usage:")
             line = Trim(line.substr(6));
         out << Roff(line) << "\n";
     }
@@ -99,17 +103,26 @@ std::size_t WriteSynopsis(const std::vector<std::string>& lines, std::ostream& o
 }
 
 // Terms with their descriptions as tagged paragraphs; a deeper indented line
-// without a term of its own continues the description before it.
+// without a term of its own continues the description before it, and terms
+// indented below a term (a command's options) are set in under it.
 void WriteDescription(const std::vector<std::string>& lines, std::size_t first, std::ostream& out)
 {
     out << ".SH DESCRIPTION\n";
     std::size_t descriptionColumn = std::string::npos;
+    std::size_t parentIndent = std::string::npos; // of the last term that others may sit under
+    bool setIn = false;
+    const auto endSetIn = [&] {
+        if (setIn)
+            out << ".RE\n";
+        setIn = false;
+    };
     for (std::size_t i = first; i < lines.size(); ++i) {
         const std::string& line = lines[i];
         const std::string text = Trim(line);
         if (text.empty()) {
+            endSetIn();
             out << ".PP\n";
-            descriptionColumn = std::string::npos;
+            descriptionColumn = parentIndent = std::string::npos;
             continue;
         }
         const std::size_t indent = Indent(line);
@@ -120,14 +133,24 @@ void WriteDescription(const std::vector<std::string>& lines, std::size_t first, 
         const auto gap = line.find("  ", indent);
         const auto description = gap == std::string::npos ? gap : line.find_first_not_of(' ', gap);
         if (description == std::string::npos) {
+            endSetIn();
             out << Roff(text) << "\n";
-            descriptionColumn = std::string::npos;
+            descriptionColumn = parentIndent = std::string::npos;
             continue;
+        }
+        if (parentIndent != std::string::npos && indent > parentIndent) {
+            if (!setIn)
+                out << ".RS\n";
+            setIn = true;
+        } else {
+            endSetIn();
+            parentIndent = indent;
         }
         out << ".TP\n.B " << Roff(Trim(line.substr(indent, gap - indent))) << "\n"
             << Roff(line.substr(description)) << "\n";
         descriptionColumn = description;
     }
+    endSetIn();
 }
 
 } // namespace

@@ -6,7 +6,7 @@ ORBIVISTA_PACKAGES=(
   build-essential cmake
   qt6-base-dev qt6-charts-dev libgl-dev libglu1-mesa-dev
   libgtest-dev libbenchmark-dev
-  libhwy-dev libsleef-dev
+  libhwy-dev libsleef-dev libcli11-dev
   xvfb xauth fonts-dejavu-core
   desktop-file-utils appstream shared-mime-info groff-base libxml2-utils
 )

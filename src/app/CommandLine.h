@@ -14,6 +14,8 @@ struct CRenderRequest {
     int Every = 1; // animation ticks between two frames
     QSize Size{1280, 720};
     QString OutputFolder;
+    bool Overwrite = false; // frames already in the folder may be replaced
+    bool Quiet = false;     // no progress line, even on a terminal
 };
 
 // Beyond this many pixels a side a frame is no picture anyone asked for (and
@@ -30,11 +32,16 @@ struct CCommandLineInfo {
     std::optional<CRenderRequest> Render;
 };
 
-// The arguments after the program name. False, with error set, for an
-// unknown option, a second file name, a missing or malformed value, or a
-// render option without --render.
-bool ParseCommandLine(const QStringList& arguments, CCommandLineInfo& info, QString& error);
+// What to start; or, when Info is empty, the program ends at once with
+// ExitStatus after printing Message: help and version (status 0) on standard
+// output, a bad command line (status 2) on standard error.
+struct CParsedCommandLine {
+    std::optional<CCommandLineInfo> Info;
+    int ExitStatus = 0;
+    QString Message;
+};
 
-inline constexpr const char* CommandLineUsage =
-    "usage: orbivista [--benchmark-frames N] [--diagnostics] [scene.ovs]\n"
-    "       orbivista --render SCENE --frames N [--every K] [--size WxH] --output DIR";
+// The arguments after the program name. A bad command line is an unknown
+// option, a second file name, a missing or malformed value, a render option
+// without --render, or a render without what it needs.
+CParsedCommandLine ParseCommandLine(const QStringList& arguments);

@@ -7,23 +7,22 @@
 
 int main(int argc, char** argv)
 {
-    // Read before the application object exists: a bad command line or a
-    // headless render must not depend on a display being there.
+    // Read before the application object exists: help, version, a bad
+    // command line and a headless render must not depend on a display.
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    CCommandLineInfo commandLine;
-    QString error;
-    if (!ParseCommandLine(arguments, commandLine, error)) {
-        std::fprintf(stderr, "orbivista: %s\n%s\n", qPrintable(error), CommandLineUsage);
-        return 2;
+    const CParsedCommandLine parsed = ParseCommandLine(arguments);
+    if (!parsed.Info) {
+        std::fputs(qPrintable(parsed.Message), parsed.ExitStatus == 0 ? stdout : stderr);
+        return parsed.ExitStatus;
     }
-    if (commandLine.Render)
+    if (parsed.Info->Render)
         ExitOnFatalStartUpMessages();
     // The GL surface format must be in place before the application exists.
     COrbivistaView::SetDefaultSurfaceFormat();
     COrbivistaApp app(argc, argv);
-    if (!app.InitInstance(commandLine))
+    if (!app.InitInstance(*parsed.Info))
         return 1;
     return app.Run();
 }

@@ -1,144 +1,115 @@
 #include "cli/CommandLine.h"
 
-#include "doc/ValueText.h"
+#include "OrbivistaVersion.h"
+#include "cli/HelpText.h"
+#include "cli/OptionChecks.h"
 #include "sim/SimulationSettings.h"
 
-#include <charconv>
-#include <cstdint>
+#include <CLI/CLI.hpp>
 
-const char* const UsageText =
-    "usage: orbivista-sim convert IN.ovs OUT.ovs\n"
-    "       orbivista-sim run IN.ovs --steps N [--ticks] [--csv FILE] [--every K] [--save OUT.ovs]\n"
-    "                         [--threads T] [--diagnostics FILE] [--force exact|tree]\n"
-    "                         [--opening-angle A]\n"
-    "       orbivista-sim --help | --version\n"
-    "\n"
-    "convert  reads a scene and writes it again, as opening and saving it would\n"
-    "run      loads a scene as the program opens it and advances it N steps\n"
-    "  --steps N     number of steps (with --ticks: animation ticks)\n"
-    "  --ticks       each unit is an animation tick: ceil(AnimationSpeed) steps, and\n"
-    "                the run restarts from the start state after MaxSimulationSteps\n"
-    "  --csv FILE    planet states at the start, every K steps (or ticks) and at the end\n"
-    "  --every K     interval of the CSV and diagnostics rows between the first and the last\n"
-    "  --save FILE   the scene as it is after the run, to continue from\n"
-    "  --threads T   threads that share each step (default: all of the machine's)\n"
-    "  --diagnostics FILE  energies, their drift and the momenta at the same rows\n"
-    "  --force M     how the pulls are summed: exact (every pair) or tree (Barnes-Hut);\n"
-    "                default: the scene's own\n"
-    "  --opening-angle A  the tree's opening angle, above 0 and at most 1 (default: the\n"
-    "                scene's own, 0.5 unless it says otherwise)\n";
+#include <limits>
 
 namespace {
 
-// A whole number from lowest to highest, and nothing else.
-template <typename T>
-bool ParseCount(const std::string& text, T lowest, T highest, T& out)
+constexpr std::int64_t Unlimited = std::numeric_limits<std::int64_t>::max();
+// More threads than this would only cost memory and time to start.
+constexpr std::int64_t MostThreads = 1024;
+
+// A command: its name, what it does, and the kind it sets when given.
+CLI::App* AddCommand(CLI::App& program, CCommandLine& line, const char* name, CommandKind kind,
+                     const char* description)
 {
-    const char* end = text.data() + text.size();
-    T value = 0;
-    const auto result = std::from_chars(text.data(), end, value);
-    if (result.ec != std::errc() || result.ptr != end || value < lowest || value > highest)
-        return false;
-    out = value;
-    return true;
+    CLI::App* command = program.add_subcommand(name, description);
+    command->parse_complete_callback([&line, kind] { line.Kind = kind; });
+    return command;
 }
 
-// More threads than this would only cost memory and time to start.
-constexpr unsigned MostThreads = 1024;
-
-std::optional<CCommandLine> ParseRun(const std::vector<std::string>& args, std::string& error)
+// Every command with its arguments and options, in the order --help lists
+// them. An option is one statement: its name, where its value goes, its
+// description, then its value's name and checks.
+void DeclareCommands(CLI::App& program, CCommandLine& line)
 {
-    CCommandLine line;
-    line.Kind = CommandKind::Run;
-    bool haveSteps = false;
-    for (std::size_t i = 1; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        const bool hasValue = i + 1 < args.size();
-        if (arg == "--ticks") {
-            line.Ticks = true;
-        } else if (arg == "--steps") {
-            if (!hasValue || !ParseCount<std::int64_t>(args[++i], 0, INT64_MAX, line.Steps)) {
-                error = "--steps needs a whole number of zero or more";
-                return std::nullopt;
-            }
-            haveSteps = true;
-        } else if (arg == "--every") {
-            if (!hasValue || !ParseCount<std::int64_t>(args[++i], 1, INT64_MAX, line.Every)) {
-                error = "--every needs a whole number of one or more";
-                return std::nullopt;
-            }
-        } else if (arg == "--threads") {
-            if (!hasValue || !ParseCount<unsigned>(args[++i], 1, MostThreads, line.Threads)) {
-                error = "--threads needs a whole number from 1 to " + std::to_string(MostThreads);
-                return std::nullopt;
-            }
-        } else if (arg == "--force") {
-            if (!hasValue || (args[i + 1] != "exact" && args[i + 1] != "tree")) {
-                error = "--force needs exact or tree";
-                return std::nullopt;
-            }
-            line.ForceMethod = args[++i] == "tree" ? ForceTree : ForceExact;
-        } else if (arg == "--opening-angle") {
-            double angle = 0.0;
-            if (!hasValue || !ParseDouble(args[++i], angle) || !(angle > 0.0) ||
-                angle > CSimulationSettings::MostTreeOpeningAngle) {
-                error = "--opening-angle needs a number above 0 and at most 1";
-                return std::nullopt;
-            }
-            line.OpeningAngle = angle;
-        } else if (arg == "--csv" || arg == "--save" || arg == "--diagnostics") {
-            if (!hasValue || args[i + 1].empty()) {
-                error = arg + " needs a file name";
-                return std::nullopt;
-            }
-            (arg == "--csv" ? line.CsvPath : arg == "--save" ? line.SavePath : line.DiagnosticsPath) = args[++i];
-        } else if (arg.starts_with("--")) {
-            error = "unknown option " + arg;
-            return std::nullopt;
-        } else if (line.Input.empty()) {
-            line.Input = arg;
-        } else {
-            error = "more than one scene file given";
-            return std::nullopt;
-        }
-    }
-    if (line.Input.empty() || !haveSteps) {
-        error = "run needs a scene file and --steps N";
-        return std::nullopt;
-    }
-    return line;
+    CLI::App* convert = AddCommand(program, line, "convert", CommandKind::Convert,
+                                   "reads a scene and writes it again, as opening and saving it would");
+    convert->add_option("IN.ovs", line.Input, "the scene read")->required();
+    convert->add_option("OUT.ovs", line.Output, "the scene written")->required();
+
+    CLI::App* run = AddCommand(program, line, "run", CommandKind::Run,
+                               "loads a scene as the program opens it and advances it N steps");
+    run->add_option("IN.ovs", line.Input, "the scene")->required();
+    run->add_option("--steps", line.Steps, "number of steps (with --ticks: animation ticks)")
+        ->type_name("N")->required()->transform(WholeNumber(0, Unlimited));
+    run->add_flag("--ticks", line.Ticks,
+                  "each unit is an animation tick: ceil(AnimationSpeed) steps, and the run restarts from the "
+                  "start state after MaxSimulationSteps");
+    run->add_option("--csv", line.CsvPath, "planet states at the start, every K steps (or ticks) and at the end")
+        ->type_name("FILE")->check(FileName());
+    run->add_option("--every", line.Every, "interval of the CSV and diagnostics rows between the first and the last")
+        ->type_name("K")->transform(WholeNumber(1, Unlimited));
+    run->add_option("--save", line.SavePath, "the scene as it is after the run, to continue from")
+        ->type_name("OUT.ovs")->check(FileName());
+    run->add_option("--threads", line.Threads, "threads that share each step (default: all of the machine's)")
+        ->type_name("T")->transform(WholeNumber(1, MostThreads));
+    run->add_option("--diagnostics", line.DiagnosticsPath, "energies, their drift and the momenta at the same rows")
+        ->type_name("FILE")->check(FileName());
+    run->add_option_function<std::string>(
+           "--force", [&line](const std::string& method) { line.ForceMethod = method == "tree" ? ForceTree : ForceExact; },
+           "how the pulls are summed: exact (every pair) or tree (Barnes-Hut); default: the scene's own")
+        ->type_name("exact|tree")->check(CLI::IsMember({"exact", "tree"}));
+    run->add_option_function<double>(
+           "--opening-angle", [&line](double angle) { line.OpeningAngle = angle; },
+           "the tree's opening angle, above 0 and at most 1; default: the scene's own (0.5 unless it says otherwise)")
+        ->type_name("A")->check(PositiveUpTo(CSimulationSettings::MostTreeOpeningAngle));
+    run->add_flag("--quiet", line.Quiet, "no progress line (shown only when standard error is a terminal)");
+}
+
+CParsedCommandLine Failure(const std::string& error, const CLI::App& program, const CLI::App* command)
+{
+    const std::string help = command ? program.get_name() + " " + command->get_name() + " --help"
+                                     : program.get_name() + " --help";
+    return {std::nullopt, 2,
+            program.get_name() + ": " + error + "\n" + UsageLines(program, command) + "Run '" + help +
+                "' for more.\n"};
 }
 
 } // namespace
 
-std::optional<CCommandLine> ParseCommandLine(const std::vector<std::string>& args, std::string& error)
+CParsedCommandLine ParseCommandLine(const std::vector<std::string>& args)
 {
-    if (args.empty()) {
-        error = "no command given";
-        return std::nullopt;
-    }
-    const std::string& command = args[0];
     CCommandLine line;
-    if (command == "--help" || command == "-h" || command == "help") {
-        line.Kind = CommandKind::Help;
-        return line;
+    CLI::App program("Runs Orbivista scenes without a window, for scripts, tests and measurements.",
+                     "orbivista-sim");
+    program.formatter(std::make_shared<CHelpFormatter>());
+    program.set_help_flag("-h,--help", "this help");
+    program.set_version_flag("--version", std::string("orbivista-sim ") + OrbivistaVersion, "the version");
+    program.require_subcommand(1);
+    DeclareCommands(program, line);
+
+    if (args.empty())
+        return Failure("no command given", program, nullptr);
+    // "help" and "help run", as "--help" and "run --help".
+    if (args.front() == "help") {
+        std::vector<std::string> asked(args.begin() + 1, args.end());
+        asked.push_back("--help");
+        return ParseCommandLine(asked);
     }
-    if (command == "--version") {
-        line.Kind = CommandKind::Version;
-        return line;
+    const std::string& first = args.front();
+    const auto named = [&first](const CLI::App* command) { return command->check_name(first); };
+    if (!first.starts_with("-") && program.get_subcommands(named).empty())
+        return Failure("unknown command '" + first + "'", program, nullptr);
+    // CLI11 takes the arguments last first.
+    std::vector<std::string> reversed(args.rbegin(), args.rend());
+    try {
+        program.parse(reversed);
+    } catch (const CLI::CallForHelp&) {
+        return {std::nullopt, 0, program.help()};
+    } catch (const CLI::CallForVersion& version) {
+        return {std::nullopt, 0, version.what() + std::string("\n")};
+    } catch (const CLI::ParseError& error) {
+        const std::vector<CLI::App*> given = program.get_subcommands();
+        if (given.empty())
+            return Failure("no command given before '" + first + "'", program, nullptr);
+        return Failure(error.what(), program, given.front());
     }
-    if (command == "convert") {
-        if (args.size() != 3) {
-            error = "convert needs an input and an output scene file";
-            return std::nullopt;
-        }
-        line.Kind = CommandKind::Convert;
-        line.Input = args[1];
-        line.Output = args[2];
-        return line;
-    }
-    if (command == "run")
-        return ParseRun(args, error);
-    error = "unknown command " + command;
-    return std::nullopt;
+    return {line, 0, {}};
 }

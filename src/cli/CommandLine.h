@@ -5,11 +5,12 @@
 #include <string>
 #include <vector>
 
-enum class CommandKind { Help, Version, Convert, Run };
+enum class CommandKind { Convert, Run };
 
+// What a command was asked to do; each command reads the fields it declares.
 struct CCommandLine
 {
-    CommandKind Kind = CommandKind::Help;
+    CommandKind Kind = CommandKind::Run;
     std::string Input;
     std::string Output; // convert: the file written
     std::int64_t Steps = 0;
@@ -19,12 +20,21 @@ struct CCommandLine
     std::string SavePath;
     std::string DiagnosticsPath;
     unsigned Threads = 0; // 0: all of the machine's
+    bool Quiet = false;   // no progress line, even on a terminal
     // The scene's own force method and opening angle unless given.
     std::optional<std::int32_t> ForceMethod;
     std::optional<double> OpeningAngle;
 };
 
-// The parsed command line, or nothing with a reason in error.
-std::optional<CCommandLine> ParseCommandLine(const std::vector<std::string>& args, std::string& error);
+// The command to carry out; or, when there is none, the program ends at once
+// with ExitStatus after printing Message: help and version (status 0) on
+// standard output, a bad command line (status 2) on standard error.
+struct CParsedCommandLine
+{
+    std::optional<CCommandLine> Command;
+    int ExitStatus = 0;
+    std::string Message;
+};
 
-extern const char* const UsageText;
+// The arguments after the program's name.
+CParsedCommandLine ParseCommandLine(const std::vector<std::string>& args);

@@ -2,6 +2,8 @@
 
 #include "cli/CsvWriter.h"
 #include "cli/DiagnosticsWriter.h"
+#include "cli/Interruption.h"
+#include "cli/ProgressLine.h"
 #include "doc/HeadlessView.h"
 #include "doc/LiveScene.h"
 #include "doc/ValueText.h"
@@ -26,20 +28,38 @@ int FailToOpen(const std::string& path, const std::string& reason, EOpenFailure 
     return 1;
 }
 
+// Ends work that a signal interrupted: what it had half written is gone
+// (the temporary CSV with its writer), and nothing else was written.
+int Interrupted(const std::string& when)
+{
+    std::fprintf(stderr, "orbivista-sim: interrupted %s; nothing was written\n", when.c_str());
+    return InterruptedExitStatus();
+}
+
 struct CRunTotals
 {
+    std::int64_t Done = 0; // steps or ticks, as asked for
     std::int64_t Steps = 0;
     double WallSeconds = 0.0;
 };
 
+void ShowProgress(CProgressLine& progress, std::int64_t done, const CLiveScene& scene)
+{
+    if (progress.Due())
+        progress.Show(done, "simulated time " + FormatDouble(scene.Simulation.ElapsedTime));
+}
+
 // Advances the scene by the requested steps or ticks, writing CSV and
 // diagnostics rows at the requested interval (the start and end rows are the
-// caller's). Counts the steps the engine took: none for a time step of zero.
+// caller's), until done or interrupted. Counts the steps the engine took:
+// none for a time step of zero.
 bool Advance(CLiveScene& scene, const CCommandLine& line, CCsvWriter* csv, CDiagnosticsWriter* diagnostics,
              CRunTotals& totals, std::string& error)
 {
+    CProgressLine progress(line.Ticks ? "ticks" : "steps", line.Steps, line.Quiet);
+    ShowProgress(progress, 0, scene);
     const auto start = std::chrono::steady_clock::now();
-    for (std::int64_t unit = 1; unit <= line.Steps; ++unit) {
+    for (std::int64_t unit = 1; unit <= line.Steps && !InterruptingSignal(); ++unit) {
         if (line.Ticks) {
             totals.Steps += scene.RunTick();
         } else if (scene.RunStep()) {
@@ -51,6 +71,8 @@ bool Advance(CLiveScene& scene, const CCommandLine& line, CCsvWriter* csv, CDiag
             if (diagnostics)
                 diagnostics->WriteRow(scene.Simulation);
         }
+        totals.Done = unit;
+        ShowProgress(progress, unit, scene);
     }
     totals.WallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     return true;
@@ -66,6 +88,8 @@ int RunConvert(const CCommandLine& line)
     EOpenFailure why = EOpenFailure::None;
     if (!view.Open(line.Input, error, &why))
         return FailToOpen(line.Input, error, why);
+    if (InterruptingSignal())
+        return Interrupted("while reading the scene");
     if (!view.Doc().SaveDocument(line.Output, error))
         return Fail("write", line.Output, error);
     return 0;
@@ -81,6 +105,8 @@ int RunSimulation(const CCommandLine& line)
     EOpenFailure why = EOpenFailure::None;
     if (!view.Open(line.Input, error, &why))
         return FailToOpen(line.Input, error, why);
+    if (InterruptingSignal())
+        return Interrupted("while reading the scene");
     if (line.ForceMethod)
         scene.SimulationSettings.ForceMethod = *line.ForceMethod;
     if (line.OpeningAngle)
@@ -100,6 +126,9 @@ int RunSimulation(const CCommandLine& line)
     CRunTotals totals;
     if (!Advance(scene, line, withCsv ? &csv : nullptr, diagnostics ? &*diagnostics : nullptr, totals, error))
         return Fail("write", line.CsvPath, error);
+    if (InterruptingSignal())
+        return Interrupted("after " + std::to_string(totals.Done) + " of " + std::to_string(line.Steps) +
+                           (line.Ticks ? " ticks" : " steps"));
     if (withCsv && line.Steps > 0 && !csv.WriteRows(scene.Simulation, error))
         return Fail("write", line.CsvPath, error);
     if (diagnostics) {

@@ -2,6 +2,7 @@
 // scenes without a window, for scripts, tests and measurements.
 
 #include "cli/CommandLine.h"
+#include "cli/Interruption.h"
 #include "cli/RunCommand.h"
 
 #include <cstdio>
@@ -10,25 +11,18 @@
 
 int main(int argc, char** argv)
 {
-    const std::vector<std::string> args(argv + 1, argv + argc);
-    std::string error;
-    const auto line = ParseCommandLine(args, error);
-    if (!line) {
-        std::fprintf(stderr, "orbivista-sim: %s\n%s", error.c_str(), UsageText);
-        return 2;
+    const CParsedCommandLine parsed = ParseCommandLine({argv + 1, argv + argc});
+    if (!parsed.Command) {
+        std::fputs(parsed.Message.c_str(), parsed.ExitStatus == 0 ? stdout : stderr);
+        return parsed.ExitStatus;
     }
+    CatchInterruptions();
     try {
-        switch (line->Kind) {
-        case CommandKind::Help:
-            std::fputs(UsageText, stdout);
-            return 0;
-        case CommandKind::Version:
-            std::printf("orbivista-sim %s\n", ORBIVISTA_VERSION);
-            return 0;
+        switch (parsed.Command->Kind) {
         case CommandKind::Convert:
-            return RunConvert(*line);
+            return RunConvert(*parsed.Command);
         case CommandKind::Run:
-            return RunSimulation(*line);
+            return RunSimulation(*parsed.Command);
         }
     } catch (const std::bad_alloc&) {
         // A scene too large for the memory at hand (or a limit set on it).

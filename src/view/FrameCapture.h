@@ -1,6 +1,6 @@
 #pragma once
 
-#include "render/FrameRenderer.h"
+#include "render/gl/FrameRenderer.h"
 
 #include <QImage>
 

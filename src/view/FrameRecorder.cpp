@@ -18,7 +18,7 @@ bool CFrameRecorder::Start(const QString& folder, QString& error)
         error = QString("The folder %1 does not exist.").arg(QDir::toNativeSeparators(folder));
         return false;
     }
-    if (!dir.entryList({"frame-*.png"}, QDir::Files).isEmpty()) {
+    if (!FrameFilesIn(folder).isEmpty()) {
         error = QString("The folder %1 already holds recorded frames. Choose another folder, or remove them first.")
                     .arg(QDir::toNativeSeparators(folder));
         return false;

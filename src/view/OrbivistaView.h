@@ -4,10 +4,10 @@
 #include "doc/OrbivistaDoc.h"
 #include "doc/SceneChanges.h"
 #include "pages/ControlsOwner.h"
-#include "render/Camera.h"
-#include "render/EnvironmentRenderer.h"
+#include "render/geometry/CameraState.h"
+#include "render/gl/EnvironmentRenderer.h"
+#include "render/gl/RenderCache.h"
 #include "run/SimulationRunner.h"
-#include "render/RenderCache.h"
 
 #include <QImage>
 #include <QOpenGLWidget>

@@ -1,7 +1,7 @@
 // The view's picture as an image of any size, for export and recording.
 #include "view/OrbivistaView.h"
 
-#include "render/FrameRenderer.h"
+#include "render/gl/FrameRenderer.h"
 #include "view/FrameCapture.h"
 
 QImage COrbivistaView::CaptureImage(int width, int height)

@@ -2,8 +2,8 @@
 // checks on what was granted, and the frame.
 #include "view/OrbivistaView.h"
 
-#include "render/ContextFormat.h"
-#include "render/FrameRenderer.h"
+#include "render/geometry/ContextFormat.h"
+#include "render/gl/FrameRenderer.h"
 #include "view/OrbivistaControls.h"
 
 #include <QMessageBox>

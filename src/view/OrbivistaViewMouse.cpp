@@ -1,6 +1,8 @@
 // Mouse rotation (left button) and zoom (right button, wheel) of the camera.
 #include "view/OrbivistaView.h"
 
+#include "render/geometry/CameraMouse.h"
+
 #include <QMouseEvent>
 #include <QWheelEvent>
 

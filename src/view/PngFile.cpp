@@ -1,11 +1,19 @@
 #include "view/PngFile.h"
 
+#include <QDir>
 #include <QImageWriter>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 QString FrameFileName(int index)
 {
     return QString("frame-%1.png").arg(index, 6, 10, QChar('0'));
+}
+
+QStringList FrameFilesIn(const QString& folder)
+{
+    static const QRegularExpression frameName("^frame-[0-9]{6,}\\.png$");
+    return QDir(folder).entryList({"frame-*.png"}, QDir::Files, QDir::Name).filter(frameName);
 }
 
 bool WritePngFile(const QImage& image, const QString& path, QString& error)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "render/GlyphRasterizer.h"
+#include "render/geometry/GlyphRasterizer.h"
 
 // Glyph bitmaps from the system's "Arial", or DejaVu Sans where it is absent,
 // without antialiasing. Needs a QGuiApplication.

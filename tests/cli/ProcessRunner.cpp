@@ -1,30 +1,34 @@
 #include "ProcessRunner.h"
 
+#include "ProgramExec.h"
+
 #include <sys/wait.h>
 #include <unistd.h>
 
-CProcessResult RunProcess(const std::string& program, const std::vector<std::string>& args)
+CChildProcess::CChildProcess(const std::string& program, const std::vector<std::string>& args)
 {
-    CTempDir capture;
-    const std::string outPath = capture.File("out");
-    const std::string errPath = capture.File("err");
-    CProcessResult result;
-    const pid_t child = fork();
-    if (child == 0) {
+    const std::string outPath = Capture.File("out");
+    const std::string errPath = Capture.File("err");
+    Child = fork();
+    if (Child == 0) {
         if (!freopen(outPath.c_str(), "w", stdout) || !freopen(errPath.c_str(), "w", stderr))
             _exit(127);
-        std::vector<char*> argv;
-        argv.push_back(const_cast<char*>(program.c_str()));
-        for (const std::string& arg : args)
-            argv.push_back(const_cast<char*>(arg.c_str()));
-        argv.push_back(nullptr);
-        execv(program.c_str(), argv.data());
-        _exit(127);
+        ExecProgram(program, args);
     }
+}
+
+CProcessResult CChildProcess::Wait()
+{
+    CProcessResult result;
     int status = 0;
-    if (child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status))
+    if (Child > 0 && waitpid(Child, &status, 0) == Child && WIFEXITED(status))
         result.ExitStatus = WEXITSTATUS(status);
-    result.Out = ReadFileBytes(outPath);
-    result.Err = ReadFileBytes(errPath);
+    result.Out = ReadFileBytes(Capture.File("out"));
+    result.Err = ReadFileBytes(Capture.File("err"));
     return result;
+}
+
+CProcessResult RunProcess(const std::string& program, const std::vector<std::string>& args)
+{
+    return CChildProcess(program, args).Wait();
 }

@@ -1,7 +1,7 @@
 #!/bin/sh
 # Installs the build into a temporary prefix and checks what a desktop and a
 # package manager get from it: the layout, the menu entry, the AppStream
-# description, the scene file type, the icon and the manual page.
+# description, the scene file type, the icon and the manual pages.
 # usage: check-install.sh BUILD_DIR SOURCE_DIR
 set -eu
 build=$1
@@ -28,12 +28,12 @@ desktop=$prefix/share/applications/$id.desktop
 metainfo=$prefix/share/metainfo/$id.metainfo.xml
 icon=$prefix/share/icons/hicolor/scalable/apps/$id.svg
 mime=$prefix/share/mime/packages/$id.xml
-man=$prefix/share/man/man1/orbivista-sim.1
 
 for program in orbivista orbivista-sim; do
   [ -x "$prefix/bin/$program" ] || fail "bin/$program is not installed"
 done
-for file in "$desktop" "$metainfo" "$icon" "$mime" "$man"; do
+for file in "$desktop" "$metainfo" "$icon" "$mime" "$prefix"/share/man/man1/orbivista.1 \
+  "$prefix"/share/man/man1/orbivista-sim.1; do
   [ -f "$file" ] || fail "${file#"$prefix"/} is not installed"
 done
 
@@ -70,19 +70,31 @@ grep -qx "50:text/x-orbivista-scene:\*\.ovs" "$prefix/share/mime/globs2" 2>/dev/
 grep -qx "text/x-orbivista-scene=$id.desktop;" "$prefix/share/applications/mimeinfo.cache" 2>/dev/null ||
   fail "the menu entry is not registered for opening scenes"
 
-# The manual page: clean roff, and every option of --help in it.
-quiet_or_fail "the manual page has roff warnings" groff -man -ww -z "$man"
-page=$(groff -man -Tascii -P-c -P-b -P-u "$man" 2>/dev/null)
-for option in $("$prefix/bin/orbivista-sim" --help | grep -o -- '--[a-z-]*' | sort -u); do
-  case $page in
-  *"$option"*) ;;
-  *) fail "the manual page does not mention $option" ;;
-  esac
-done
-case $page in
-*"orbivista-sim convert IN.ovs OUT.ovs"*) ;;
-*) fail "the manual page has no synopsis of convert" ;;
-esac
+# The manual pages: clean roff, every option of --help in them, and the
+# forms of the synopsis. Help and version need no display.
+check_man_page() {
+  program=$1
+  shift
+  man=$prefix/share/man/man1/$program.1
+  quiet_or_fail "the manual page of $program has roff warnings" groff -man -ww -z "$man"
+  page=$(groff -man -Tascii -P-c -P-b -P-u "$man" 2>/dev/null)
+  help=$(env -u DISPLAY -u WAYLAND_DISPLAY "$prefix/bin/$program" --help) || fail "$program --help failed"
+  [ -n "$help" ] || fail "$program --help printed nothing"
+  for option in $(printf '%s\n' "$help" | grep -o -- '--[a-z-]*' | sort -u); do
+    case $page in
+    *"$option"*) ;;
+    *) fail "the manual page of $program does not mention $option" ;;
+    esac
+  done
+  for form in "$@"; do
+    case $page in
+    *"$form"*) ;;
+    *) fail "the manual page of $program has no synopsis $form" ;;
+    esac
+  done
+}
+check_man_page orbivista-sim "orbivista-sim convert IN.ovs OUT.ovs" "orbivista-sim run IN.ovs --steps N"
+check_man_page orbivista "orbivista [options] [scene.ovs]" "orbivista --render SCENE --frames N --output DIR"
 
 if [ "$failures" -gt 0 ]; then
   echo "$failures install checks failed" >&2

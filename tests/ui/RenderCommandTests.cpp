@@ -1,5 +1,6 @@
 // The headless render: orbivista --render SCENE --frames N ... --output DIR,
 // run as a separate process like a user's script runs it.
+#include "TerminalRun.h"
 #include "TestFiles.h"
 #include "UiTestSupport.h"
 
@@ -134,7 +135,7 @@ TEST_F(RenderCommandTest, BadCommandLinesAndUnusableFilesFailWithAMessage)
     const std::vector<CRenderError> cases = {
         {"no frame count", {"--render", "SCENE", "--output", "OUT"}, 2, "--render needs --frames N"},
         {"no folder", {"--render", "SCENE", "--frames", "2"}, 2, "--render needs --output DIR"},
-        {"no scene", {"--render"}, 2, "--render needs a value"},
+        {"no scene", {"--render"}, 2, "Missing value after '--render'"},
         {"zero frames", {"--render", "SCENE", "--frames", "0", "--output", "OUT"}, 2, "--frames needs a positive"},
         {"frames not a number", {"--render", "SCENE", "--frames", "ten", "--output", "OUT"}, 2, "not 'ten'"},
         {"negative interval",
@@ -148,8 +149,13 @@ TEST_F(RenderCommandTest, BadCommandLinesAndUnusableFilesFailWithAMessage)
         {"size with units", {"--render", "SCENE", "--frames", "1", "--size", "64x48px", "--output", "OUT"}, 2,
          "--size needs WIDTHxHEIGHT"},
         {"unknown option", {"--render", "SCENE", "--frames", "1", "--fps", "30", "--output", "OUT"}, 2,
-         "unknown option --fps"},
+         "Unknown option 'fps'"},
         {"render option alone", {"--frames", "2", "--output", "OUT", "SCENE"}, 2, "--output belongs to --render"},
+        {"overwrite alone", {"--overwrite", "SCENE"}, 2, "--overwrite belongs to --render"},
+        {"no frames to a benchmark", {"--benchmark-frames", "0", "SCENE"}, 2, "--benchmark-frames needs a positive"},
+        {"panel beside a render", {"--render", "SCENE", "--frames", "1", "--output", "OUT", "--diagnostics"}, 2,
+         "--diagnostics opens a panel"},
+        {"two scenes", {"SCENE", "SCENE"}, 2, "only one scene file"},
         {"second scene", {"--render", "SCENE", "--frames", "1", "--output", "OUT", "SCENE"}, 2, "no other scene"},
         {"missing scene", {"--render", "MISSING", "--frames", "1", "--output", "OUT"}, 1, "cannot read the scene"},
         {"folder is a file", {"--render", "SCENE", "--frames", "1", "--output", "FILE"}, 1, "it is a file"},
@@ -168,6 +174,56 @@ TEST_F(RenderCommandTest, BadCommandLinesAndUnusableFilesFailWithAMessage)
         EXPECT_FALSE(QFileInfo::exists(Path("out"))) << "nothing is written";
         EXPECT_EQ(ReadFileBytes(Path("file").toStdString()), "not a folder");
     }
+}
+
+// Frames of two renders in one folder would make one broken video.
+TEST_F(RenderCommandTest, AFolderHoldingFramesIsRefusedUnlessTheyMayBeReplaced)
+{
+    const QString scene = WriteSceneFile(Path("moving.ovs"), MakeMovingScene);
+    const QString output = Path("out");
+    const QStringList render = {"--render", scene, "--frames", "2", "--size", "32x24", "--output", output};
+    ASSERT_EQ(Run({"--render", scene, "--frames", "3", "--size", "64x48", "--output", output}).ExitCode, 0);
+    WriteFileBytes(QDir(output).filePath("notes.txt").toStdString(), "the user's");
+
+    const CRunResult refused = Run(render);
+    EXPECT_EQ(refused.ExitCode, 1);
+    EXPECT_TRUE(refused.Err.contains("already holds frames")) << refused.Err.toStdString();
+    EXPECT_TRUE(refused.Err.contains("--overwrite")) << refused.Err.toStdString();
+    EXPECT_EQ(ReadFrame(output, "frame-000000.png").size(), QSize(64, 48));
+
+    // All the old frames go, the third too, which would follow the new ones.
+    const CRunResult replaced = Run(render + QStringList{"--overwrite"});
+    ASSERT_EQ(replaced.ExitCode, 0) << replaced.Err.toStdString();
+    EXPECT_EQ(QDir(output).entryList(QDir::Files), (QStringList{"frame-000000.png", "frame-000001.png", "notes.txt"}));
+    EXPECT_EQ(ReadFrame(output, "frame-000001.png").size(), QSize(32, 24));
+}
+
+// The first progress line shows at once and the last is erased before the
+// summary; a pipe sees none of it.
+TEST_F(RenderCommandTest, ProgressShowsOnATerminalOnlyAndNotWhenQuiet)
+{
+    const QString scene = WriteSceneFile(Path("moving.ovs"), MakeMovingScene);
+    const auto arguments = [&](const QString& folder) {
+        return std::vector<std::string>{"--render", scene.toStdString(), "--frames", "2", "--size", "32x24",
+                                        "--output", Path(folder).toStdString()};
+    };
+    const CTerminalResult terminal = RunInTerminal(ORBIVISTA_EXECUTABLE, arguments("shown"));
+    ASSERT_EQ(terminal.ExitStatus, 0) << terminal.Output;
+    EXPECT_NE(terminal.Output.find("\r\033[K0 of 2 frames"), std::string::npos) << terminal.Output;
+    EXPECT_NE(terminal.Output.find("\r\033[K2 frames of 32x24 written"), std::string::npos) << terminal.Output;
+
+    std::vector<std::string> quietArguments = arguments("quiet");
+    quietArguments.push_back("--quiet");
+    const CTerminalResult quiet = RunInTerminal(ORBIVISTA_EXECUTABLE, quietArguments);
+    ASSERT_EQ(quiet.ExitStatus, 0) << quiet.Output;
+    EXPECT_EQ(quiet.Output.find(" of 2 frames"), std::string::npos) << quiet.Output;
+
+    QStringList pipeArguments;
+    for (const std::string& argument : arguments("piped"))
+        pipeArguments << QString::fromStdString(argument);
+    const CRunResult pipe = Run(pipeArguments);
+    ASSERT_EQ(pipe.ExitCode, 0);
+    EXPECT_FALSE(pipe.Err.contains(" of 2 frames")) << pipe.Err.toStdString();
 }
 
 TEST_F(RenderCommandTest, WithoutADisplayFailsWithAMessage)

@@ -4,9 +4,9 @@
 #include "UiTestSupport.h"
 
 #include "app/MainFrame.h"
-#include "render/Camera.h"
-#include "render/PlanetGeometry.h"
-#include "render/Projection.h"
+#include "render/geometry/CameraPose.h"
+#include "render/geometry/PlanetGeometry.h"
+#include "render/geometry/Projection.h"
 #include "view/OrbivistaView.h"
 
 #include <QDir>

@@ -2,6 +2,7 @@
 // dropped files and the program started as a process.
 #include "UiTestSupport.h"
 
+#include "OrbivistaVersion.h"
 #include "app/AboutDlg.h"
 #include "app/MainFrame.h"
 #include "view/OrbivistaView.h"
@@ -146,6 +147,35 @@ TEST_F(StartUpTest, AboutCommandTogglesTheBoxAndOkHidesIt)
     EXPECT_FALSE(about.isVisible());
     Frame().ToggleAboutBox();
     EXPECT_TRUE(about.isVisible());
+}
+
+// The version the build defines, in the About box and from --version; help
+// and version need no display.
+TEST_F(StartUpTest, TheAboutBoxAndTheCommandLineShowTheSameVersion)
+{
+    StartFrame();
+    const auto* label = Frame().AboutBox().findChild<QLabel*>("version");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), QString("Orbivista %1").arg(OrbivistaVersion));
+
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("DISPLAY");
+    environment.remove("WAYLAND_DISPLAY");
+    program.setProcessEnvironment(environment);
+    program.start(ORBIVISTA_EXECUTABLE, {"--version"});
+    ASSERT_TRUE(program.waitForFinished(60000));
+    EXPECT_EQ(program.exitCode(), 0);
+    EXPECT_EQ(QString::fromUtf8(program.readAllStandardOutput()), QString("orbivista %1\n").arg(OrbivistaVersion));
+
+    program.start(ORBIVISTA_EXECUTABLE, {"--help"});
+    ASSERT_TRUE(program.waitForFinished(60000));
+    EXPECT_EQ(program.exitCode(), 0);
+    const QString help = QString::fromUtf8(program.readAllStandardOutput());
+    EXPECT_TRUE(help.startsWith("usage: orbivista [options] [scene.ovs]\n")) << help.toStdString();
+    for (const char* option : {"--benchmark-frames <N>", "--diagnostics", "--render <SCENE>", "--frames <N>",
+                               "--output <DIR>", "--every <K>", "--size <WxH>", "--overwrite", "--quiet"})
+        EXPECT_TRUE(help.contains(QString("\n  %1  ").arg(option))) << option;
 }
 
 TEST_F(StartUpTest, DroppedSceneFileOpens)

@@ -2,7 +2,7 @@
 
 // Shared with the engine's tests: vectors printed as (x, y, z) in failure
 // messages of every test here, vector comparisons, named test planets.
-#include "../sim/SimTestSupport.h"
+#include "SimTestSupport.h"
 #include "doc/OrbivistaDoc.h"
 
 #include <QColor>

@@ -1,0 +1,27 @@
+#include "render/geometry/StatusText.h"
+
+#include "doc/ValueText.h"
+
+#include <cstring>
+
+std::string CurrentTimeText(double elapsedTime)
+{
+    return "Current Time: " + FormatElapsedTime(elapsedTime);
+}
+
+void CStatusLines::Update(double elapsedTime, std::int32_t stepCount, std::int32_t maxSimulationSteps)
+{
+    std::int64_t timeBits = 0;
+    std::memcpy(&timeBits, &elapsedTime, sizeof timeBits);
+    const std::array<std::int64_t, 3> counters{timeBits, stepCount, maxSimulationSteps};
+    if (Counters == counters)
+        return;
+    Counters = counters;
+    CurrentTimeLine = CurrentTimeText(elapsedTime);
+    StepsCalculatedLine = StepsCalculatedText(stepCount, maxSimulationSteps);
+}
+
+std::string StepsCalculatedText(std::int32_t stepCount, std::int32_t maxSimulationSteps)
+{
+    return "Steps Calculated: " + std::to_string(stepCount) + " of " + std::to_string(maxSimulationSteps);
+}

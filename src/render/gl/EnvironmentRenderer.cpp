@@ -1,0 +1,182 @@
+#include "render/gl/EnvironmentRenderer.h"
+
+#include "render/geometry/PixelSize.h"
+#include "render/gl/Arrow.h"
+#include "render/gl/FieldDrawing.h"
+#include "render/gl/MaterialGL.h"
+#include "render/gl/SolarPlanes.h"
+#include "render/gl/StarDrawing.h"
+
+#include <GL/gl.h>
+
+#include <algorithm>
+#include <cmath>
+#include <ctime>
+#include <vector>
+
+namespace {
+
+constexpr int SmallFontHeight = 12;
+constexpr int LabelFontHeight = 36;
+constexpr double AxisLength = 10.0;
+constexpr GLfloat AxisLightDiffuse[] = {0.8f, 0.8f, 0.8f, 1.0f};
+
+const CMaterial AxisMaterial(Rgba{0.8f, 0.8f, 0.8f, 1.0f}, Rgba{0.8f, 0.8f, 0.8f, 1.0f});
+const CMaterial WhiteStarMaterial(Rgba{1.0f, 1.0f, 1.0f, 1.0f}, Rgba{1.0f, 1.0f, 1.0f, 1.0f});
+const CMaterial BlackStarMaterial(Rgba{0.0f, 0.0f, 0.0f, 1.0f}, Rgba{0.0f, 0.0f, 0.0f, 1.0f});
+// Text takes the colours of the stars' background: light grey letters and
+// white status lines on black; on the reversed, white background, where they
+// would not show, dark grey letters and black lines.
+const CMaterial DarkLabelMaterial(Rgba{0.25f, 0.25f, 0.25f, 1.0f}, Rgba{0.25f, 0.25f, 0.25f, 1.0f});
+const CMaterial& StatusMaterial(bool reverseBackground)
+{
+    static const CMaterial white;
+    return reverseBackground ? BlackStarMaterial : white;
+}
+
+} // namespace
+
+CEnvironmentRenderer::CEnvironmentRenderer(const CEnvironmentSettings& environmentSettings,
+                                           const CDrawingSettings& drawingSettings,
+                                           const CSimulationSettings& simulationSettings,
+                                           const CPlanetArray& planets, const CSimulation& simulation,
+                                           std::unique_ptr<IGlyphRasterizer> glyphs)
+    : EnvironmentSettings(environmentSettings), DrawingSettings(drawingSettings),
+      SimulationSettings(simulationSettings), Planets(planets), Simulation(simulation), Glyphs(std::move(glyphs))
+{
+}
+
+void CEnvironmentRenderer::DrawEnvironment(CRenderCache& cache)
+{
+    const double scale = DrawingSettings.GetDistanceScale();
+    const std::vector<CSolarPlane>& planes = EnvironmentSettings.SolarPlanes;
+    cache.SolarPlanes.resize(std::max(cache.SolarPlanes.size(), planes.size()));
+    for (std::size_t i = 0; i < planes.size(); ++i)
+        DrawSolarPlane(planes[i], Planets, scale, cache.SolarPlanes[i]);
+    CFieldVisualizer(Planets, DrawingSettings, EnvironmentSettings, PixelRatio, cache.FieldPicture).Draw();
+    if (EnvironmentSettings.AxesDisplay)
+        DrawAxes(cache.Arrows);
+    if (EnvironmentSettings.AxesLabelsDisplay)
+        DrawAxisLabels();
+    if (EnvironmentSettings.StarsDisplay)
+        DrawStars();
+}
+
+void CEnvironmentRenderer::DrawStatus(int width, int height)
+{
+    if (width <= 0 || height <= 0)
+        return;
+    ApplyMaterial(StatusMaterial(EnvironmentSettings.ReverseBackground));
+    CreateFonts();
+    StatusLines.Update(Simulation.ElapsedTime, Simulation.StepCount, SimulationSettings.MaxSimulationSteps);
+    glRasterPos2i(DevicePixels(10), DevicePixels(30));
+    SmallFont.DrawText(StatusLines.CurrentTime());
+    glRasterPos2i(DevicePixels(10), DevicePixels(10));
+    SmallFont.DrawText(StatusLines.StepsCalculated());
+}
+
+// Solid grey arrows along +x, +y and +z, lit from the eye over the scene's ambient level.
+void CEnvironmentRenderer::DrawAxes(CArrowMeshes& arrows)
+{
+    glPushAttrib(GL_ENABLE_BIT | GL_LIGHTING_BIT);
+    glPushMatrix();
+    glEnable(GL_NORMALIZE);
+    const auto ambient = static_cast<GLfloat>(DrawingSettings.LightingAmbient);
+    const GLfloat ambientLight[] = {ambient, ambient, ambient, 1.0f};
+    glLightModelfv(GL_LIGHT_MODEL_AMBIENT, ambientLight);
+    const GLfloat eye[] = {static_cast<GLfloat>(EyePosition.x), static_cast<GLfloat>(EyePosition.y),
+                           static_cast<GLfloat>(EyePosition.z), 1.0f};
+    glLightfv(GL_LIGHT5, GL_DIFFUSE, AxisLightDiffuse);
+    glLightfv(GL_LIGHT5, GL_POSITION, eye);
+    glEnable(GL_LIGHT5);
+    ApplyMaterial(AxisMaterial);
+    glScaled(AxisLength, AxisLength, AxisLength);
+    const CMeshDrawing meshDrawing;
+    DrawArrow(arrows, false);
+    glRotated(-90.0, 1.0, 0.0, 0.0);
+    DrawArrow(arrows, false);
+    glRotated(90.0, 0.0, 1.0, 0.0);
+    DrawArrow(arrows, false);
+    glPopMatrix();
+    glPopAttrib();
+}
+
+void CEnvironmentRenderer::DrawAxisLabels()
+{
+    glPushAttrib(GL_POLYGON_BIT);
+    ApplyMaterial(EnvironmentSettings.ReverseBackground ? DarkLabelMaterial : AxisMaterial);
+    CreateFonts();
+    glRasterPos3d(AxisLength, 0.0, 0.0);
+    LabelFont.DrawText("X");
+    glRasterPos3d(0.0, AxisLength, 0.0);
+    LabelFont.DrawText("Y");
+    glRasterPos3d(0.0, 0.0, AxisLength);
+    LabelFont.DrawText("Z");
+    glPopAttrib();
+}
+
+void CEnvironmentRenderer::DrawStars()
+{
+    ApplyMaterial(EnvironmentSettings.ReverseBackground ? BlackStarMaterial : WhiteStarMaterial);
+    if (StarList != -1 && !StarsDirty && StarListPixelRatio == PixelRatio) {
+        glCallList(static_cast<GLuint>(StarList));
+        glGetError(); // read and discarded: replaying the list reports nothing
+        return;
+    }
+    BuildStarList();
+}
+
+// A new random sky (seeded by the time) when a star setting changed, the same
+// one at another pixel ratio; compiled and drawn at once.
+void CEnvironmentRenderer::BuildStarList()
+{
+    if (StarList == -1) {
+        const GLuint list = glGenLists(1);
+        if (list == 0) // no context
+            return;
+        StarList = static_cast<std::int32_t>(list);
+    }
+    if (StarsDirty) {
+        StarFilter = StarFilterFor(EnvironmentSettings.StarDistribution);
+        CStarRandom random(static_cast<std::uint32_t>(std::time(nullptr)));
+        Stars = PlaceStars(UsableStarCount(EnvironmentSettings.StarsNumber), StarFilter, random);
+    }
+    glNewList(static_cast<GLuint>(StarList), GL_COMPILE_AND_EXECUTE);
+    DrawStarPoints(Stars, PixelRatio);
+    StarsDirty = false;
+    StarListPixelRatio = PixelRatio;
+    glEndList();
+}
+
+// Built anew when the pixel ratio changed (the window moved to another screen).
+void CEnvironmentRenderer::CreateFonts()
+{
+    if ((FontsCreated && FontPixelRatio == PixelRatio) || !Glyphs)
+        return;
+    SmallFont.Release();
+    LabelFont.Release();
+    FontsCreated = SmallFont.Create(*Glyphs, DevicePixels(SmallFontHeight)) &&
+                   LabelFont.Create(*Glyphs, DevicePixels(LabelFontHeight));
+    FontPixelRatio = PixelRatio;
+}
+
+void CEnvironmentRenderer::SetPixelRatio(double ratio)
+{
+    PixelRatio = UsablePixelRatio(ratio);
+}
+
+int CEnvironmentRenderer::DevicePixels(int screenPixels) const
+{
+    return static_cast<int>(std::lround(screenPixels * PixelRatio));
+}
+
+void CEnvironmentRenderer::ReleaseContextObjects()
+{
+    SmallFont.Release();
+    LabelFont.Release();
+    FontsCreated = false;
+    if (StarList != -1)
+        glDeleteLists(static_cast<GLuint>(StarList), 1);
+    StarList = -1;
+    StarsDirty = true;
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "doc/DrawingSettings.h"
+#include "render/gl/Arrow.h"
+#include "sim/Material.h"
+#include "sim/Planet.h"
+
+// Arrow colours when the settings ask for the standard ones.
+extern const CMaterial VelocityVectorColor;     // red
+extern const CMaterial AccelerationVectorColor; // magenta
+
+// The velocity and acceleration arrows of one planet, as the settings ask;
+// none for a vector of (near) zero length. Runs in the planet pass
+// under the eye light.
+void DrawMotionVectors(const CPlanet& planet, const CDrawingSettings& drawing, CArrowMeshes& arrows);
