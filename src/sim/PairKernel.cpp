@@ -25,18 +25,11 @@
 #include <hwy/highway.h>
 
 #include "sim/PairPower-inl.h"
+#include "sim/SimdDoubles-inl.h"
 
 HWY_BEFORE_NAMESPACE();
 namespace orbivista {
 namespace HWY_NAMESPACE {
-
-namespace hn = hwy::HWY_NAMESPACE;
-
-using D = hn::ScalableTag<double>;
-using V = hn::Vec<D>;
-using M = hn::Mask<D>;
-
-constexpr std::size_t Lanes = hn::MaxLanes(D());
 // Vectors that together hold one lane group.
 constexpr std::size_t GroupVectors = PairLaneGroup / Lanes;
 static_assert(PairLaneGroup % Lanes == 0, "a lane group must fill whole vectors");

@@ -10,17 +10,11 @@
 
 #include <hwy/highway.h>
 
+#include "sim/SimdDoubles-inl.h"
+
 HWY_BEFORE_NAMESPACE();
 namespace orbivista {
 namespace HWY_NAMESPACE {
-
-namespace hn = hwy::HWY_NAMESPACE;
-
-using D = hn::ScalableTag<double>;
-using V = hn::Vec<D>;
-using M = hn::Mask<D>;
-
-constexpr std::size_t Lanes = hn::MaxLanes(D());
 
 // Most pairs are plainly
 // apart or plainly touching: comparing the squares (scale^2 x length^2

@@ -51,21 +51,20 @@ void CTreeForces::Compute(const CPairBodies& bodies, const CPairLaw& law, CWorke
     for (CAlignedDoubles* sums : {&SumX, &SumY, &SumZ})
         sums->resize(bodies.Count);
     GroupTouching.resize(Groups.size());
-    const CTreeLaw treeLaw{law.DistanceExponent, law.Touch};
     const CTouchReach reach = ReachOf(law.Touch);
     pool.Run(Groups.size(), [&](std::size_t g) {
         const COctreeNode& group = Groups[g];
         CInteractionList& list = ThreadList();
         ListInteractions(Walk, group, OpeningAngle, reach, list);
         GroupTouching[g].clear();
-        orbivista::SumInteractions(sorted, order, Moments.Get(), list, treeLaw, group.Begin, group.End,
-                                   CGroupSums{SumX.data() + group.Begin, SumY.data() + group.Begin,
-                                              SumZ.data() + group.Begin},
+        orbivista::SumInteractions(sorted, order, Moments.Get(), list, law, group.Begin, group.End,
+                                   CPairSumArrays{SumX.data() + group.Begin, SumY.data() + group.Begin,
+                                                  SumZ.data() + group.Begin},
                                    touching ? &GroupTouching[g] : nullptr);
     });
     accelerations.resize(bodies.Count);
     for (std::size_t k = 0; k < bodies.Count; ++k)
-        accelerations[order[k]] = CVector3(law.G * SumX[k], law.G * SumY[k], law.G * SumZ[k]);
+        accelerations[order[k]] = CVector3(SumX[k], SumY[k], SumZ[k]);
     if (touching)
         CollectTouching(*touching);
 }

@@ -22,24 +22,17 @@
 #include <hwy/highway.h>
 
 #include "sim/PairPower-inl.h"
+#include "sim/SimdDoubles-inl.h"
 
 HWY_BEFORE_NAMESPACE();
 namespace orbivista {
 namespace HWY_NAMESPACE {
-
-namespace hn = hwy::HWY_NAMESPACE;
-
-using D = hn::ScalableTag<double>;
-using V = hn::Vec<D>;
-using M = hn::Mask<D>;
-
-constexpr std::size_t Lanes = hn::MaxLanes(D());
 // Vectors of the group's planets that meet each source together.
 constexpr std::size_t TargetVectors = 2;
 
 struct CLawVectors
 {
-    V DistanceScale, RadiusSumScale, NearZero, One, C2, PlusOne;
+    V DistanceScale, RadiusSumScale, NearZero, One, C2, PlusOne, G;
     double C1, Exponent;
 };
 
@@ -108,8 +101,8 @@ HWY_INLINE bool AddPlanet(D d, const CLawVectors& law, const CPairBodies& sorted
 
 template <bool kSquare>
 void SumTargets(D d, const CLawVectors& law, const CPairBodies& sorted, const std::vector<CNodeMoments>& moments,
-                const CInteractionList& list, std::size_t begin, std::size_t first, std::size_t end, CGroupSums sums,
-                bool& touched)
+                const CInteractionList& list, std::size_t begin, std::size_t first, std::size_t end,
+                CPairSumArrays sums, bool& touched)
 {
     CTargets t;
     for (std::size_t v = 0; v < TargetVectors; ++v) {
@@ -138,9 +131,9 @@ void SumTargets(D d, const CLawVectors& law, const CPairBodies& sorted, const st
         if (k >= end)
             break;
         alignas(64) double x[Lanes], y[Lanes], z[Lanes];
-        hn::Store(t.SumX[v], d, x);
-        hn::Store(t.SumY[v], d, y);
-        hn::Store(t.SumZ[v], d, z);
+        hn::Store(hn::Mul(law.G, t.SumX[v]), d, x);
+        hn::Store(hn::Mul(law.G, t.SumY[v]), d, y);
+        hn::Store(hn::Mul(law.G, t.SumZ[v]), d, z);
         for (std::size_t lane = 0; lane < Lanes && k + lane < end; ++lane) {
             sums.X[k + lane - begin] = x[lane];
             sums.Y[k + lane - begin] = y[lane];
@@ -151,17 +144,18 @@ void SumTargets(D d, const CLawVectors& law, const CPairBodies& sorted, const st
 
 // Returns whether any planet of the group touches one of the list.
 bool SumInteractionsForTarget(const CPairBodies& sorted, const std::vector<CNodeMoments>& moments,
-                              const CInteractionList& list, const CTreeLaw& treeLaw, std::uint32_t begin,
-                              std::uint32_t end, CGroupSums sums)
+                              const CInteractionList& list, const CPairLaw& pairLaw, std::uint32_t begin,
+                              std::uint32_t end, CPairSumArrays sums)
 {
     const D d;
-    const double p = treeLaw.DistanceExponent;
-    const CLawVectors law{hn::Set(d, treeLaw.Touch.DistanceScale),
-                          hn::Set(d, treeLaw.Touch.RadiusSumScale),
+    const double p = pairLaw.DistanceExponent;
+    const CLawVectors law{hn::Set(d, pairLaw.Touch.DistanceScale),
+                          hn::Set(d, pairLaw.Touch.RadiusSumScale),
                           hn::Set(d, NearZero),
                           hn::Set(d, 1.0),
                           hn::Set(d, 0.5 * (p + 1.0) * (p + 3.0)),
                           hn::Set(d, p + 1.0),
+                          hn::Set(d, pairLaw.G),
                           0.5 * (p + 1.0),
                           p};
     bool touched = false;
@@ -184,8 +178,8 @@ namespace orbivista {
 HWY_EXPORT(SumInteractionsForTarget);
 
 void SumInteractions(const CPairBodies& sorted, const std::uint32_t* order, const std::vector<CNodeMoments>& moments,
-                     const CInteractionList& list, const CTreeLaw& law, std::uint32_t begin, std::uint32_t end,
-                     CGroupSums sums, std::vector<CTouchingPair>* touching)
+                     const CInteractionList& list, const CPairLaw& law, std::uint32_t begin, std::uint32_t end,
+                     CPairSumArrays sums, std::vector<CTouchingPair>* touching)
 {
     const bool touched =
         HWY_DYNAMIC_DISPATCH(SumInteractionsForTarget)(sorted, moments, list, law, begin, end, sums);
