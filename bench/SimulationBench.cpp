@@ -42,7 +42,7 @@ void SettleCollisions(CLiveScene& scene)
         scene.RunStep();
 }
 
-void StepBench(benchmark::State& state, std::int32_t collisionType)
+void StepBench(benchmark::State& state, ECollisionType collisionType)
 {
     const auto count = static_cast<std::size_t>(state.range(0));
     CLiveScene scene;
@@ -51,7 +51,7 @@ void StepBench(benchmark::State& state, std::int32_t collisionType)
     scene.SimulationSettings.CollisionsUseTrueRadii = true;
     scene.Simulation.SetThreadCount(static_cast<unsigned>(state.range(1)));
     scene.Planets = RandomPlanets(count);
-    if (collisionType != CollisionGhost)
+    if (collisionType != ECollisionType::Ghost)
         for (CPlanet& planet : scene.Planets)
             planet.Radius = CollidingRadius(count);
     scene.CommitPlanets();
@@ -75,17 +75,17 @@ void StepBench(benchmark::State& state, std::int32_t collisionType)
 
 void BM_StepGhost(benchmark::State& state)
 {
-    StepBench(state, CollisionGhost);
+    StepBench(state, ECollisionType::Ghost);
 }
 
 void BM_StepElastic(benchmark::State& state)
 {
-    StepBench(state, CollisionElastic);
+    StepBench(state, ECollisionType::Elastic);
 }
 
 void BM_StepInelastic(benchmark::State& state)
 {
-    StepBench(state, CollisionInelastic);
+    StepBench(state, ECollisionType::Inelastic);
 }
 
 void StepArguments(benchmark::internal::Benchmark* bench, std::initializer_list<std::int64_t> exponents)

@@ -93,7 +93,7 @@ void CollisionDemo(CLiveScene& scene)
 {
     // Small bodies falling into a heavy core on nearly radial paths; each one
     // merges with it (or with another) within a few hundred steps.
-    scene.SimulationSettings.CollisionType = CollisionInelastic;
+    scene.SimulationSettings.CollisionType = ECollisionType::Inelastic;
     SetPace(scene, 0.005, 1.0);
     // Long after the last merge: the merged core then rests in the middle.
     scene.SimulationSettings.MaxSimulationSteps = 3000;

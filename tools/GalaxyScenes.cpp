@@ -114,10 +114,10 @@ void GalaxyCollision(CLiveScene& scene)
 {
     SetPace(scene, 0.03, 1.0);
     CSimulationSettings& settings = scene.SimulationSettings;
-    settings.ForceMethod = ForceTree;
+    settings.ForceMethod = EForceMethod::Tree;
     // Stars pass through one another and through the cores (which pull
     // nothing they touch, so a star never meets a core's full pull).
-    settings.CollisionType = CollisionGhost;
+    settings.CollisionType = ECollisionType::Ghost;
 
     // The cores on a parabola about their common centre, the galaxies'
     // masses whole: at the start distance, coming in toward pericentre.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sim/SimulationSettings.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -20,9 +22,11 @@ struct CCommandLine
     std::string SavePath;
     std::string DiagnosticsPath;
     unsigned Threads = 0; // 0: all of the machine's
+    std::optional<EIntegrator> Integrator; // overrides the scene's
+    std::optional<double> Tolerance;       // overrides the scene's
     bool Quiet = false;   // no progress line, even on a terminal
     // The scene's own force method and opening angle unless given.
-    std::optional<std::int32_t> ForceMethod;
+    std::optional<EForceMethod> ForceMethod;
     std::optional<double> OpeningAngle;
 };
 

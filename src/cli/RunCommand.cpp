@@ -41,6 +41,15 @@ struct CRunTotals
     std::int64_t Done = 0; // steps or ticks, as asked for
     std::int64_t Steps = 0;
     double WallSeconds = 0.0;
+    std::int64_t Substeps = 0;
+    std::int64_t FloorSteps = 0;
+
+    // The engine's counts before they start again from zero.
+    void TakeCounts(const CSimulation& simulation)
+    {
+        Substeps += simulation.SubstepCount;
+        FloorSteps += simulation.FloorStepCount;
+    }
 };
 
 void ShowProgress(CProgressLine& progress, std::int64_t done, const CLiveScene& scene)
@@ -61,7 +70,12 @@ bool Advance(CLiveScene& scene, const CCommandLine& line, CCsvWriter* csv, CDiag
     const auto start = std::chrono::steady_clock::now();
     for (std::int64_t unit = 1; unit <= line.Steps && !InterruptingSignal(); ++unit) {
         if (line.Ticks) {
-            totals.Steps += scene.RunTick();
+            // A tick as the animation runs it, counting what the restart forgets.
+            totals.Steps += scene.RunTickSteps();
+            if (scene.StepLimitExceeded()) {
+                totals.TakeCounts(scene.Simulation);
+                scene.RestoreStartState();
+            }
         } else if (scene.RunStep()) {
             ++totals.Steps;
         }
@@ -75,7 +89,23 @@ bool Advance(CLiveScene& scene, const CCommandLine& line, CCsvWriter* csv, CDiag
         ShowProgress(progress, unit, scene);
     }
     totals.WallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    totals.TakeCounts(scene.Simulation);
     return true;
+}
+
+// One line; the adaptive integrator's sub-steps and any step that met the
+// sub-step floor (where the tolerance was not kept) are added to it.
+void PrintSummary(const CLiveScene& scene, const CRunTotals& totals)
+{
+    const double rate = totals.WallSeconds > 0.0 ? static_cast<double>(totals.Steps) / totals.WallSeconds : 0.0;
+    std::printf("steps %lld, simulated time %s, planets %zu, wall %s s, %s steps/s",
+                static_cast<long long>(totals.Steps), FormatDouble(scene.Simulation.ElapsedTime).c_str(),
+                scene.Planets.GetSize(), FormatDouble(totals.WallSeconds).c_str(), FormatDouble(rate).c_str());
+    if (scene.SimulationSettings.Integrator == EIntegrator::Adaptive)
+        std::printf(", sub-steps %lld", static_cast<long long>(totals.Substeps));
+    if (totals.FloorSteps > 0)
+        std::printf(", sub-step floor reached in %lld steps", static_cast<long long>(totals.FloorSteps));
+    std::printf("\n");
 }
 
 } // namespace
@@ -107,6 +137,10 @@ int RunSimulation(const CCommandLine& line)
         return FailToOpen(line.Input, error, why);
     if (InterruptingSignal())
         return Interrupted("while reading the scene");
+    if (line.Integrator)
+        scene.SimulationSettings.Integrator = *line.Integrator;
+    if (line.Tolerance)
+        scene.SimulationSettings.IntegratorTolerance = *line.Tolerance;
     if (line.ForceMethod)
         scene.SimulationSettings.ForceMethod = *line.ForceMethod;
     if (line.OpeningAngle)
@@ -147,9 +181,6 @@ int RunSimulation(const CCommandLine& line)
     if (withCsv && !csv.Close(error))
         return Fail("write", line.CsvPath, error);
 
-    const double rate = totals.WallSeconds > 0.0 ? static_cast<double>(totals.Steps) / totals.WallSeconds : 0.0;
-    std::printf("steps %lld, simulated time %s, planets %zu, wall %s s, %s steps/s\n",
-                static_cast<long long>(totals.Steps), FormatDouble(scene.Simulation.ElapsedTime).c_str(),
-                scene.Planets.GetSize(), FormatDouble(totals.WallSeconds).c_str(), FormatDouble(rate).c_str());
+    PrintSummary(scene, totals);
     return 0;
 }

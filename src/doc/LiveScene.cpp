@@ -45,8 +45,7 @@ void CLiveScene::CommitPlanets()
 
 void CLiveScene::RestoreStartState()
 {
-    Simulation.ElapsedTime = 0.0;
-    Simulation.StepCount = 0;
+    Simulation.ResetCounters();
     Planets = StartPlanets;
     PassDrawingSettingsToEngine();
     Simulation.UpdateAccelerations();

@@ -2,6 +2,9 @@
 
 #include "doc/ValueText.h"
 
+#include <cmath>
+#include <limits>
+
 namespace {
 template <class... Fs>
 struct Overloaded : Fs... {
@@ -9,6 +12,50 @@ struct Overloaded : Fs... {
 };
 template <class... Fs>
 Overloaded(Fs...) -> Overloaded<Fs...>;
+
+// A field's value as a number; NaN for a vector, which no newer key is.
+double FieldNumber(const FieldRef& field)
+{
+    return std::visit(Overloaded{
+                          [](CVector3*) { return std::numeric_limits<double>::quiet_NaN(); },
+                          [](bool* v) { return *v ? 1.0 : 0.0; },
+                          [](auto* v) { return static_cast<double>(*v); },
+                      },
+                      field);
+}
+
+bool HoldsWholeNumbers(const FieldRef& field)
+{
+    return !std::holds_alternative<double*>(field) && !std::holds_alternative<float*>(field);
+}
+
+// The number, in the field's own type; it is known to be in range.
+void SetFieldNumber(const FieldRef& field, double value)
+{
+    std::visit(Overloaded{
+                   [](CVector3*) {},
+                   [value](bool* v) { *v = value != 0.0; },
+                   [value](float* v) { *v = static_cast<float>(value); },
+                   [value]<class T>(T* v) { *v = static_cast<T>(value); },
+               },
+               field);
+}
+
+void ParseNewerField(const CKeyedField& field, std::string_view text)
+{
+    const CNewerKey& newer = *field.Newer;
+    double value = 0.0;
+    const bool usable = ParseDouble(text, value) && value >= newer.Lowest && value <= newer.Highest &&
+                        (!HoldsWholeNumbers(field.Field) || value == std::trunc(value));
+    SetFieldNumber(field.Field, usable ? value : newer.Default);
+}
+
+// The choices' numbers as the scene file gives them.
+std::optional<CNewerKey> WholeChoices(double defaultValue, double highest)
+{
+    return CNewerKey{defaultValue, 0.0, highest};
+}
+
 } // namespace
 
 std::vector<CKeyedField> SimulationFields(CSimulationSettings& s)
@@ -21,8 +68,14 @@ std::vector<CKeyedField> SimulationFields(CSimulationSettings& s)
         {"AnimationSpeed", &s.AnimationSpeed},
         {"CollisionType", &s.CollisionType},
         {"CollisionsUseTrueRadii", &s.CollisionsUseTrueRadii},
-        {"ForceMethod", &s.ForceMethod, true},
-        {"TreeOpeningAngle", &s.TreeOpeningAngle, true},
+        {"Integrator", &s.Integrator,
+         WholeChoices(static_cast<double>(EIntegrator::Euler), static_cast<double>(EIntegrator::Adaptive))},
+        {"IntegratorTolerance", &s.IntegratorTolerance,
+         CNewerKey{DefaultIntegratorTolerance, LowestIntegratorTolerance, HighestIntegratorTolerance}},
+        {"ForceMethod", &s.ForceMethod,
+         WholeChoices(static_cast<double>(EForceMethod::Exact), static_cast<double>(EForceMethod::Tree))},
+        {"TreeOpeningAngle", &s.TreeOpeningAngle,
+         CNewerKey{DefaultTreeOpeningAngle, LowestTreeOpeningAngle, HighestTreeOpeningAngle}},
     };
 }
 
@@ -107,8 +160,14 @@ std::string FormatField(const FieldRef& field)
                           [](bool* v) { return FormatFlag(*v); },
                           [](CVector3* v) { return FormatExactVector(*v); },
                           [](float* v) { return FormatExactFloat(*v); },
+                          []<class E>(E* v) { return FormatInteger(static_cast<std::int32_t>(*v)); },
                       },
                       field);
+}
+
+bool IsWritten(const CKeyedField& field)
+{
+    return !field.Newer || FieldNumber(field.Field) != field.Newer->Default;
 }
 
 void ParseField(const FieldRef& field, std::string_view text)
@@ -119,6 +178,7 @@ void ParseField(const FieldRef& field, std::string_view text)
                    [text](bool* v) { *v = FlagFromText(text); },
                    [text](CVector3* v) { ParseVector(text, *v); },
                    [text](float* v) { *v = NarrowToFloat(DoubleFromText(text)); },
+                   [text]<class E>(E* v) { *v = static_cast<E>(IntegerFromText(text)); },
                },
                field);
 }
@@ -127,7 +187,10 @@ bool ParseKeyedField(const std::vector<CKeyedField>& fields, std::string_view ke
 {
     for (const CKeyedField& field : fields) {
         if (key == field.Key) {
-            ParseField(field.Field, text);
+            if (field.Newer)
+                ParseNewerField(field, text);
+            else
+                ParseField(field.Field, text);
             return true;
         }
     }

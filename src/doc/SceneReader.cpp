@@ -115,7 +115,6 @@ private:
         std::vector<std::string> parts;
         while (NextSectionLine(source, line, parts) && parts.size() == 2)
             ParseKeyedField(fields, parts[0], parts[1]);
-        Doc.SimulationSettings.ReplaceUnusableValues();
     }
 
     void ReadSolarPlaneSection(CLineSource& source)

@@ -22,18 +22,12 @@ void WriteKeyLine(std::string& out, std::string_view key, std::string_view value
     WriteLine(out, value);
 }
 
-// defaults: the same fields of a record of default values, for the fields
-// written only when changed (given where any is).
-void WriteSection(std::string& out, std::string_view header, const std::vector<CKeyedField>& fields,
-                  const std::vector<CKeyedField>* defaults = nullptr)
+void WriteSection(std::string& out, std::string_view header, const std::vector<CKeyedField>& fields)
 {
     WriteLine(out, header);
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        const std::string text = FormatField(fields[i].Field);
-        if (fields[i].WrittenOnlyWhenChanged && defaults && text == FormatField((*defaults)[i].Field))
-            continue;
-        WriteKeyLine(out, fields[i].Key, text);
-    }
+    for (const CKeyedField& field : fields)
+        if (IsWritten(field))
+            WriteKeyLine(out, field.Key, FormatField(field.Field));
     WriteLine(out, "");
 }
 
@@ -66,9 +60,7 @@ std::string FormatRecordsAndPlanets(CSimulationSettings simulation, CDrawingSett
                                     const CPlanetArray& planets)
 {
     std::string out;
-    CSimulationSettings defaultSimulation;
-    const std::vector<CKeyedField> simulationDefaults = SimulationFields(defaultSimulation);
-    WriteSection(out, "Simulation Settings", SimulationFields(simulation), &simulationDefaults);
+    WriteSection(out, "Simulation Settings", SimulationFields(simulation));
     WriteSection(out, "Drawing Settings", DrawingFields(drawing));
     WriteSection(out, "Environment Settings", EnvironmentFields(environment));
     for (CSolarPlane& plane : environment.SolarPlanes)

@@ -63,6 +63,25 @@ QString NumberText(double value)
     return QString::fromStdString(FormatDouble(value));
 }
 
+bool ReadsAsTolerance(const QString& text, double& value)
+{
+    return ReadsAsNumber(text, value) && IsIntegratorTolerance(value);
+}
+
+// The integrators in the order of EIntegrator, with what each is good for.
+struct CIntegratorEntry {
+    const char* Name;
+    const char* Explanation;
+};
+constexpr CIntegratorEntry IntegratorEntries[] = {
+    {"Semi-implicit Euler", "The classic fixed step: fast and simple, first order. Orbits drift unless the "
+                            "time step is small."},
+    {"Leapfrog", "Kick-drift-kick, second order and time-reversible at the same cost: keeps the energy of "
+                 "steady orbits over long runs."},
+    {"Adaptive (15th order)", "Splits each step into as many sub-steps as the tolerance needs: eccentric orbits "
+                              "and close encounters stay right at any time step, at more cost."},
+};
+
 } // namespace
 
 CSimulationSettingsPage::CSimulationSettingsPage(CSimulationSettings& settings, CSimulation& simulation,
@@ -81,11 +100,14 @@ void CSimulationSettingsPage::CreateControls()
     CalculateButton = MakeNamedButton(this, "Calculate", "CalculateButton");
     CollisionList = new QComboBox(this);
     CollisionList->setObjectName("CollisionList");
+    IntegratorList = new QComboBox(this);
+    IntegratorList->setObjectName("IntegratorList");
+    ToleranceEdit = MakeNamedEdit(this, "ToleranceEdit");
     ForceMethodList = new QComboBox(this);
     ForceMethodList->setObjectName("ForceMethodList");
     OpeningAngleSpin = new QDoubleSpinBox(this);
     OpeningAngleSpin->setObjectName("OpeningAngleSpin");
-    OpeningAngleSpin->setRange(0.05, CSimulationSettings::MostTreeOpeningAngle);
+    OpeningAngleSpin->setRange(0.05, HighestTreeOpeningAngle);
     OpeningAngleSpin->setSingleStep(0.05);
     OpeningAngleSpin->setDecimals(2);
     // Typing changes nothing until the field is left or Enter is pressed.
@@ -110,11 +132,15 @@ void CSimulationSettingsPage::CreateControls()
     settingsGrid->addWidget(CalculateButton, 2, 2);
     settingsGrid->addWidget(new QLabel("Collision Type:"), 3, 0);
     settingsGrid->addWidget(CollisionList, 3, 1);
-    settingsGrid->addWidget(new QLabel("Force Method:"), 4, 0);
-    settingsGrid->addWidget(ForceMethodList, 4, 1);
-    settingsGrid->addWidget(new QLabel("Opening Angle:"), 5, 0);
-    settingsGrid->addWidget(OpeningAngleSpin, 5, 1);
-    settingsGrid->addWidget(ApplyButton, 6, 0, 1, 3);
+    settingsGrid->addWidget(new QLabel("Integrator:"), 4, 0);
+    settingsGrid->addWidget(IntegratorList, 4, 1);
+    settingsGrid->addWidget(new QLabel("Tolerance:"), 5, 0);
+    settingsGrid->addWidget(ToleranceEdit, 5, 1);
+    settingsGrid->addWidget(new QLabel("Force Method:"), 6, 0);
+    settingsGrid->addWidget(ForceMethodList, 6, 1);
+    settingsGrid->addWidget(new QLabel("Opening Angle:"), 7, 0);
+    settingsGrid->addWidget(OpeningAngleSpin, 7, 1);
+    settingsGrid->addWidget(ApplyButton, 8, 0, 1, 3);
 
     auto* animationBox = new QGroupBox("Animation Controls", this);
     auto* animationLayout = new QVBoxLayout(animationBox);
@@ -146,8 +172,14 @@ void CSimulationSettingsPage::ExplainControls()
                               "Inelastic: they merge into one;\n"
                               "Elastic: they bounce off each other;\n"
                               "Ghost: they pass through each other.");
+    QString integrators = "How each step moves the planets:";
+    for (const CIntegratorEntry& entry : IntegratorEntries)
+        integrators += QString("\n%1: %2").arg(entry.Name, entry.Explanation);
+    IntegratorList->setToolTip(integrators);
+    ToleranceEdit->setToolTip("The adaptive integrator's accuracy, from 1e-10 to 0.1: smaller is more accurate "
+                              "and slower. 1e-9 keeps orbits to about a double's precision.");
     ForceMethodList->setToolTip("How the pulls are summed:\n"
-                                "Exact: every pair of planets, the design's law to the last digit;\n"
+                                "Exact: every pair of planets, the force law to the last digit;\n"
                                 "Tree: a Barnes-Hut octree takes distant groups of planets whole, expanding the "
                                 "scene's own law\n(any distance exponent) to quadrupole order, and sums near "
                                 "planets pair by pair. Touching pairs\nand collisions stay exact. Pays off from "
@@ -164,6 +196,8 @@ void CSimulationSettingsPage::ConnectHandlers()
 {
     for (QLineEdit* edit : {GEdit, DistanceExponentEdit, TimestepEdit})
         connect(edit, &QLineEdit::textChanged, this, &CSimulationSettingsPage::OnNumberEdited);
+    connect(ToleranceEdit, &QLineEdit::textChanged, this, &CSimulationSettingsPage::OnToleranceEdited);
+    connect(IntegratorList, &QComboBox::activated, this, &CSimulationSettingsPage::OnIntegratorChosen);
     connect(CalculateButton, &QPushButton::clicked, this, &CSimulationSettingsPage::OnCalculate);
     // Only the user's choices: refilling the list must not write the record.
     connect(CollisionList, &QComboBox::activated, this, &CSimulationSettingsPage::OnCollisionChosen);
@@ -187,6 +221,7 @@ void CSimulationSettingsPage::InitializePage()
 void CSimulationSettingsPage::LoadControls()
 {
     FillCollisionList();
+    FillIntegratorList();
     FillForceMethodList();
     ShowSettings();
     ApplyButton->setEnabled(false);
@@ -197,14 +232,24 @@ void CSimulationSettingsPage::FillCollisionList()
     CollisionList->clear();
     CollisionList->addItems({"Inelastic", "Elastic", "Ghost"});
     // A type outside the list (from a scene file) shows no entry.
-    CollisionList->setCurrentIndex(Settings.CollisionType);
+    CollisionList->setCurrentIndex(static_cast<int>(Settings.CollisionType));
+}
+
+void CSimulationSettingsPage::FillIntegratorList()
+{
+    IntegratorList->clear();
+    for (const CIntegratorEntry& entry : IntegratorEntries) {
+        IntegratorList->addItem(entry.Name);
+        IntegratorList->setItemData(IntegratorList->count() - 1, entry.Explanation, Qt::ToolTipRole);
+    }
+    IntegratorList->setCurrentIndex(static_cast<int>(Settings.Integrator));
 }
 
 void CSimulationSettingsPage::FillForceMethodList()
 {
     ForceMethodList->clear();
     ForceMethodList->addItems({"Exact", "Tree"});
-    ForceMethodList->setCurrentIndex(Settings.ForceMethod == ForceTree ? 1 : 0);
+    ForceMethodList->setCurrentIndex(Settings.ForceMethod == EForceMethod::Tree ? 1 : 0);
 }
 
 void CSimulationSettingsPage::ShowSettings()
@@ -212,6 +257,7 @@ void CSimulationSettingsPage::ShowSettings()
     GEdit->setText(NumberText(Settings.G));
     DistanceExponentEdit->setText(NumberText(Settings.DistanceExponent));
     TimestepEdit->setText(NumberText(Settings.Timestep));
+    ToleranceEdit->setText(NumberText(Settings.IntegratorTolerance));
     {
         // Showing the speed must not apply it: a scene's 2.5 stays 2.5 until
         // the user moves the slider or presses Apply.
@@ -232,7 +278,15 @@ void CSimulationSettingsPage::UpdateEnables()
                                                              CalculateButton, ApplyButton, StartButton})
         control->setEnabled(!animating);
     StopButton->setEnabled(animating);
-    OpeningAngleSpin->setEnabled(Settings.ForceMethod == ForceTree);
+    OpeningAngleSpin->setEnabled(Settings.ForceMethod == EForceMethod::Tree);
+    EnableTolerance();
+}
+
+// Only the adaptive integrator has a tolerance; like the other fields, it
+// is edited while the animation is stopped.
+void CSimulationSettingsPage::EnableTolerance()
+{
+    ToleranceEdit->setEnabled(!Owner->IsAnimating() && Settings.Integrator == EIntegrator::Adaptive);
 }
 
 void CSimulationSettingsPage::ApplySettings()
@@ -247,6 +301,11 @@ void CSimulationSettingsPage::ApplySettings()
     Settings.G = g;
     Settings.DistanceExponent = exponent;
     Settings.Timestep = timestep;
+    // A tolerance that does not read, or lies outside its range, leaves the
+    // record's as it was.
+    double tolerance = 0.0;
+    if (ReadsAsTolerance(ToleranceEdit->text(), tolerance))
+        Settings.IntegratorTolerance = tolerance;
     Settings.AnimationSpeed = SpeedSlider->value();
     ReportChange("Simulation Settings");
     Owner->RedrawView();
@@ -266,13 +325,13 @@ void CSimulationSettingsPage::OnCalculate()
 
 void CSimulationSettingsPage::OnCollisionChosen(int index)
 {
-    Settings.CollisionType = index;
+    Settings.CollisionType = static_cast<ECollisionType>(index);
     ReportChange("Collision Type");
 }
 
 void CSimulationSettingsPage::OnForceMethodChosen(int index)
 {
-    Settings.ForceMethod = index == 1 ? ForceTree : ForceExact;
+    Settings.ForceMethod = index == 1 ? EForceMethod::Tree : EForceMethod::Exact;
     UpdateEnables();
     ReportChange("Force Method");
 }
@@ -281,6 +340,19 @@ void CSimulationSettingsPage::OnOpeningAngleChanged(double angle)
 {
     Settings.TreeOpeningAngle = angle;
     ReportChange("Opening Angle");
+}
+
+void CSimulationSettingsPage::OnIntegratorChosen(int index)
+{
+    Settings.Integrator = static_cast<EIntegrator>(index);
+    ReportChange("Integrator");
+    EnableTolerance();
+}
+
+void CSimulationSettingsPage::OnToleranceEdited(const QString& text)
+{
+    double ignored = 0.0;
+    ApplyButton->setEnabled(ReadsAsTolerance(text, ignored));
 }
 
 void CSimulationSettingsPage::OnApply()

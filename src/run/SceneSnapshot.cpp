@@ -49,5 +49,6 @@ void CSceneSnapshot::Append(CSceneSnapshot& next)
     }
     StepCount = next.StepCount;
     ElapsedTime = next.ElapsedTime;
+    FloorStepCount = next.FloorStepCount;
     TickEnded = next.TickEnded;
 }

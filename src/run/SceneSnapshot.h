@@ -34,6 +34,9 @@ struct CSceneSnapshot {
 
     std::int32_t StepCount = 0;
     double ElapsedTime = 0.0;
+    // Steps since the run started whose sub-step met the adaptive
+    // integrator's floor.
+    std::int64_t FloorStepCount = 0;
     // The generation of the scene it shows: a reset, a commit or a load
     // starts a new one, and snapshots of older generations are never shown.
     std::uint64_t Generation = 0;

@@ -122,6 +122,8 @@ void CSimulationRunner::Apply(CCommand& command)
         Scene.DrawingSettings = settings->Drawing;
     } else if (auto* commit = std::get_if<CCommitCommand>(&command)) {
         Scene.Planets = std::move(commit->Planets);
+        // New planets: the integrator starts afresh, and so do its counts.
+        Scene.Simulation.ResetCounters();
         Scene.Simulation.StepCount = commit->StepCount;
         Scene.Simulation.ElapsedTime = commit->ElapsedTime;
         Scene.CommitPlanets();
@@ -194,6 +196,7 @@ void CSimulationRunner::Publish(bool tickEnded)
     }
     snapshot->StepCount = Scene.Simulation.StepCount;
     snapshot->ElapsedTime = Scene.Simulation.ElapsedTime;
+    snapshot->FloorStepCount = Scene.Simulation.FloorStepCount;
     snapshot->Generation = SceneGeneration;
     snapshot->TickEnded = tickEnded;
     Published = {SceneGeneration, Scene.Simulation.StepCount, planets.GetSize(), limit};

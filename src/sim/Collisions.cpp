@@ -1,4 +1,4 @@
-#include "sim/Simulation.h"
+#include "sim/Collisions.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,29 +20,34 @@ bool BeforeInMergeOrder(const CTouchingPair& a, const CTouchingPair& b)
     return a.Low != b.Low ? a.Low < b.Low : a.High < b.High;
 }
 
-} // namespace
-
-void CSimulation::ResolveElasticCollisions()
+// Appends the pairs of the planet at this index with every planet before it.
+void TouchingPartners(const CPlanetArray& planets, std::size_t index, const CPlanetTouch& touch,
+                      std::vector<CTouchingPair>& touching)
 {
-    FindTouching(Touching);
-    ResolveElasticCollisions(Touching);
+    const CPlanet& planet = planets[index];
+    for (std::size_t other = 0; other < index; ++other)
+        if (touch(planets[other], planet))
+            touching.push_back(CTouchingPair{other, index});
 }
 
-void CSimulation::MergeCollidedPlanets()
+} // namespace
+
+bool CPlanetTouch::operator()(const CPlanet& a, const CPlanet& b) const
 {
-    FindTouching(Touching);
-    MergeCollidedPlanets(Touching);
+    const double distance = (b.GetPosition() - a.GetPosition()).Length();
+    return Scale.Test(TrueRadii)(Radius(a), Radius(b), distance);
 }
 
 // A bounce changes velocities only, and whether two planets touch does not
 // depend on them, so the pass meets exactly the pairs that touched before it;
 // in its order, each sees the velocities the earlier bounces left.
-void CSimulation::ResolveElasticCollisions(std::vector<CTouchingPair>& touching)
+bool ResolveElasticCollisions(CPlanetArray& planets, std::vector<CTouchingPair>& touching)
 {
+    bool bounced = false;
     std::sort(touching.begin(), touching.end(), BeforeInElasticOrder);
     for (const CTouchingPair& pair : touching) {
-        CPlanet& high = Planets[pair.High];
-        CPlanet& low = Planets[pair.Low];
+        CPlanet& high = planets[pair.High];
+        CPlanet& low = planets[pair.Low];
         const bool lowSlower = low.Velocity.Length() < high.Velocity.Length();
         CPlanet& fast = lowSlower ? high : low;
         CPlanet& slow = lowSlower ? low : high;
@@ -67,22 +72,24 @@ void CSimulation::ResolveElasticCollisions(std::vector<CTouchingPair>& touching)
         const double speed = (vF.Length() * (mF - mS) + 2.0 * mS * vS.Length()) / (mS + mF);
         fast.Velocity = speed * u;
         slow.Velocity = (mS * vS + mF * (vF - fast.Velocity)) * (1.0 / mS);
+        bounced = true;
     }
+    return bounced;
 }
 
 // The scan restarts after every merge, and the planets that did not merge
 // still touch exactly the ones they touched: only the merged planet, appended
 // at the end, is tested afresh. The indices of the others close up around
 // the two that went.
-bool CSimulation::MergeCollidedPlanets(std::vector<CTouchingPair>& touching)
+bool MergeCollidedPlanets(CPlanetArray& planets, std::vector<CTouchingPair>& touching, const CPlanetTouch& touch)
 {
     bool merged = false;
     while (!touching.empty()) {
         const CTouchingPair first = *std::min_element(touching.begin(), touching.end(), BeforeInMergeOrder);
-        CPlanet combined = MergePlanets(Planets[first.Low], Planets[first.High]);
-        Planets.RemoveAt(first.High);
-        Planets.RemoveAt(first.Low);
-        Planets.Add(combined);
+        CPlanet combined = MergePlanets(planets[first.Low], planets[first.High]);
+        planets.RemoveAt(first.High);
+        planets.RemoveAt(first.Low);
+        planets.Add(combined);
         merged = true;
 
         const auto gone = [&](const CTouchingPair& pair) {
@@ -95,21 +102,12 @@ bool CSimulation::MergeCollidedPlanets(std::vector<CTouchingPair>& touching)
         };
         for (CTouchingPair& pair : touching)
             pair = CTouchingPair{closeUp(pair.Low), closeUp(pair.High)};
-        TouchingPartners(Planets.GetSize() - 1, touching);
+        TouchingPartners(planets, planets.GetSize() - 1, touch, touching);
     }
     return merged;
 }
 
-// Appends the pairs of the planet at this index with every planet before it.
-void CSimulation::TouchingPartners(std::size_t index, std::vector<CTouchingPair>& touching) const
-{
-    const CPlanet& planet = Planets[index];
-    for (std::size_t other = 0; other < index; ++other)
-        if (PlanetsOverlap(Planets[other], planet))
-            touching.push_back(CTouchingPair{other, index});
-}
-
-CPlanet CSimulation::MergePlanets(const CPlanet& a, const CPlanet& b) const
+CPlanet MergePlanets(const CPlanet& a, const CPlanet& b)
 {
     const double volume = a.GetVolume() + b.GetVolume();
     const double totalMass = a.Mass + b.Mass;

@@ -32,38 +32,58 @@ void CSimulation::SetThreadCount(unsigned count)
     Pool->SetThreadCount(count);
 }
 
-unsigned CSimulation::GetThreadCount() const
-{
-    return Pool->GetThreadCount();
-}
-
 bool CSimulation::Step(double dt)
 {
     // A NaN or infinite step would turn every position into NaN for good.
     if (IsNearZero(dt) || !std::isfinite(dt))
         return false;
 
-    if (Settings.CollisionType == CollisionInelastic) {
-        MergeThenSumPairs();
-    } else if (Settings.CollisionType == CollisionElastic) {
-        // Bounces change velocities only, so one pass finds the touching
-        // pairs and the accelerations of the positions at the start.
-        SumPairs(Planets, Accelerations, &Touching);
-        ResolveElasticCollisions(Touching);
-    } else {
-        SumPairs(Planets, Accelerations, nullptr);
-    }
-
-    std::size_t i = 0;
-    for (CPlanet& planet : Planets) {
+    CIntegrator& integrator = CurrentIntegrator();
+    if (RunCollisionStage())
+        integrator.Restart();
+    for (CPlanet& planet : Planets)
         planet.PositionHistory.SetKeepNewest(HistoryLimit);
-        AdvancePlanet(planet, Accelerations[i++], dt);
-    }
+    const CAdvanceReport report = integrator.Advance(Planets, StartAccelerations, dt, *this);
 
+    SubstepCount += report.Substeps;
+    if (report.FloorReached)
+        ++FloorStepCount;
     ElapsedTime += dt;
     // Wraps instead of overflowing after 2^31 steps.
     StepCount = static_cast<std::int32_t>(static_cast<std::uint32_t>(StepCount) + 1u);
     return true;
+}
+
+void CSimulation::ResetCounters()
+{
+    StepCount = 0;
+    ElapsedTime = 0.0;
+    SubstepCount = 0;
+    FloorStepCount = 0;
+}
+
+CIntegrator& CSimulation::CurrentIntegrator()
+{
+    if (!Integrator || IntegratorKind != Settings.Integrator) {
+        Integrator = MakeIntegrator(Settings.Integrator, Settings);
+        IntegratorKind = Settings.Integrator;
+    }
+    return *Integrator;
+}
+
+bool CSimulation::RunCollisionStage()
+{
+    if (Settings.CollisionType == ECollisionType::Inelastic)
+        return MergeThenSumPairs();
+    GatherBodies(Planets);
+    if (Settings.CollisionType == ECollisionType::Elastic) {
+        // Bounces change velocities only, so one pass finds the touching
+        // pairs and the accelerations of the positions at the start.
+        SumPairs(StartAccelerations, &Touching);
+        return ResolveElasticCollisions(Planets, Touching);
+    }
+    SumPairs(StartAccelerations, nullptr);
+    return false;
 }
 
 CPairLaw CSimulation::CurrentLaw() const
@@ -71,33 +91,47 @@ CPairLaw CSimulation::CurrentLaw() const
     return CPairLaw{Settings.G, Settings.DistanceExponent, TouchScale.Test(Settings.CollisionsUseTrueRadii)};
 }
 
-double CSimulation::TouchRadius(const CPlanet& planet) const
+CPlanetTouch CSimulation::PlanetTouch() const
 {
-    return TouchScale.TouchRadius(planet.Radius, Settings.CollisionsUseTrueRadii);
+    return CPlanetTouch{TouchScale, Settings.CollisionsUseTrueRadii};
 }
 
-void CSimulation::GatherBodies(const CPlanetArray& planets)
+void CSimulation::GatherBodies(const CPlanetArray& planets, const std::vector<CVector3>* positions)
 {
+    const CPlanetTouch touch = PlanetTouch();
     Bodies.Resize(planets.GetSize());
-    std::size_t i = 0;
-    for (const CPlanet& planet : planets)
-        Bodies.Set(i++, planet.GetPosition(), planet.Mass, TouchRadius(planet));
+    for (std::size_t i = 0; i < planets.GetSize(); ++i) {
+        const CPlanet& planet = planets[i];
+        Bodies.Set(i, positions ? (*positions)[i] : planet.GetPosition(), planet.Mass, touch.Radius(planet));
+    }
 }
 
 IForceMethod& CSimulation::ForceMethodFor(const CPairLaw& law)
 {
-    if (Settings.ForceMethod != ForceTree || !CTreeForces::Handles(Bodies.View(), law))
+    if (Settings.ForceMethod != EForceMethod::Tree || !CTreeForces::Handles(Bodies.View(), law))
         return Sums;
     Tree.SetOpeningAngle(Settings.TreeOpeningAngle);
     return Tree;
 }
 
-void CSimulation::SumPairs(const CPlanetArray& planets, std::vector<CVector3>& accelerations,
-                           std::vector<CTouchingPair>* touching)
+void CSimulation::SumPairs(std::vector<CVector3>& accelerations, std::vector<CTouchingPair>* touching)
 {
-    GatherBodies(planets);
+    const CPairBodies bodies = Bodies.View();
     const CPairLaw law = CurrentLaw();
-    ForceMethodFor(law).Compute(Bodies.View(), law, *Pool, accelerations, touching);
+    if (Memo.Recall(bodies, law, Settings, accelerations, touching))
+        return;
+    ForceMethodFor(law).Compute(bodies, law, *Pool, accelerations, touching);
+    Memo.Remember(bodies, law, Settings, accelerations, touching);
+}
+
+// Where a step ends, the next one starts: with a collision mode that needs
+// them, the touching pairs come along for its collision stage.
+void CSimulation::Accelerations(const std::vector<CVector3>& positions, std::vector<CVector3>& accelerations)
+{
+    GatherBodies(Planets, &positions);
+    const bool findTouching = Settings.CollisionType == ECollisionType::Inelastic ||
+                              Settings.CollisionType == ECollisionType::Elastic;
+    SumPairs(accelerations, findTouching ? &Touching : nullptr);
 }
 
 void CSimulation::FindTouching(std::vector<CTouchingPair>& touching)
@@ -111,56 +145,36 @@ void CSimulation::FindTouching(std::vector<CTouchingPair>& touching)
 // after merges searches for touching pairs first (a fraction of a sum);
 // otherwise the sum searches too, and runs again only when planets merge.
 // Either way the results are the same.
-void CSimulation::MergeThenSumPairs()
+bool CSimulation::MergeThenSumPairs()
 {
+    bool merged;
     if (MergesExpected) {
         FindTouching(Touching);
-        MergesExpected = MergeCollidedPlanets(Touching);
-        SumPairs(Planets, Accelerations, nullptr);
-        return;
+        merged = MergeCollidedPlanets(Planets, Touching, PlanetTouch());
+        GatherBodies(Planets);
+        SumPairs(StartAccelerations, nullptr);
+    } else {
+        GatherBodies(Planets);
+        SumPairs(StartAccelerations, &Touching);
+        merged = MergeCollidedPlanets(Planets, Touching, PlanetTouch());
+        if (merged) {
+            GatherBodies(Planets);
+            SumPairs(StartAccelerations, nullptr);
+        }
     }
-    SumPairs(Planets, Accelerations, &Touching);
-    MergesExpected = MergeCollidedPlanets(Touching);
-    if (MergesExpected)
-        SumPairs(Planets, Accelerations, nullptr);
-}
-
-std::vector<CVector3> CSimulation::ComputeAccelerations()
-{
-    std::vector<CVector3> result;
-    SumPairs(Planets, result, nullptr);
-    return result;
-}
-
-CVector3 CSimulation::PairAcceleration(const CPlanet& a, const CPlanet& b)
-{
-    // The sum of the one term, as the step computes it.
-    CPlanetArray pair;
-    pair.Add(a);
-    pair.Add(b);
-    std::vector<CVector3> result;
-    SumPairs(pair, result, nullptr);
-    return result[0];
-}
-
-void CSimulation::AdvancePlanet(CPlanet& planet, const CVector3& acceleration, double dt)
-{
-    if (planet.Locked)
-        return;
-    CVector3 p = planet.GetPosition();
-    const CVector3 v = planet.Velocity + dt * acceleration;
-    p = p + dt * v;
-    planet.PositionHistory.Add(p);
-    planet.Velocity = v;
-    planet.Acceleration = acceleration;
+    MergesExpected = merged;
+    return merged;
 }
 
 void CSimulation::UpdateAccelerations()
 {
-    SumPairs(Planets, Accelerations, nullptr);
+    if (Integrator)
+        Integrator->Restart();
+    GatherBodies(Planets);
+    SumPairs(StartAccelerations, nullptr);
     std::size_t i = 0;
     for (CPlanet& planet : Planets)
-        planet.Acceleration = Accelerations[i++];
+        planet.Acceleration = StartAccelerations[i++];
 }
 
 double CSimulation::EstimateTimestep() const
@@ -213,10 +227,4 @@ EOrbitProblem CSimulation::CircularOrbitProblem(const CPlanet& central, const CP
     if (!Cross(d, axis).Normalize())
         return EOrbitProblem::AlongAxis;
     return EOrbitProblem::None;
-}
-
-bool CSimulation::PlanetsOverlap(const CPlanet& a, const CPlanet& b) const
-{
-    const double distance = (b.GetPosition() - a.GetPosition()).Length();
-    return TouchScale.Test(Settings.CollisionsUseTrueRadii)(TouchRadius(a), TouchRadius(b), distance);
 }

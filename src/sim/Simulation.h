@@ -1,5 +1,8 @@
 #pragma once
 
+#include "sim/Collisions.h"
+#include "sim/ForceMemo.h"
+#include "sim/Integrator.h"
 #include "sim/PairSums.h"
 #include "sim/Planet.h"
 #include "sim/SimulationSettings.h"
@@ -22,11 +25,12 @@ enum class EOrbitProblem {
 };
 
 // The stepping engine: advances the working planets in place under the
-// configured force law, with the collision stage of the current mode.
+// configured force law, with the collision stage of the current mode first
+// and then the chosen integrator.
 //
 // The pair sums run on a pool of worker threads; the results are the same
 // doubles for any number of threads and on any processor.
-class CSimulation
+class CSimulation final : private IAccelerationSource
 {
 public:
     CSimulationSettings& Settings;
@@ -38,6 +42,12 @@ public:
     std::size_t HistoryLimit = 0;
     std::int32_t StepCount = 0;
     double ElapsedTime = 0.0;
+    // Sub-steps taken since the counters were reset: one a step for the
+    // fixed-step integrators, as many as the tolerance needed for the adaptive one.
+    std::int64_t SubstepCount = 0;
+    // Steps since the counters were reset in which the adaptive integrator's
+    // sub-step came down to its floor.
+    std::int64_t FloorStepCount = 0;
 
     CSimulation(CSimulationSettings& settings, CPlanetArray& planets);
     ~CSimulation();
@@ -47,50 +57,57 @@ public:
     // Threads that share a step, the caller's included (default: all of the
     // machine's); 0 counts as 1.
     void SetThreadCount(unsigned count);
-    unsigned GetThreadCount() const;
 
     // False when dt is (nearly) zero or not finite: nothing happens then.
     bool Step(double dt);
+    // The planets were put in place from outside (loaded, edited, reset):
+    // their accelerations are refreshed and the integrator starts afresh.
     void UpdateAccelerations();
-    std::vector<CVector3> ComputeAccelerations();
-    CVector3 PairAcceleration(const CPlanet& a, const CPlanet& b);
-    static void AdvancePlanet(CPlanet& planet, const CVector3& acceleration, double dt);
+    // Steps, time and sub-step counts back to zero.
+    void ResetCounters();
 
     double EstimateTimestep() const;
     CVector3 CircularOrbitVelocity(const CPlanet& central, const CPlanet& orbiting, const CVector3& axis) const;
     // Why CircularOrbitVelocity gives the zero vector, or None when it gives an orbit.
     EOrbitProblem CircularOrbitProblem(const CPlanet& central, const CPlanet& orbiting, const CVector3& axis) const;
-    bool PlanetsOverlap(const CPlanet& a, const CPlanet& b) const;
-
-    void ResolveElasticCollisions();
-    void MergeCollidedPlanets();
-    CPlanet MergePlanets(const CPlanet& a, const CPlanet& b) const;
 
 private:
+    // The tests reach the force call and the collision passes through it.
+    friend class CSimulationProbe;
+
     std::unique_ptr<CWorkerPool> Pool;
     CPairSums Sums;
     CTreeForces Tree;
+    CForceMemo Memo;
     // Kept between steps so that stepping does not allocate.
     CPairBodyArrays Bodies;
-    std::vector<CVector3> Accelerations;
+    std::vector<CVector3> StartAccelerations;
     std::vector<CTouchingPair> Touching;
+
+    std::unique_ptr<CIntegrator> Integrator;
+    EIntegrator IntegratorKind = EIntegrator::Euler;
 
     // Whether the last inelastic step merged planets: the next one likely
     // merges too, and then searches for touching pairs before it sums.
     bool MergesExpected = false;
 
     CPairLaw CurrentLaw() const;
+    CPlanetTouch PlanetTouch() const;
+    CIntegrator& CurrentIntegrator();
     // The scene's force method, or the exact sums where the tree cannot serve.
     IForceMethod& ForceMethodFor(const CPairLaw& law);
-    double TouchRadius(const CPlanet& planet) const;
-    void GatherBodies(const CPlanetArray& planets);
-    // The accelerations of the planets as they are, and the pairs that touch.
-    void SumPairs(const CPlanetArray& planets, std::vector<CVector3>& accelerations,
-                  std::vector<CTouchingPair>* touching);
+
+    // The planets into Bodies, at their own positions or at those given.
+    void GatherBodies(const CPlanetArray& planets, const std::vector<CVector3>* positions = nullptr);
+    // The one force call: every acceleration the engine uses comes from
+    // here, for the bodies as last gathered, with the pairs that touch when
+    // asked for.
+    void SumPairs(std::vector<CVector3>& accelerations, std::vector<CTouchingPair>* touching);
+    void Accelerations(const std::vector<CVector3>& positions, std::vector<CVector3>& accelerations) override;
     void FindTouching(std::vector<CTouchingPair>& touching);
-    void MergeThenSumPairs();
-    void ResolveElasticCollisions(std::vector<CTouchingPair>& touching);
-    // Returns whether any planets merged.
-    bool MergeCollidedPlanets(std::vector<CTouchingPair>& touching);
-    void TouchingPartners(std::size_t index, std::vector<CTouchingPair>& touching) const;
+
+    // The collision stage of the current mode, leaving the accelerations of
+    // the planets after it in StartAccelerations; returns whether it changed any.
+    bool RunCollisionStage();
+    bool MergeThenSumPairs();
 };

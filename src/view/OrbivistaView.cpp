@@ -116,6 +116,7 @@ void COrbivistaView::ShowNewestSnapshot()
     snapshot->ApplyTo(Scene.Planets);
     Scene.Simulation.StepCount = snapshot->StepCount;
     Scene.Simulation.ElapsedTime = snapshot->ElapsedTime;
+    Scene.Simulation.FloorStepCount = snapshot->FloorStepCount;
     // The timer keeps running, so the scene replays from its start state.
     if (snapshot->TickEnded && Scene.StepLimitExceeded())
         ResetSimulation();

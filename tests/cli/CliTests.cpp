@@ -133,7 +133,7 @@ TEST_F(CliTest, ForceAndOpeningAngleReplaceTheScenesOwn)
     ASSERT_EQ(result.ExitStatus, 0) << result.Err;
     const auto rows = CsvRows(ReadFileBytes(Dir.File("tree.csv")));
     CLoadedScene reference(Scene);
-    reference.Scene.SimulationSettings.ForceMethod = ForceTree;
+    reference.Scene.SimulationSettings.ForceMethod = EForceMethod::Tree;
     reference.Scene.SimulationSettings.TreeOpeningAngle = 0.3;
     for (int i = 0; i < 6; ++i)
         reference.Scene.Simulation.Step(reference.Scene.SimulationSettings.Timestep);
@@ -206,6 +206,45 @@ TEST_F(CliTest, DiagnosticsHaveOneRowAtStartIntervalsAndEndWithTheEnginesValues)
     for (std::size_t column = 1; column < 12; ++column)
         EXPECT_EQ(std::stod(rows[4][column]), expected[column - 1]) << rows[0][column];
     EXPECT_NE(rows[4][5], "0"); // a ten-step Euler run does drift a little
+}
+
+// --integrator overrides the scene's choice (and --save keeps it); the
+// diagnostics show the drift each integrator leaves.
+TEST_F(CliTest, IntegratorOverridesTheSceneAndTheDiagnosticsShowItsDrift)
+{
+    auto drift = [&](const char* integrator) {
+        const std::string path = Dir.File(std::string(integrator) + ".csv");
+        const CProcessResult result = RunProcess(
+            Sim, {"run", Scene, "--steps", "300", "--integrator", integrator, "--tolerance", "1e-7", "--diagnostics",
+                  path, "--save", Dir.File(std::string(integrator) + ".ovs")});
+        EXPECT_EQ(result.ExitStatus, 0) << result.Err;
+        EXPECT_EQ(result.Out.find(", sub-steps ") != std::string::npos, std::string(integrator) == "adaptive")
+            << result.Out;
+        return std::abs(std::stod(CsvRows(ReadFileBytes(path)).back()[5]));
+    };
+    const double euler = drift("euler");
+    const double leapfrog = drift("leapfrog");
+    const double adaptive = drift("adaptive");
+    EXPECT_GT(euler, 1e-6);
+    EXPECT_LT(leapfrog, euler / 100);
+    EXPECT_LT(adaptive, 1e-13);
+
+    const std::string saved = ReadFileBytes(Dir.File("adaptive.ovs"));
+    EXPECT_NE(saved.find("\tIntegrator\t2\r\n\tIntegratorTolerance\t1e-007\r\n"), std::string::npos);
+    EXPECT_EQ(ReadFileBytes(Dir.File("euler.ovs")).find("\tIntegrator\t"), std::string::npos);
+}
+
+// A planet that passes through another meets a force that jumps where they
+// start and stop touching: the summary says the sub-step met its floor there.
+TEST_F(CliTest, TheSummaryReportsTheSubstepFloor)
+{
+    WriteFileBytes(Dir.File("through.ovs"), "Simulation Settings\n\tCollisionsUseTrueRadii\t1\n\n"
+                                            "Planet\n\tMass\t1\n\tRadius\t0.5\n\tPosition\t0,0,0\n\n"
+                                            "Planet\n\tMass\t0\n\tPosition\t-2,0.1,0\n\tVelocity\t4,0,0\n\n");
+    const CProcessResult result =
+        RunProcess(Sim, {"run", Dir.File("through.ovs"), "--steps", "100", "--integrator", "adaptive"});
+    ASSERT_EQ(result.ExitStatus, 0) << result.Err;
+    EXPECT_NE(result.Out.find(", sub-step floor reached in "), std::string::npos) << result.Out;
 }
 
 TEST_F(CliTest, DiagnosticsThatCannotBeWrittenFailWithTheReasonAndLeaveNothingBehind)

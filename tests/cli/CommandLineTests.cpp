@@ -62,6 +62,13 @@ TEST(CommandLine, BadCommandLinesNameTheProblemShowTheUsageAndExitWithTwo)
         {{"run", s, "--steps", "5", "--threads", "two"}, "not 'two'"},
         {{"run", s, "--steps", "5", "--threads", "-2"}, "not '-2'"},
         {{"run", s, "--steps", "5", "--threads", "1025"}, "not '1025'"},
+        {{"run", s, "--steps", "5", "--integrator"}, "--integrator"},
+        {{"run", s, "--steps", "5", "--integrator", "rk4"}, "rk4"},
+        {{"run", s, "--steps", "5", "--integrator", "Adaptive"}, "Adaptive"},
+        {{"run", s, "--steps", "5", "--tolerance"}, "--tolerance"},
+        {{"run", s, "--steps", "5", "--tolerance", "0"}, "--tolerance"},
+        {{"run", s, "--steps", "5", "--tolerance", "1e-11"}, "--tolerance"},
+        {{"run", s, "--steps", "5", "--tolerance", "1e-9x"}, "--tolerance"},
         {{"run", s, "--steps", "5", "--force"}, "--force"},
         {{"run", s, "--steps", "5", "--force", "fast"}, "fast"},
         {{"run", s, "--steps", "5", "--opening-angle"}, "--opening-angle"},
@@ -87,7 +94,8 @@ TEST(CommandLine, BadCommandLinesNameTheProblemShowTheUsageAndExitWithTwo)
 TEST(CommandLine, HelpForTheProgramAndForEachCommandAndTheVersion)
 {
     const std::vector<std::string> runOptions = {"--steps N", "--ticks", "--csv FILE", "--every K",
-                                                 "--save OUT.ovs", "--threads T", "--diagnostics FILE", "--quiet"};
+                                                 "--save OUT.ovs", "--threads T", "--diagnostics FILE",
+                                                 "--integrator NAME", "--tolerance E", "--quiet"};
     for (const char* flag : {"--help", "-h"}) {
         const CProcessResult help = RunProcess(Sim, {flag});
         EXPECT_EQ(help.ExitStatus, 0);

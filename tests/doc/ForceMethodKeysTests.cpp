@@ -22,7 +22,7 @@ TEST_F(ForceMethodKeys, WrittenOnlyWhenChangedAfterTheCollisionKeys)
     EXPECT_EQ(text.find("ForceMethod"), std::string::npos);
     EXPECT_NE(text.find("\tCollisionsUseTrueRadii\t0\r\n\tTreeOpeningAngle\t"), std::string::npos);
 
-    Doc.SimulationSettings.ForceMethod = ForceTree;
+    Doc.SimulationSettings.ForceMethod = EForceMethod::Tree;
     Doc.SimulationSettings.TreeOpeningAngle = 0.5;
     text = WriteSceneText(Doc);
     EXPECT_NE(text.find("\tCollisionsUseTrueRadii\t0\r\n\tForceMethod\t1\r\n\r\nDrawing Settings"), std::string::npos);
@@ -37,12 +37,12 @@ TEST_F(ForceMethodKeys, WrittenOnlyWhenChangedAfterTheCollisionKeys)
 
 TEST_F(ForceMethodKeys, ReadBackAsWritten)
 {
-    Doc.SimulationSettings.ForceMethod = ForceTree;
+    Doc.SimulationSettings.ForceMethod = EForceMethod::Tree;
     Doc.SimulationSettings.TreeOpeningAngle = 0.3;
     const std::string text = WriteSceneText(Doc);
     COrbivistaDoc other;
     ASSERT_TRUE(ReadSceneText(other, text));
-    EXPECT_EQ(other.SimulationSettings.ForceMethod, ForceTree);
+    EXPECT_EQ(other.SimulationSettings.ForceMethod, EForceMethod::Tree);
     EXPECT_EQ(other.SimulationSettings.TreeOpeningAngle, 0.3);
     EXPECT_EQ(WriteSceneText(other), text);
 }
@@ -53,13 +53,20 @@ TEST_F(ForceMethodKeys, UnusableValuesReadAsTheDefaults)
     {
         const char* Method;
         const char* Angle;
-        std::int32_t ExpectedMethod;
+        EForceMethod ExpectedMethod;
         double ExpectedAngle;
     };
     const CCase cases[] = {
-        {"1", "1", ForceTree, 1.0},         {"0", "0.05", ForceExact, 0.05}, {"2", "0", ForceExact, 0.5},
-        {"-1", "-0.3", ForceExact, 0.5},     {"tree", "wide", ForceExact, 0.5}, {"1", "1.5", ForceTree, 0.5},
-        {"1", "nan", ForceTree, 0.5},       {"1", "inf", ForceTree, 0.5},     {"", "", ForceExact, 0.5},
+        {"1", "1", EForceMethod::Tree, 1.0},
+        {"0", "0.05", EForceMethod::Exact, 0.05},
+        {"2", "0", EForceMethod::Exact, 0.5},
+        {"-1", "-0.3", EForceMethod::Exact, 0.5},
+        {"tree", "wide", EForceMethod::Exact, 0.5},
+        {"1", "1.5", EForceMethod::Tree, 0.5},
+        {"1", "nan", EForceMethod::Tree, 0.5},
+        {"1", "inf", EForceMethod::Tree, 0.5},
+        {"1.0", "1e-3", EForceMethod::Tree, 1e-3},
+        {"0.5", "", EForceMethod::Exact, 0.5},
     };
     for (const CCase& c : cases) {
         SCOPED_TRACE(std::string(c.Method) + " / " + c.Angle);
@@ -69,7 +76,7 @@ TEST_F(ForceMethodKeys, UnusableValuesReadAsTheDefaults)
         EXPECT_EQ(Doc.SimulationSettings.TreeOpeningAngle, c.ExpectedAngle);
     }
     ASSERT_TRUE(ReadSceneText(Doc, "Simulation Settings\r\n\tG\t2\r\n"));
-    EXPECT_EQ(Doc.SimulationSettings.ForceMethod, ForceExact);
+    EXPECT_EQ(Doc.SimulationSettings.ForceMethod, EForceMethod::Exact);
     EXPECT_EQ(Doc.SimulationSettings.TreeOpeningAngle, 0.5);
 }
 

@@ -33,7 +33,7 @@ protected:
     // The two planets, one apart, get this radius and merge when they touch.
     void MergeTouchingPlanetsOfRadius(double radius)
     {
-        Scene.SimulationSettings.CollisionType = CollisionInelastic;
+        Scene.SimulationSettings.CollisionType = ECollisionType::Inelastic;
         Scene.Planets[0].Radius = radius;
         Scene.Planets[1].Radius = radius;
         Scene.CommitPlanets();

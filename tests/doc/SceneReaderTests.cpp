@@ -336,8 +336,10 @@ TEST_F(SceneReader, WrittenSceneReadsBackExactly)
                                  .DistanceExponent = 1.5,
                                  .Timestep = 0.123456789,
                                  .AnimationSpeed = 2.5,
-                                 .CollisionType = 1,
-                                 .CollisionsUseTrueRadii = true};
+                                 .CollisionType = ECollisionType::Elastic,
+                                 .CollisionsUseTrueRadii = true,
+                                 .Integrator = EIntegrator::Adaptive,
+                                 .IntegratorTolerance = 1.2345678e-7};
     source.DrawingSettings = {.SolarSystemScale = 2.5,
                               .SolarSystemUserFactor = 3.5,
                               .RadiiScaling = 0.25,
@@ -404,7 +406,7 @@ TEST_F(SceneReader, WrittenSceneReadsBackExactly)
 
     ASSERT_TRUE(ReadSceneText(Doc, written));
     EXPECT_EQ(WriteSceneText(Doc), written);
-    EXPECT_EQ(Doc.SimulationSettings.Timestep, 0.123456789);
+    EXPECT_TRUE(Doc.SimulationSettings == source.SimulationSettings);
     EXPECT_EQ(Doc.EnvironmentSettings.SolarPlanes[1].Normal.z, 1234567.0);
     EXPECT_EQ(Doc.FunSettings.FieldOfView, 33.3f);
     ASSERT_EQ(Doc.Planets.GetSize(), 3u);
@@ -417,6 +419,46 @@ TEST_F(SceneReader, WrittenSceneReadsBackExactly)
     }
     EXPECT_EQ(Doc.Planets[1].Name, "a planet with spaces");
     EXPECT_EQ(Doc.Planets[2].Name, "");
+}
+
+// Keys newer than the first format: a value that is not one of theirs reads
+// as the default, not as 0 (which for the tolerance would be no tolerance).
+TEST_F(SceneReader, NewerSimulationKeysFallBackToTheirDefaults)
+{
+    struct Case {
+        const char* Integrator;
+        const char* Tolerance;
+        EIntegrator ExpectedIntegrator;
+        double ExpectedTolerance;
+    };
+    const Case cases[] = {
+        {"1", "1e-006", EIntegrator::Leapfrog, 1e-6},
+        {"2.0", "1e-10", EIntegrator::Adaptive, 1e-10},
+        {"0", "0.1", EIntegrator::Euler, 0.1},
+        {"3", "0", EIntegrator::Euler, 1e-9},
+        {"-1", "1", EIntegrator::Euler, 1e-9},
+        {"1.5", "-1e-9", EIntegrator::Euler, 1e-9},
+        {"leapfrog", "tight", EIntegrator::Euler, 1e-9},
+        {"nan", "inf", EIntegrator::Euler, 1e-9},
+        {"1e9", "1e-11", EIntegrator::Euler, 1e-9},
+        {nullptr, nullptr, EIntegrator::Euler, 1e-9},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Integrator ? std::string(c.Integrator) + " / " + c.Tolerance : "missing");
+        std::string text = "Simulation Settings\r\n\tIntegrator\t2\r\n\tIntegratorTolerance\t1e-5\r\n\r\n";
+        if (c.Integrator)
+            text += std::string("Simulation Settings\r\n\tIntegrator\t") + c.Integrator +
+                    "\r\n\tIntegratorTolerance\t" + c.Tolerance + "\r\n";
+        ASSERT_TRUE(ReadSceneText(Doc, text));
+        if (!c.Integrator) {
+            // Not given: the first section's values stand.
+            EXPECT_EQ(Doc.SimulationSettings.Integrator, EIntegrator::Adaptive);
+            EXPECT_EQ(Doc.SimulationSettings.IntegratorTolerance, 1e-5);
+            ASSERT_TRUE(ReadSceneText(Doc, ""));
+        }
+        EXPECT_EQ(Doc.SimulationSettings.Integrator, c.ExpectedIntegrator);
+        EXPECT_EQ(Doc.SimulationSettings.IntegratorTolerance, c.ExpectedTolerance);
+    }
 }
 
 } // namespace

@@ -99,6 +99,25 @@ TEST_F(SceneWriter, QuoteInANameIsWrittenUnchanged)
     ExpectKeyLine("Name", "\"say \"hi\"\"");
 }
 
+// Written only when not at their defaults, after CollisionsUseTrueRadii, in
+// this order; a scene at the defaults is the same bytes as before they existed.
+TEST_F(SceneWriter, NewerSimulationKeysOnlyWhenChanged)
+{
+    const std::string before = "\tCollisionsUseTrueRadii\t0\r\n";
+    const std::string end = "\r\nDrawing Settings\r\n";
+    EXPECT_NE(WriteSceneText(Doc).find(before + end), std::string::npos);
+
+    Doc.SimulationSettings.IntegratorTolerance = 2.5e-8;
+    EXPECT_NE(WriteSceneText(Doc).find(before + "\tIntegratorTolerance\t2.5e-008\r\n" + end), std::string::npos);
+
+    Doc.SimulationSettings.Integrator = EIntegrator::Adaptive;
+    EXPECT_NE(WriteSceneText(Doc).find(before + "\tIntegrator\t2\r\n\tIntegratorTolerance\t2.5e-008\r\n" + end),
+              std::string::npos);
+
+    Doc.SimulationSettings.IntegratorTolerance = DefaultIntegratorTolerance;
+    EXPECT_NE(WriteSceneText(Doc).find(before + "\tIntegrator\t2\r\n" + end), std::string::npos);
+}
+
 TEST_F(SceneWriter, SettingsValuesAreWrittenAsTheyAre)
 {
     Doc.SimulationSettings.Timestep = 0.123456789;

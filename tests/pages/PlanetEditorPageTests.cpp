@@ -462,7 +462,7 @@ TEST_F(PlanetPageTest, TicksRebuildTheListAfterAMerge)
     Planets.Add(MakePlanet("C", 1.0, {10.0, 0.0, 0.0}));
     Planets[0].Radius = 1.0;
     Planets[1].Radius = 1.0;
-    Scene.SimulationSettings.CollisionType = CollisionInelastic;
+    Scene.SimulationSettings.CollisionType = ECollisionType::Inelastic;
     Open();
     ClickRow(PlanetList, 2);
 
@@ -480,7 +480,7 @@ TEST_F(PlanetPageTest, ListIsRebuiltAfterAMergeEvenWithoutSelection)
     Planets.Add(MakePlanet("B", 1.0, {0.5, 0.0, 0.0}));
     Planets[0].Radius = 1.0;
     Planets[1].Radius = 1.0;
-    Scene.SimulationSettings.CollisionType = CollisionInelastic;
+    Scene.SimulationSettings.CollisionType = ECollisionType::Inelastic;
     Open();
 
     Tick();

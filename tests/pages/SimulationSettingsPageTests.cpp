@@ -30,6 +30,8 @@ protected:
     QLineEdit& TimestepEdit = Control<QLineEdit>(Page, "TimestepEdit");
     QPushButton& Calculate = Control<QPushButton>(Page, "CalculateButton");
     QComboBox& CollisionList = Control<QComboBox>(Page, "CollisionList");
+    QComboBox& IntegratorList = Control<QComboBox>(Page, "IntegratorList");
+    QLineEdit& ToleranceEdit = Control<QLineEdit>(Page, "ToleranceEdit");
     QComboBox& ForceMethodList = Control<QComboBox>(Page, "ForceMethodList");
     QDoubleSpinBox& OpeningAngle = Control<QDoubleSpinBox>(Page, "OpeningAngleSpin");
     QPushButton& Apply = Control<QPushButton>(Page, "ApplyButton");
@@ -66,7 +68,7 @@ TEST_F(SimulationPageTest, ShowsTheRecordWithoutChangingIt)
     Settings.DistanceExponent = 1.5;
     Settings.Timestep = 0.01;
     Settings.AnimationSpeed = 2.5;
-    Settings.CollisionType = CollisionElastic;
+    Settings.CollisionType = ECollisionType::Elastic;
     Open();
 
     EXPECT_EQ(GEdit.text(), "6.67e-011");
@@ -201,16 +203,68 @@ TEST_F(SimulationPageTest, ChosenCollisionTypeTakesEffectAtOnce)
 {
     Open();
     ChooseEntry(CollisionList, 0);
-    EXPECT_EQ(Settings.CollisionType, CollisionInelastic);
+    EXPECT_EQ(Settings.CollisionType, ECollisionType::Inelastic);
     ChooseEntry(CollisionList, 1);
-    EXPECT_EQ(Settings.CollisionType, CollisionElastic);
+    EXPECT_EQ(Settings.CollisionType, ECollisionType::Elastic);
     EXPECT_TRUE(Owner.Calls.empty()); // no redraw
 
     // Also while the animation runs, when the edits are locked.
     Click(Start);
     ASSERT_TRUE(CollisionList.isEnabled());
     ChooseEntry(CollisionList, 2);
-    EXPECT_EQ(Settings.CollisionType, CollisionGhost);
+    EXPECT_EQ(Settings.CollisionType, ECollisionType::Ghost);
+}
+
+TEST_F(SimulationPageTest, IntegratorListChoosesAtOnceAndExplainsEachEntry)
+{
+    Settings.Integrator = EIntegrator::Leapfrog;
+    Open();
+    ASSERT_EQ(IntegratorList.count(), 3);
+    EXPECT_EQ(IntegratorList.itemText(0), "Semi-implicit Euler");
+    EXPECT_EQ(IntegratorList.itemText(1), "Leapfrog");
+    EXPECT_EQ(IntegratorList.itemText(2), "Adaptive (15th order)");
+    EXPECT_EQ(IntegratorList.currentIndex(), 1);
+    for (int i = 0; i < IntegratorList.count(); ++i)
+        EXPECT_FALSE(IntegratorList.itemData(i, Qt::ToolTipRole).toString().isEmpty()) << i;
+    EXPECT_TRUE(IntegratorList.toolTip().contains("Leapfrog"));
+    // Only the adaptive integrator has a tolerance to edit.
+    EXPECT_FALSE(ToleranceEdit.isEnabled());
+
+    // Even while the animation runs, like the collision type, and one undo step each.
+    Click(Start);
+    Owner.Changes.clear();
+    ChooseEntry(IntegratorList, 2);
+    EXPECT_EQ(Settings.Integrator, EIntegrator::Adaptive);
+    ASSERT_EQ(Owner.Changes.size(), 1u);
+    EXPECT_EQ(Owner.Changes[0].What, "Integrator");
+    EXPECT_FALSE(ToleranceEdit.isEnabled()); // locked while running, as the other fields
+    EXPECT_FALSE(Apply.isEnabled());
+    Click(Stop);
+    EXPECT_TRUE(ToleranceEdit.isEnabled());
+}
+
+TEST_F(SimulationPageTest, ToleranceTakesEffectWithApplyWithinItsRange)
+{
+    Settings.Integrator = EIntegrator::Adaptive;
+    Open();
+    EXPECT_EQ(ToleranceEdit.text(), "1e-009");
+    EXPECT_TRUE(ToleranceEdit.isEnabled());
+    struct Case {
+        const char* Text;
+        bool Applies;
+    };
+    const Case cases[] = {{"1e-6", true}, {"0.1", true}, {"1e-10", true}, {"1e-11", false},
+                          {"0.5", false}, {"0", false},  {"-1e-9", false}, {"tight", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Text);
+        Settings.IntegratorTolerance = 3e-8;
+        TypeInto(ToleranceEdit, c.Text);
+        EXPECT_EQ(Apply.isEnabled(), c.Applies);
+        // Another field enables Apply; a tolerance that does not read stays as it was.
+        TypeInto(GEdit, "1");
+        Click(Apply);
+        EXPECT_EQ(Settings.IntegratorTolerance, c.Applies ? std::stod(c.Text) : 3e-8);
+    }
 }
 
 TEST_F(SimulationPageTest, ForceMethodAndOpeningAngleTakeEffectAtOnce)
@@ -223,7 +277,7 @@ TEST_F(SimulationPageTest, ForceMethodAndOpeningAngleTakeEffectAtOnce)
     EXPECT_FALSE(OpeningAngle.isEnabled()); // only the tree has an angle
 
     ChooseEntry(ForceMethodList, 1);
-    EXPECT_EQ(Settings.ForceMethod, ForceTree);
+    EXPECT_EQ(Settings.ForceMethod, EForceMethod::Tree);
     EXPECT_TRUE(OpeningAngle.isEnabled());
     OpeningAngle.setValue(0.7);
     EXPECT_EQ(Settings.TreeOpeningAngle, 0.7);
@@ -232,8 +286,8 @@ TEST_F(SimulationPageTest, ForceMethodAndOpeningAngleTakeEffectAtOnce)
     Click(Start);
     ASSERT_TRUE(ForceMethodList.isEnabled());
     ChooseEntry(ForceMethodList, 0);
-    EXPECT_EQ(Settings.ForceMethod, ForceExact);
-    Settings.ForceMethod = ForceTree;
+    EXPECT_EQ(Settings.ForceMethod, EForceMethod::Exact);
+    Settings.ForceMethod = EForceMethod::Tree;
     Settings.TreeOpeningAngle = 0.45;
     Page.Refresh();
     EXPECT_EQ(ForceMethodList.currentIndex(), 1);
@@ -243,11 +297,11 @@ TEST_F(SimulationPageTest, ForceMethodAndOpeningAngleTakeEffectAtOnce)
 
 TEST_F(SimulationPageTest, UnknownCollisionTypeShowsNoEntryAndIsKept)
 {
-    Settings.CollisionType = 7;
+    Settings.CollisionType = static_cast<ECollisionType>(7);
     Open();
     EXPECT_EQ(CollisionList.currentIndex(), -1);
     Page.Refresh();
-    EXPECT_EQ(Settings.CollisionType, 7);
+    EXPECT_EQ(Settings.CollisionType, static_cast<ECollisionType>(7));
 }
 
 TEST_F(SimulationPageTest, MovingTheSpeedSliderAppliesTheWholePage)

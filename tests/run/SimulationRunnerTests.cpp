@@ -65,7 +65,7 @@ protected:
     }
 };
 
-class SameAsTicksInPlaceTest : public SimulationRunnerTest, public testing::WithParamInterface<int>
+class SameAsTicksInPlaceTest : public SimulationRunnerTest, public testing::WithParamInterface<ECollisionType>
 {
 protected:
     CPlanetArray Shown;
@@ -141,7 +141,7 @@ TEST_P(SameAsTicksInPlaceTest, EveryTickGivesTheSameDoubles)
 }
 
 INSTANTIATE_TEST_SUITE_P(Collisions, SameAsTicksInPlaceTest,
-                         testing::Values(CollisionGhost, CollisionElastic, CollisionInelastic));
+                         testing::Values(ECollisionType::Ghost, ECollisionType::Elastic, ECollisionType::Inelastic));
 
 TEST_F(SimulationRunnerTest, StopEndsATickAfterItsStepAndNoTickWaitsBehindIt)
 {
@@ -226,6 +226,30 @@ TEST_F(SimulationRunnerTest, DestroyedWhileATickRuns)
     runner->CommitPlanets(CSteppingSceneMaker(5).Swarm(1500), 0, 0.0);
     ASSERT_TRUE(runner->StartTick());
     runner.reset(); // ends after the current step instead of hanging
+}
+
+// The status overlay learns from the snapshot that the adaptive integrator's
+// sub-step met its floor (a planet passing through another, where the force
+// jumps); a commit, as a reset makes, starts the count again.
+TEST_F(SimulationRunnerTest, SnapshotsCarryTheSubstepFloorCount)
+{
+    Settings.Integrator = EIntegrator::Adaptive;
+    Settings.CollisionsUseTrueRadii = true;
+    Settings.AnimationSpeed = 100;
+    CPlanetArray planets;
+    planets.Add(MakePlanet("big", 1, 0.5, CVector3()));
+    planets.Add(MakePlanet("through", 0, 0, CVector3(-2, 0.1, 0), CVector3(4, 0, 0)));
+    Commit(planets);
+    const std::unique_ptr<CSceneSnapshot> passed = WholeTick();
+    ASSERT_TRUE(passed);
+    EXPECT_GE(passed->FloorStepCount, 1);
+
+    Runner.CommitPlanets(planets, 0, 0.0);
+    Settings.AnimationSpeed = 1;
+    Runner.SetSettings(Settings, Drawing);
+    const std::unique_ptr<CSceneSnapshot> restarted = WholeTick();
+    ASSERT_TRUE(restarted);
+    EXPECT_EQ(restarted->FloorStepCount, 0);
 }
 
 } // namespace

@@ -31,10 +31,10 @@ const Corruption Corruptions[] = {
 };
 
 // A small system whose middle planet carries one absurd value, run through
-// every collision mode: nothing may crash or hang, and the bookkeeping stays
-// sound.
+// every collision mode and integrator: nothing may crash or hang, and the
+// bookkeeping stays sound.
 class AbsurdPlanetTest : public SimulationTest,
-                         public testing::WithParamInterface<std::tuple<int, std::int32_t>>
+                         public testing::WithParamInterface<std::tuple<int, ECollisionType, EIntegrator>>
 {
 protected:
     void SetUp() override
@@ -44,6 +44,7 @@ protected:
         Planets.Add(MakePlanet("moon", 0.1, 0.5, CVector3(0, 0.9, 0), CVector3(-1, 0, 0)));
         Corruptions[std::get<0>(GetParam())].apply(Planets[1]);
         Settings.CollisionType = std::get<1>(GetParam());
+        Settings.Integrator = std::get<2>(GetParam());
     }
 };
 
@@ -63,15 +64,18 @@ TEST_P(AbsurdPlanetTest, StepsAndEstimatorsSurvive)
 INSTANTIATE_TEST_SUITE_P(
     Planets, AbsurdPlanetTest,
     testing::Combine(testing::Range(0, static_cast<int>(std::size(Corruptions))),
-                     testing::Values(CollisionInelastic, CollisionElastic, CollisionGhost, 7)),
-    [](const testing::TestParamInfo<std::tuple<int, std::int32_t>>& info) {
+                     testing::Values(ECollisionType::Inelastic, ECollisionType::Elastic, ECollisionType::Ghost,
+                                     static_cast<ECollisionType>(7)),
+                     testing::Values(EIntegrator::Euler, EIntegrator::Leapfrog, EIntegrator::Adaptive)),
+    [](const testing::TestParamInfo<std::tuple<int, ECollisionType, EIntegrator>>& info) {
         return std::string(Corruptions[std::get<0>(info.param)].name) + "_Mode" +
-               std::to_string(std::get<1>(info.param));
+               std::to_string(static_cast<int>(std::get<1>(info.param))) + "_" +
+               IntegratorKeyword(std::get<2>(info.param));
     });
 
 TEST_F(SimulationTest, InfiniteRadiiMergeEverythingIntoOnePlanet)
 {
-    Settings.CollisionType = CollisionInelastic;
+    Settings.CollisionType = ECollisionType::Inelastic;
     for (int i = 0; i < 4; ++i)
         Planets.Add(MakePlanet("p", 1, Inf, CVector3(i * 1000.0, 0, 0)));
     Simulation.Step(0.01);
@@ -85,7 +89,7 @@ class NonFiniteTimestepTest : public SimulationTest, public testing::WithParamIn
 // refused like a step inside the tolerance.
 TEST_P(NonFiniteTimestepTest, IsNoStep)
 {
-    Settings.CollisionType = CollisionInelastic;
+    Settings.CollisionType = ECollisionType::Inelastic;
     Planets.Add(MakePlanet("a", 1, 0.5, CVector3(), CVector3(0, 1, 0)));
     Planets.Add(MakePlanet("b", 1, 0.5, CVector3(0.5, 0, 0)));
     Simulation.Step(GetParam());
@@ -103,9 +107,12 @@ TEST_F(SimulationTest, HugeTimestepAndExponentDoNotCrash)
     Settings.DistanceExponent = 400; // r^n underflows to 0 for r < 1
     Planets.Add(MakePlanet("a", 1, 0, CVector3()));
     Planets.Add(MakePlanet("b", 1, 0, CVector3(0.5, 0, 0)));
-    Simulation.Step(1e308);
-    Simulation.Step(1e308);
-    EXPECT_EQ(Simulation.StepCount, 2);
+    for (EIntegrator integrator : {EIntegrator::Euler, EIntegrator::Leapfrog, EIntegrator::Adaptive}) {
+        Settings.Integrator = integrator;
+        Simulation.Step(1e308);
+        Simulation.Step(-1e308);
+    }
+    EXPECT_EQ(Simulation.StepCount, 6);
 }
 
 } // namespace

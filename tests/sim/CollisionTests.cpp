@@ -9,7 +9,7 @@ namespace {
 class ElasticTest : public SimulationTest
 {
 protected:
-    void SetUp() override { Settings.CollisionType = CollisionElastic; }
+    void SetUp() override { Settings.CollisionType = ECollisionType::Elastic; }
 };
 
 TEST_F(ElasticTest, HeadOnEqualMassesSwapVelocities)
@@ -20,7 +20,7 @@ TEST_F(ElasticTest, HeadOnEqualMassesSwapVelocities)
         const CPlanet slow = MakePlanet("slow", 1, 0.6, CVector3(1, 0, 0));
         Planets.Add(fastFirst ? fast : slow);
         Planets.Add(fastFirst ? slow : fast);
-        Simulation.ResolveElasticCollisions();
+        ResolveElasticCollisions(Simulation);
         const CPlanet& f = Planets[fastFirst ? 0 : 1];
         const CPlanet& s = Planets[fastFirst ? 1 : 0];
         EXPECT_VECTOR_NEAR(f.Velocity, CVector3(0, 0, 0), 1e-12) << fastFirst;
@@ -34,7 +34,7 @@ TEST_F(ElasticTest, GlancingBounceReversesTheComponentAlongTheLineOfCentres)
 {
     Planets.Add(MakePlanet("F", 1, 0.6, CVector3(), CVector3(1, 1, 0)));
     Planets.Add(MakePlanet("S", 3, 0.6, CVector3(1, 0, 0)));
-    Simulation.ResolveElasticCollisions();
+    ResolveElasticCollisions(Simulation);
     // Direction (-1, 1, 0)/sqrt 2, speed (sqrt 2 x (1 - 3) + 0) / 4.
     EXPECT_VECTOR_NEAR(Planets[0].Velocity, CVector3(0.5, -0.5, 0), 1e-6);
     EXPECT_VECTOR_NEAR(Planets[1].Velocity, CVector3(1.0 / 6, 0.5, 0), 1e-6);
@@ -46,7 +46,7 @@ TEST_F(ElasticTest, EqualSpeedsMakeTheLowerIndexThePlanetThatBounces)
 {
     Planets.Add(MakePlanet("j", 1, 0.6, CVector3(), CVector3(1, 0, 0)));
     Planets.Add(MakePlanet("i", 3, 0.6, CVector3(1, 0, 0), CVector3(-1, 0, 0)));
-    Simulation.ResolveElasticCollisions();
+    ResolveElasticCollisions(Simulation);
     // With planet 1 as F the results would be (-5, 0, 0) and (1, 0, 0).
     EXPECT_VECTOR_NEAR(Planets[0].Velocity, CVector3(-1, 0, 0), 1e-12);
     EXPECT_VECTOR_NEAR(Planets[1].Velocity, CVector3(-1.0 / 3, 0, 0), 1e-12);
@@ -66,7 +66,7 @@ TEST_F(ElasticTest, SeparatedPlanetsDoNotBounce)
 {
     Planets.Add(MakePlanet("a", 1, 0.5, CVector3(), CVector3(2, 0, 0)));
     Planets.Add(MakePlanet("b", 1, 0.5, CVector3(1, 0, 0)));
-    Simulation.ResolveElasticCollisions();
+    ResolveElasticCollisions(Simulation);
     EXPECT_EQ(Planets[0].Velocity, CVector3(2, 0, 0));
     EXPECT_EQ(Planets[1].Velocity, CVector3());
 }
@@ -86,14 +86,14 @@ TEST_F(ElasticTest, OppositeMassesThatSumToZeroPassThrough)
 {
     Planets.Add(MakePlanet("plus", 1, 0.6, CVector3(), CVector3(2, 0, 0)));
     Planets.Add(MakePlanet("minus", -1, 0.6, CVector3(1, 0, 0), CVector3(0, 1, 0)));
-    Simulation.ResolveElasticCollisions();
+    ResolveElasticCollisions(Simulation);
     EXPECT_EQ(Planets[0].Velocity, CVector3(2, 0, 0));
     EXPECT_EQ(Planets[1].Velocity, CVector3(0, 1, 0));
 }
 
 TEST_F(SimulationTest, GhostPlanetsMoveThroughEachOtherUnaffected)
 {
-    Settings.CollisionType = CollisionGhost;
+    Settings.CollisionType = ECollisionType::Ghost;
     Planets.Add(MakePlanet("a", 1, 0.6, CVector3(), CVector3(1, 0, 0)));
     Planets.Add(MakePlanet("b", 1, 0.6, CVector3(1, 0, 0), CVector3(-1, 0, 0)));
     for (int i = 0; i < 5; ++i)
@@ -111,7 +111,7 @@ TEST_F(SimulationTest, GhostPlanetsMoveThroughEachOtherUnaffected)
 class MergeTest : public SimulationTest
 {
 protected:
-    void SetUp() override { Settings.CollisionType = CollisionInelastic; }
+    void SetUp() override { Settings.CollisionType = ECollisionType::Inelastic; }
 
     static CPlanet PlanetA()
     {
@@ -136,7 +136,7 @@ TEST_F(MergeTest, TouchingPlanetsBecomeOneCollidedPlanetAtTheEnd)
     Planets.Add(PlanetA());
     Planets.Add(PlanetB());
     Planets.Add(MakePlanet("far", 1, 1, CVector3(100, 0, 0)));
-    Simulation.MergeCollidedPlanets();
+    MergeCollidedPlanets(Simulation);
 
     ASSERT_EQ(Names(Planets), (std::vector<std::string>{"far", "Collided Planet"}));
     const CPlanet& m = Planets[1];
@@ -162,7 +162,7 @@ TEST_F(MergeTest, MergedVolumeIsTheSumOfVolumes)
 {
     CPlanet a = MakePlanet("a", 1, 1.5, CVector3());
     CPlanet b = MakePlanet("b", 2, 0.7, CVector3(1, 0, 0));
-    const CPlanet m = Simulation.MergePlanets(a, b);
+    const CPlanet m = MergePlanets(a, b);
     EXPECT_NEAR(m.GetVolume(), a.GetVolume() + b.GetVolume(), 1e-9);
 }
 
@@ -173,7 +173,7 @@ TEST_F(MergeTest, ThePlanetsBetweenAndAfterKeepTheirOrder)
     Planets.Add(MakePlanet("P2", 1, 1, CVector3(100, 0, 0)));
     Planets.Add(MakePlanet("B", 1, 1, CVector3(0, 1, 0)));
     Planets.Add(MakePlanet("P4", 1, 1, CVector3(0, 100, 0)));
-    Simulation.MergeCollidedPlanets();
+    MergeCollidedPlanets(Simulation);
     EXPECT_EQ(Names(Planets), (std::vector<std::string>{"P0", "P2", "P4", "Collided Planet"}));
 }
 
@@ -182,7 +182,7 @@ TEST_F(MergeTest, FarPlanetMovesAheadOfTheMergedPair)
     Planets.Add(MakePlanet("A", 1, 1, CVector3()));
     Planets.Add(MakePlanet("B", 7, 1, CVector3(50, 0, 0)));
     Planets.Add(MakePlanet("C", 3, 1, CVector3(1, 0, 0)));
-    Simulation.MergeCollidedPlanets();
+    MergeCollidedPlanets(Simulation);
     ASSERT_EQ(Names(Planets), (std::vector<std::string>{"B", "Collided Planet"}));
     EXPECT_EQ(Planets[1].Mass, 4.0);
     EXPECT_EQ(Planets[0].Mass, 7.0);
@@ -209,7 +209,7 @@ TEST_F(MergeTest, MaxAbsMassKeepsItsCommittedValue)
     Planets.Add(MakePlanet("A", 1, 1, CVector3()));
     Planets.Add(MakePlanet("B", 3, 1, CVector3(1, 0, 0)));
     Planets.UpdateMaxAbsMass();
-    Simulation.MergeCollidedPlanets();
+    MergeCollidedPlanets(Simulation);
     EXPECT_EQ(Planets.MaxAbsMass, 3.0);
 }
 
@@ -228,7 +228,7 @@ TEST_P(MergeFlagsTest, LockedAndLightSourceSurviveFromEitherSide)
     b.Locked = GetParam().b;
     a.LightSource = GetParam().b;
     b.LightSource = GetParam().a;
-    const CPlanet m = Simulation.MergePlanets(a, b);
+    const CPlanet m = MergePlanets(a, b);
     EXPECT_EQ(m.Locked, GetParam().a || GetParam().b);
     EXPECT_EQ(m.LightSource, GetParam().a || GetParam().b);
 }
@@ -253,7 +253,7 @@ TEST_P(MergeMassSumTest, NearZeroTotalKeepsThePositionAndVelocityOfA)
     CPlanet b = PlanetB();
     a.Mass = GetParam().massA;
     b.Mass = GetParam().massB;
-    const CPlanet m = Simulation.MergePlanets(a, b);
+    const CPlanet m = MergePlanets(a, b);
     EXPECT_EQ(m.GetPosition(), a.GetPosition());
     EXPECT_EQ(m.Velocity, a.Velocity);
     EXPECT_EQ(m.Mass, a.Mass + b.Mass);
@@ -275,13 +275,13 @@ TEST_F(MergeTest, ColourWeightIsClampedForOppositeMasses)
     CPlanet b = PlanetB();
     a.Mass = -1;
     b.Mass = 3; // weight 1.5 → B's colour
-    EXPECT_EQ(Simulation.MergePlanets(a, b).Color.Diffuse, b.Color.Diffuse);
+    EXPECT_EQ(MergePlanets(a, b).Color.Diffuse, b.Color.Diffuse);
     b.Mass = -3;
     a.Mass = 1; // weight 1.5 again
-    EXPECT_EQ(Simulation.MergePlanets(a, b).Color.Diffuse, b.Color.Diffuse);
+    EXPECT_EQ(MergePlanets(a, b).Color.Diffuse, b.Color.Diffuse);
     a.Mass = 3;
     b.Mass = -1; // weight -0.5 → A's colour
-    EXPECT_EQ(Simulation.MergePlanets(a, b).Color.Diffuse, a.Color.Diffuse);
+    EXPECT_EQ(MergePlanets(a, b).Color.Diffuse, a.Color.Diffuse);
 }
 
 } // namespace

@@ -21,12 +21,14 @@ constexpr int Steps = 3;
 
 // Every double of every planet after each step, as bits (a NaN too must
 // come out the same).
-std::vector<std::uint64_t> Run(std::int32_t collisionType, double exponent, unsigned threads)
+std::vector<std::uint64_t> Run(ECollisionType collisionType, double exponent, unsigned threads,
+                                EIntegrator integrator = EIntegrator::Euler)
 {
     CSteppingSceneMaker maker(2024);
     CSimulationSettings settings;
     settings.CollisionType = collisionType;
     settings.DistanceExponent = exponent;
+    settings.Integrator = integrator;
     CPlanetArray planets = maker.Swarm(SwarmSize);
     CSimulation simulation(settings, planets);
     simulation.SetThreadCount(threads);
@@ -51,7 +53,7 @@ std::vector<std::int64_t> Targets()
     return targets;
 }
 
-class DeterminismTest : public testing::TestWithParam<std::tuple<std::int32_t, double>>
+class DeterminismTest : public testing::TestWithParam<std::tuple<ECollisionType, double>>
 {
 protected:
     void TearDown() override { hwy::SetSupportedTargetsForTest(0); }
@@ -83,11 +85,30 @@ TEST_P(DeterminismTest, SameDoublesOnEverySimdTarget)
 }
 
 INSTANTIATE_TEST_SUITE_P(ModesAndExponents, DeterminismTest,
-                         testing::Combine(testing::Values(CollisionInelastic, CollisionElastic, CollisionGhost),
+                         testing::Combine(testing::Values(ECollisionType::Inelastic, ECollisionType::Elastic, ECollisionType::Ghost),
                                           testing::Values(2.0, 1.7)),
-                         [](const testing::TestParamInfo<std::tuple<std::int32_t, double>>& info) {
-                             return "Mode" + std::to_string(std::get<0>(info.param)) +
+                         [](const testing::TestParamInfo<std::tuple<ECollisionType, double>>& info) {
+                             return "Mode" + std::to_string(static_cast<int>(std::get<0>(info.param))) +
                                     (std::get<1>(info.param) == 2.0 ? "_Square" : "_Power");
+                         });
+
+// The integrators take every acceleration from the same force call, and
+// decide their sub-steps from its doubles alone.
+class IntegratorDeterminismTest : public testing::TestWithParam<EIntegrator> {};
+
+TEST_P(IntegratorDeterminismTest, SameDoublesForAnyThreadCount)
+{
+    const std::vector<std::uint64_t> expected = ::Run(ECollisionType::Inelastic, 2.0, 1, GetParam());
+    for (unsigned threads : {2u, 3u}) {
+        SCOPED_TRACE(std::to_string(threads) + " threads");
+        EXPECT_TRUE(::Run(ECollisionType::Inelastic, 2.0, threads, GetParam()) == expected);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Integrators, IntegratorDeterminismTest,
+                         testing::Values(EIntegrator::Leapfrog, EIntegrator::Adaptive),
+                         [](const testing::TestParamInfo<EIntegrator>& info) {
+                             return info.param == EIntegrator::Leapfrog ? "Leapfrog" : "Adaptive";
                          });
 
 } // namespace

@@ -98,7 +98,7 @@ TEST_F(SimulationTest, ForcesAreMinusTheGradientOfThePotential)
     Settings.G = 1.3;
     for (double exponent : {0.5, 1.0, 2.0, 3.5}) {
         Settings.DistanceExponent = exponent;
-        const std::vector<CVector3> acc = Simulation.ComputeAccelerations();
+        const std::vector<CVector3> acc = ComputeAccelerations(Simulation);
         for (std::size_t i = 0; i < Planets.GetSize(); ++i) {
             CVector3 gradient;
             for (double CVector3::*axis : {&CVector3::x, &CVector3::y, &CVector3::z}) {

@@ -16,9 +16,9 @@ void CReferenceSimulation::Step(double dt)
 {
     if (IsNearZero(dt) || !std::isfinite(dt))
         return;
-    if (Settings.CollisionType == CollisionInelastic)
+    if (Settings.CollisionType == ECollisionType::Inelastic)
         MergeCollidedPlanets();
-    if (Settings.CollisionType == CollisionElastic)
+    if (Settings.CollisionType == ECollisionType::Elastic)
         ResolveElasticCollisions();
 
     const std::vector<CVector3> acc = ComputeAccelerations();

@@ -80,14 +80,14 @@ TEST_P(AccelerationAgreementTest, EveryTermAndSumWithinAFewUlpOfTheReference)
         for (const CPlanet& a : planets)
             for (const CPlanet& b : planets) {
                 SCOPED_TRACE("pair " + a.Name + ", " + b.Name);
-                ASSERT_EQ(engine.PlanetsOverlap(a, b), reference.PlanetsOverlap(a, b));
+                ASSERT_EQ(PlanetsOverlap(engine, a, b), reference.PlanetsOverlap(a, b));
                 const CVector3 expected = reference.PairAcceleration(a, b);
-                ASSERT_TRUE(WithinUlps(engine.PairAcceleration(a, b), expected, Magnitude(expected), 4))
-                    << Hex(engine.PairAcceleration(a, b)) << " expected " << Hex(expected);
+                ASSERT_TRUE(WithinUlps(PairAcceleration(engine, a, b), expected, Magnitude(expected), 4))
+                    << Hex(PairAcceleration(engine, a, b)) << " expected " << Hex(expected);
             }
 
         const std::vector<CReferenceRow> rows = ReferenceRows(reference, planets);
-        const std::vector<CVector3> actual = engine.ComputeAccelerations();
+        const std::vector<CVector3> actual = ComputeAccelerations(engine);
         ASSERT_EQ(actual.size(), rows.size());
         for (std::size_t i = 0; i < rows.size(); ++i)
             ASSERT_TRUE(WithinUlps(actual[i], rows[i].Sum, rows[i].Magnitude, 8))
@@ -110,7 +110,7 @@ TEST_P(AccelerationAgreementTest, SumsOverSeveralTilesAgreeWithTheReference)
     CReferenceSimulation reference(settings, drawing, planets);
     CSimulation engine(settings, planets);
     const std::vector<CReferenceRow> rows = ReferenceRows(reference, planets);
-    const std::vector<CVector3> actual = engine.ComputeAccelerations();
+    const std::vector<CVector3> actual = ComputeAccelerations(engine);
     ASSERT_EQ(actual.size(), rows.size());
     const double countUlps = static_cast<double>(planets.GetSize());
     for (std::size_t i = 0; i < rows.size(); ++i)
@@ -126,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(Exponents, AccelerationAgreementTest, testing::Values(2
 // The collision stage is scalar code with the reference's order and
 // arithmetic: from the same planets it must give the same doubles, absurd
 // values included. Crowded scenes give many touching pairs and merge chains.
-class CollisionStageAgreementTest : public testing::TestWithParam<std::int32_t> {};
+class CollisionStageAgreementTest : public testing::TestWithParam<ECollisionType> {};
 
 TEST_P(CollisionStageAgreementTest, SameDoublesAsTheReference)
 {
@@ -141,25 +141,26 @@ TEST_P(CollisionStageAgreementTest, SameDoublesAsTheReference)
         CReferenceSimulation reference(settings, drawing, expected);
         CSimulation engine(settings, actual);
         engine.TouchScale = drawing.GetTouchScale();
-        if (GetParam() == CollisionElastic) {
+        if (GetParam() == ECollisionType::Elastic) {
             reference.ResolveElasticCollisions();
-            engine.ResolveElasticCollisions();
+            ResolveElasticCollisions(engine);
         } else {
             reference.MergeCollidedPlanets();
-            engine.MergeCollidedPlanets();
+            MergeCollidedPlanets(engine);
         }
         ASSERT_EQ(FirstDifference(expected, actual), "");
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Passes, CollisionStageAgreementTest, testing::Values(CollisionElastic, CollisionInelastic),
-                         [](const testing::TestParamInfo<std::int32_t>& info) {
-                             return info.param == CollisionElastic ? "Elastic" : "Inelastic";
+INSTANTIATE_TEST_SUITE_P(Passes, CollisionStageAgreementTest,
+                         testing::Values(ECollisionType::Elastic, ECollisionType::Inelastic),
+                         [](const testing::TestParamInfo<ECollisionType>& info) {
+                             return info.param == ECollisionType::Elastic ? "Elastic" : "Inelastic";
                          });
 
 // Runs of a few hundred steps in every mode: the reference's results and the
 // engine's start from the same planets and drift apart only by rounding.
-class WholeRunAgreementTest : public testing::TestWithParam<std::int32_t> {};
+class WholeRunAgreementTest : public testing::TestWithParam<ECollisionType> {};
 
 TEST_P(WholeRunAgreementTest, PlanetsStayWithinATightRelativeTolerance)
 {
@@ -196,9 +197,9 @@ TEST_P(WholeRunAgreementTest, PlanetsStayWithinATightRelativeTolerance)
 }
 
 INSTANTIATE_TEST_SUITE_P(CollisionModes, WholeRunAgreementTest,
-                         testing::Values(CollisionInelastic, CollisionElastic, CollisionGhost),
-                         [](const testing::TestParamInfo<std::int32_t>& info) {
-                             return "Mode" + std::to_string(info.param);
+                         testing::Values(ECollisionType::Inelastic, ECollisionType::Elastic, ECollisionType::Ghost),
+                         [](const testing::TestParamInfo<ECollisionType>& info) {
+                             return "Mode" + std::to_string(static_cast<int>(info.param));
                          });
 
 } // namespace

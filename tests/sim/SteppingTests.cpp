@@ -9,7 +9,7 @@ namespace {
 TEST(AdvancePlanet, SemiImplicitEulerUsesTheNewVelocityForThePosition)
 {
     CPlanet planet = MakePlanet("p", 1, 0, CVector3(1, 0, 0), CVector3(0, 1, 0));
-    CSimulation::AdvancePlanet(planet, CVector3(-1, 0, 0), 0.1);
+    AdvancePlanet(planet, CVector3(-1, 0, 0), 0.1);
     EXPECT_VECTOR_NEAR(planet.Velocity, CVector3(-0.1, 1, 0), 1e-15);
     EXPECT_VECTOR_NEAR(planet.GetPosition(), CVector3(0.99, 0.1, 0), 1e-15);
     EXPECT_EQ(planet.Acceleration, CVector3(-1, 0, 0));
@@ -22,7 +22,7 @@ TEST(AdvancePlanet, LockedPlanetKeepsEverything)
     CPlanet planet = MakePlanet("p", 1, 0, CVector3(1, 0, 0), CVector3(0, 1, 0));
     planet.Locked = true;
     planet.Acceleration = CVector3(0, 0, 3);
-    CSimulation::AdvancePlanet(planet, CVector3(-1, 0, 0), 0.1);
+    AdvancePlanet(planet, CVector3(-1, 0, 0), 0.1);
     EXPECT_EQ(planet.Velocity, CVector3(0, 1, 0));
     EXPECT_EQ(planet.Acceleration, CVector3(0, 0, 3));
     EXPECT_EQ(planet.PositionHistory.GetSize(), 1u);
@@ -109,7 +109,7 @@ TEST_F(SimulationTest, AccelerationsAreSummedOverAllOtherPlanets)
     Planets.Add(MakePlanet("left", 1, 0, CVector3(-1, 0, 0)));
     Planets.Add(MakePlanet("middle", 1, 0, CVector3()));
     Planets.Add(MakePlanet("up", 2, 0, CVector3(0, 1, 0)));
-    const std::vector<CVector3> acc = Simulation.ComputeAccelerations();
+    const std::vector<CVector3> acc = ComputeAccelerations(Simulation);
     ASSERT_EQ(acc.size(), 3u);
     EXPECT_VECTOR_NEAR(acc[1], CVector3(-1, 2, 0), 1e-15);
     const double diagonal = 2.0 / 2.0 / std::sqrt(2.0); // mass 2 at distance sqrt 2
@@ -210,8 +210,8 @@ TEST_P(PlanetsOverlapTest, DistanceMustBeStrictlyBelowTheRadiiSum)
     PassDrawingToEngine();
     const CPlanet a = MakePlanet("a", 1, 1, CVector3(1, 1, 1));
     const CPlanet b = MakePlanet("b", 1, 1, CVector3(1 + c.distance, 1, 1));
-    EXPECT_EQ(Simulation.PlanetsOverlap(a, b), c.overlaps);
-    EXPECT_EQ(Simulation.PlanetsOverlap(b, a), c.overlaps);
+    EXPECT_EQ(PlanetsOverlap(Simulation, a, b), c.overlaps);
+    EXPECT_EQ(PlanetsOverlap(Simulation, b, a), c.overlaps);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -232,16 +232,16 @@ TEST_F(SimulationTest, UniformDrawnRadiiDecideTouchingOnTheDrawing)
     Drawing.SolarSystemScale = 2.0;
     PassDrawingToEngine();
     const CPlanet a = MakePlanet("a", 1, 50, CVector3());
-    EXPECT_TRUE(Simulation.PlanetsOverlap(a, MakePlanet("b", 1, 50, CVector3(0.099, 0, 0))));
-    EXPECT_FALSE(Simulation.PlanetsOverlap(a, MakePlanet("b", 1, 50, CVector3(0.101, 0, 0))));
+    EXPECT_TRUE(PlanetsOverlap(Simulation, a, MakePlanet("b", 1, 50, CVector3(0.099, 0, 0))));
+    EXPECT_FALSE(PlanetsOverlap(Simulation, a, MakePlanet("b", 1, 50, CVector3(0.101, 0, 0))));
 }
 
 TEST_F(SimulationTest, PlanetsOfRadiusZeroNeverTouch)
 {
     const CPlanet a = MakePlanet("a", 1, 0, CVector3());
-    EXPECT_FALSE(Simulation.PlanetsOverlap(a, MakePlanet("b", 1, 0, CVector3())));
+    EXPECT_FALSE(PlanetsOverlap(Simulation, a, MakePlanet("b", 1, 0, CVector3())));
     Settings.CollisionsUseTrueRadii = true;
-    EXPECT_FALSE(Simulation.PlanetsOverlap(a, MakePlanet("b", 1, 0, CVector3())));
+    EXPECT_FALSE(PlanetsOverlap(Simulation, a, MakePlanet("b", 1, 0, CVector3())));
 }
 
 } // namespace

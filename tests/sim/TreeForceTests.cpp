@@ -241,12 +241,12 @@ TEST_F(SimulationTest, TreeSettingStepsWithTheTreeAndTheSameMerges)
     const CPairBodies view = bodies.View();
     for (std::size_t i = 0; i < view.Count; ++i)
         Planets.Add(MakePlanet("Planet", view.Mass[i], view.TouchRadius[i], CVector3(view.X[i], view.Y[i], view.Z[i])));
-    Settings.CollisionType = CollisionInelastic;
+    Settings.CollisionType = ECollisionType::Inelastic;
     Settings.CollisionsUseTrueRadii = true;
     CPlanetArray exactPlanets = Planets;
     CSimulationSettings exactSettings = Settings;
     CSimulation exact(exactSettings, exactPlanets);
-    Settings.ForceMethod = ForceTree;
+    Settings.ForceMethod = EForceMethod::Tree;
     for (int step = 0; step < 3; ++step) {
         Simulation.Step(0.001);
         exact.Step(0.001);

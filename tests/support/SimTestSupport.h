@@ -1,7 +1,9 @@
 #pragma once
 
+#include "SimulationProbe.h"
 #include "doc/DrawingSettings.h"
 #include "sim/Planet.h"
+#include "sim/IntegratorEuler.h"
 #include "sim/Simulation.h"
 #include "sim/SimulationSettings.h"
 #include "sim/Vector3.h"

@@ -5,6 +5,7 @@
 #include "doc/ValueText.h"
 #include "pages/EnvironmentSettingsPage.h"
 #include "pages/ViewControlsPage.h"
+#include "sim/Collisions.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -221,14 +222,15 @@ TEST_F(PagesEndToEndTest, InelasticMergeWhileRunningRebuildsThePlanetListOnItsTi
         doc.Planets.Add(MakePlanet("Left", 1.0, 0.1, CVector3(-1.0, 0.0, 0.0), CVector3(5.0, 0.0, 0.0)));
         doc.Planets.Add(MakePlanet("Right", 1.0, 0.1, CVector3(1.0, 0.0, 0.0), CVector3(-5.0, 0.0, 0.0)));
     })));
-    ASSERT_FALSE(Scene().Simulation.PlanetsOverlap(Scene().Planets[1], Scene().Planets[2]));
+    const CPlanetTouch touch{Scene().Simulation.TouchScale, Scene().SimulationSettings.CollisionsUseTrueRadii};
+    ASSERT_FALSE(touch(Scene().Planets[1], Scene().Planets[2]));
     auto& list = Control<QListWidget>(PlanetsPage(), "PlanetList");
     auto& orbit = Control<QComboBox>(PlanetsPage(), "OrbitList");
     ClickRow(list, 0);
 
     ASSERT_NO_FATAL_FAILURE(ShowPage(SimulationPage()));
     ASSERT_NO_FATAL_FAILURE(PickEntry(Control<QComboBox>(SimulationPage(), "CollisionList"), 0));
-    EXPECT_EQ(Scene().SimulationSettings.CollisionType, CollisionInelastic);
+    EXPECT_EQ(Scene().SimulationSettings.CollisionType, ECollisionType::Inelastic);
     Click(ByCaption<QPushButton>(SimulationPage(), "Start"));
 
     // The tick whose step merged the two also refreshed the page.

@@ -120,6 +120,12 @@ public:
         ASSERT_NO_FATAL_FAILURE(PickEntry(Control<QComboBox>(SimulationPage(), "CollisionList"), 0));
     }
     QString CollisionShown() { return Control<QComboBox>(SimulationPage(), "CollisionList").currentText(); }
+    void ChooseIntegrator()
+    {
+        ASSERT_NO_FATAL_FAILURE(ShowPage(SimulationPage()));
+        ASSERT_NO_FATAL_FAILURE(PickEntry(Control<QComboBox>(SimulationPage(), "IntegratorList"), 2));
+    }
+    QString IntegratorShown() { return Control<QComboBox>(SimulationPage(), "IntegratorList").currentText(); }
     void DragSpeed()
     {
         ASSERT_NO_FATAL_FAILURE(ShowPage(SimulationPage()));
@@ -223,6 +229,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CUndoCase{"Highlight", &UndoTest::HighlightPlanet, &UndoTest::HighlightShown},
                       CUndoCase{"ApplySimulation", &UndoTest::ApplySimulation, &UndoTest::GShown},
                       CUndoCase{"CollisionType", &UndoTest::ChooseCollision, &UndoTest::CollisionShown},
+                      CUndoCase{"Integrator", &UndoTest::ChooseIntegrator, &UndoTest::IntegratorShown},
                       CUndoCase{"SpeedDrag", &UndoTest::DragSpeed, &UndoTest::SpeedShown},
                       CUndoCase{"Wireframe", &UndoTest::CheckWireframe, &UndoTest::WireframeShown},
                       CUndoCase{"TrailSizeDrag", &UndoTest::DragTrailSize, &UndoTest::TrailSizeShown},

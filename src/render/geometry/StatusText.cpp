@@ -21,6 +21,14 @@ void CStatusLines::Update(double elapsedTime, std::int32_t stepCount, std::int32
     StepsCalculatedLine = StepsCalculatedText(stepCount, maxSimulationSteps);
 }
 
+std::string SubstepFloorText(std::int64_t floorStepCount)
+{
+    if (floorStepCount <= 0)
+        return {};
+    return "Sub-step floor reached in " + std::to_string(floorStepCount) +
+           (floorStepCount == 1 ? " step: orbits may be inaccurate" : " steps: orbits may be inaccurate");
+}
+
 std::string StepsCalculatedText(std::int32_t stepCount, std::int32_t maxSimulationSteps)
 {
     return "Steps Calculated: " + std::to_string(stepCount) + " of " + std::to_string(maxSimulationSteps);

@@ -8,6 +8,9 @@
 // The two lines of the status overlay.
 std::string CurrentTimeText(double elapsedTime);
 std::string StepsCalculatedText(std::int32_t stepCount, std::int32_t maxSimulationSteps);
+// Shown above the two lines once the adaptive integrator's sub-step has met
+// its floor, where it could not keep its tolerance; empty otherwise.
+std::string SubstepFloorText(std::int64_t floorStepCount);
 
 // The two lines for the counters of the frame, formatted again only when a
 // counter has changed: a still scene draws its status without building text.

@@ -73,6 +73,11 @@ void CEnvironmentRenderer::DrawStatus(int width, int height)
     SmallFont.DrawText(StatusLines.CurrentTime());
     glRasterPos2i(DevicePixels(10), DevicePixels(10));
     SmallFont.DrawText(StatusLines.StepsCalculated());
+    const std::string floor = SubstepFloorText(Simulation.FloorStepCount);
+    if (!floor.empty()) {
+        glRasterPos2i(DevicePixels(10), DevicePixels(50));
+        SmallFont.DrawText(floor);
+    }
 }
 
 // Solid grey arrows along +x, +y and +z, lit from the eye over the scene's ambient level.

@@ -36,7 +36,8 @@ public:
     // the axes are lit from there.
     void DrawEnvironment(CRenderCache& cache);
 
-    // "Current Time" and "Steps Calculated" at the lower left corner, in the
+    // "Current Time" and "Steps Calculated" at the lower left corner (and
+    // above them the sub-step floor's warning when it was met), in the
     // frame's overlay projection (window pixels) for a client area of
     // width x height; nothing for an empty area, which has no such projection.
     void DrawStatus(int width, int height);

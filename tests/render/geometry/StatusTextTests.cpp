@@ -9,6 +9,10 @@ TEST(StatusText, LinesOfTheOverlay)
 {
     EXPECT_EQ("Steps Calculated: 1234 of 100000", StepsCalculatedText(1234, 100000));
     EXPECT_EQ("Current Time: " + FormatElapsedTime(3725.5), CurrentTimeText(3725.5));
+    // Only once the adaptive integrator's sub-step has met its floor.
+    EXPECT_EQ("", SubstepFloorText(0));
+    EXPECT_EQ("Sub-step floor reached in 1 step: orbits may be inaccurate", SubstepFloorText(1));
+    EXPECT_EQ("Sub-step floor reached in 12 steps: orbits may be inaccurate", SubstepFloorText(12));
 }
 
 TEST(StatusText, LinesFollowEveryCounter)
