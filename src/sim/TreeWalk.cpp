@@ -85,6 +85,12 @@ void Walk(const std::vector<Node>& nodes, const COctreeNode& group, CInteraction
     }
 }
 
+// The touch searches widen their reach by far more than the rounding of the
+// lengths the touch test compares, relative to the reach and to the
+// coordinates, so that no touching pair escapes them.
+constexpr double ReachRoundingMargin = 1e-9;
+constexpr double CoordinateRoundingMargin = 1e-12;
+
 } // namespace
 
 std::vector<COctreeNode> FindGroups(const COctree& tree)
@@ -120,7 +126,7 @@ bool CTouchReach::MayTouch(const COctreeNode& a, const COctreeNode& b) const
     const double reach = (a.TouchReach + b.TouchReach) * RadiusToLength;
     if (!(reach > 0.0))
         return false;
-    const double margin = reach * (1.0 + 1e-9) + 1e-12 * LargestCoordinate(a, b);
+    const double margin = reach * (1.0 + ReachRoundingMargin) + CoordinateRoundingMargin * LargestCoordinate(a, b);
     return BoxGapSquared(a, b) <= margin * margin;
 }
 
@@ -151,9 +157,10 @@ void ListInteractions(const std::vector<CWalkNode>& nodes, const COctreeNode& gr
         // left by its bounding sphere exceeds their touch reaches.
         const double touch = (group.TouchReach + node.TouchReach) * reach.RadiusToLength;
         if (touch > 0.0) {
-            const double limit = (node.Reach + touch) * (1.0 + 1e-9) + 1e-12 * (largest + std::fabs(node.Center[0]) +
-                                                                             std::fabs(node.Center[1]) +
-                                                                             std::fabs(node.Center[2]));
+            const double coordinates =
+                largest + std::fabs(node.Center[0]) + std::fabs(node.Center[1]) + std::fabs(node.Center[2]);
+            const double limit =
+                (node.Reach + touch) * (1.0 + ReachRoundingMargin) + CoordinateRoundingMargin * coordinates;
             if (gapSquared <= limit * limit)
                 return true;
         }
