@@ -38,6 +38,7 @@ CMainFrame::CMainFrame()
       RecoveryCopy(new CRecoveryFile), RecoveryTimer(new QTimer(this))
 {
     setCentralWidget(MainView);
+    CreatePages();
     CreateFileMenu();
     CreateEditMenu();
     CreateViewMenu();

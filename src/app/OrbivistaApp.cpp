@@ -17,6 +17,7 @@
 #include <QTextEdit>
 
 #include <cstdio>
+#include <random>
 
 namespace {
 
@@ -58,7 +59,10 @@ bool COrbivistaApp::InitInstance(const CCommandLineInfo& commandLine)
     if (CommandLine.Render)
         return true;
     Frame = std::make_unique<CMainFrame>();
-    MainView = Frame->View();
+    MainView = Frame->SceneView();
+    // A new sky each start; a benchmark draws the same one every run.
+    if (CommandLine.BenchmarkFrames == 0)
+        MainView->EnvironmentRenderer.SeedSky(std::random_device{}());
     if (!OpenStartScene())
         return false;
     // Where no window manager maximises windows, the frame still covers the screen.
@@ -102,7 +106,7 @@ int COrbivistaApp::Run()
     if (CommandLine.Render)
         return RunRenderCommand(*CommandLine.Render);
     if (CommandLine.BenchmarkFrames > 0)
-        return RunFrameBenchmark(*Frame->View(), CommandLine.BenchmarkFrames);
+        return RunFrameBenchmark(*Frame->SceneView(), CommandLine.BenchmarkFrames);
     return exec();
 }
 

@@ -177,7 +177,7 @@ void ParseField(const FieldRef& field, std::string_view text)
                    [text](std::int32_t* v) { *v = IntegerFromText(text); },
                    [text](bool* v) { *v = FlagFromText(text); },
                    [text](CVector3* v) { ParseVector(text, *v); },
-                   [text](float* v) { *v = NarrowToFloat(DoubleFromText(text)); },
+                   [text](float* v) { *v = FloatFromText(text); },
                    [text]<class E>(E* v) { *v = static_cast<E>(IntegerFromText(text)); },
                },
                field);

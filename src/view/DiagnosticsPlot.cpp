@@ -12,6 +12,15 @@ namespace {
 
 using CQuantity = std::pair<const char*, std::function<double(const CDiagnosticsSample&)>>;
 
+// A sample taken while no orbit was chosen, or none could be computed, has
+// no point on an orbit's curve (its elements would read as zeros).
+std::function<double(const CDiagnosticsSample&)> OrbitQuantity(double COrbitalElements::*element)
+{
+    return [element](const CDiagnosticsSample& s) {
+        return s.Orbit.Status == OrbitStatus::Valid ? s.Orbit.*element : NAN;
+    };
+}
+
 const std::vector<CQuantity>& Quantities()
 {
     static const std::vector<CQuantity> quantities = {
@@ -23,27 +32,28 @@ const std::vector<CQuantity>& Quantities()
         {"Angular momentum |L|", [](const CDiagnosticsSample& s) { return s.Values.AngularMomentum.Length(); }},
         {"Angular momentum Lz", [](const CDiagnosticsSample& s) { return s.Values.AngularMomentum.z; }},
         {"Centre of mass speed", [](const CDiagnosticsSample& s) { return s.Values.CentreOfMassVelocity.Length(); }},
-        {"Semi-major axis", [](const CDiagnosticsSample& s) { return s.Orbit.SemiMajorAxis; }},
-        {"Eccentricity", [](const CDiagnosticsSample& s) { return s.Orbit.Eccentricity; }},
-        {"Inclination", [](const CDiagnosticsSample& s) { return s.Orbit.Inclination; }},
-        {"Period", [](const CDiagnosticsSample& s) { return s.Orbit.Period; }},
+        {"Semi-major axis", OrbitQuantity(&COrbitalElements::SemiMajorAxis)},
+        {"Eccentricity", OrbitQuantity(&COrbitalElements::Eccentricity)},
+        {"Inclination", OrbitQuantity(&COrbitalElements::Inclination)},
+        {"Period", OrbitQuantity(&COrbitalElements::Period)},
     };
     return quantities;
 }
 
-// The finite values as points; the axis spans them with a little room, or
-// a unit interval when there are none.
+// The finite values as points at their time in units of timeScale; the
+// axis spans them with a little room, or a unit interval when there are none.
 void Plot(QLineSeries* series, QValueAxis* axis, const std::vector<CDiagnosticsSample>& samples,
-          const std::function<double(const CDiagnosticsSample&)>& value)
+          const std::function<double(const CDiagnosticsSample&)>& value, double timeScale)
 {
     QList<QPointF> points;
     double low = INFINITY;
     double high = -INFINITY;
     for (const CDiagnosticsSample& sample : samples) {
         const double y = value(sample);
-        if (!std::isfinite(y) || !std::isfinite(sample.Time))
+        const double x = sample.Time / timeScale;
+        if (!std::isfinite(y) || !std::isfinite(x))
             continue;
-        points.append(QPointF(sample.Time, y));
+        points.append(QPointF(x, y));
         low = std::min(low, y);
         high = std::max(high, y);
     }
@@ -58,6 +68,14 @@ void Plot(QLineSeries* series, QValueAxis* axis, const std::vector<CDiagnosticsS
 
 } // namespace
 
+int TimeAxisExponent(double first, double last)
+{
+    const double largest = std::max(std::abs(first), std::abs(last));
+    if (!std::isfinite(largest) || largest == 0.0 || (largest >= 1e-2 && largest < 1e4))
+        return 0;
+    return 3 * static_cast<int>(std::floor(std::log10(largest) / 3.0));
+}
+
 CDiagnosticsPlot::CDiagnosticsPlot(QWidget* parent)
     : QChartView(parent), Drift(new QLineSeries), Chosen(new QLineSeries), TimeAxis(new QValueAxis),
       DriftAxis(new QValueAxis), ChosenAxis(new QValueAxis)
@@ -65,7 +83,6 @@ CDiagnosticsPlot::CDiagnosticsPlot(QWidget* parent)
     auto* chart = new QChart;
     chart->legend()->setAlignment(Qt::AlignBottom);
     Drift->setName("Relative energy drift");
-    TimeAxis->setTitleText("Time");
     // Drifts are tiny and energies may be huge: short labels in any case.
     for (QValueAxis* axis : {TimeAxis, DriftAxis, ChosenAxis})
         axis->setLabelFormat("%.3g");
@@ -110,14 +127,20 @@ void CDiagnosticsPlot::ShowSamples(const std::vector<CDiagnosticsSample>& sample
 
 void CDiagnosticsPlot::Redraw()
 {
-    Plot(Drift, DriftAxis, Shown, [](const CDiagnosticsSample& s) { return s.RelativeDrift; });
+    const double first = Shown.empty() ? 0.0 : Shown.front().Time;
+    const double last = Shown.empty() ? 0.0 : Shown.back().Time;
+    const int exponent = TimeAxisExponent(first, last);
+    const double scale = std::pow(10.0, exponent);
+    TimeAxis->setTitleText(exponent == 0 ? QString("Time") : QString("Time (\u00d7 1e%1)").arg(exponent));
+
+    Plot(Drift, DriftAxis, Shown, [](const CDiagnosticsSample& s) { return s.RelativeDrift; }, scale);
     const auto& value = Quantities()[QuantityIndex].second;
     if (value)
-        Plot(Chosen, ChosenAxis, Shown, value);
+        Plot(Chosen, ChosenAxis, Shown, value, scale);
     else
         Chosen->clear();
 
-    const double first = Shown.empty() ? 0.0 : Shown.front().Time;
-    const double last = Shown.empty() ? 0.0 : Shown.back().Time;
-    TimeAxis->setRange(std::min(first, last), first == last ? std::min(first, last) + 1.0 : std::max(first, last));
+    const double low = std::min(first, last) / scale;
+    const double high = std::max(first, last) / scale;
+    TimeAxis->setRange(low, low == high ? low + 1.0 : high);
 }

@@ -1,12 +1,5 @@
 #include "view/OrbivistaView.h"
 
-#include "pages/EnvironmentSettingsPage.h"
-#include "pages/FunControlsPage.h"
-#include "pages/PlanetEditorPage.h"
-#include "pages/RenderingSettingsPage.h"
-#include "pages/ScalingControlsPage.h"
-#include "pages/SimulationSettingsPage.h"
-#include "pages/ViewControlsPage.h"
 #include "view/OrbivistaControls.h"
 #include "view/QtGlyphRasterizer.h"
 #include "view/SceneChangeCommand.h"
@@ -21,19 +14,12 @@ COrbivistaView::COrbivistaView(COrbivistaDoc& document, QWidget* parent)
     : QOpenGLWidget(parent),
       EnvironmentRenderer(Scene.EnvironmentSettings, Scene.DrawingSettings, Scene.SimulationSettings, Scene.Planets,
                           Scene.Simulation, std::make_unique<CQtGlyphRasterizer>()),
-      PlanetEditorPage(new CPlanetEditorPage(Scene.Planets, Scene.DrawingSettings, Scene.Simulation)),
-      SimulationPage(new CSimulationSettingsPage(Scene.SimulationSettings, Scene.Simulation)),
-      ScalingPage(new CScalingControlsPage(Scene.DrawingSettings)),
-      DrawingPage(new CRenderingSettingsPage(Scene.DrawingSettings)),
-      EnvironmentPage(new CEnvironmentSettingsPage(Scene.EnvironmentSettings)),
-      ViewPage(new CViewControlsPage(Scene.ViewSettings, Scene.Planets)),
-      FunPage(new CFunControlsPage(Scene.FunSettings)), Document(document),
+      Document(document),
       ControlsWindow(new COrbivistaControls(this)), Undo(new QUndoStack(this))
 {
     // Each step keeps two copies of the scene.
     constexpr int UndoSteps = 100;
     Undo->setUndoLimit(UndoSteps);
-    AddPagesToControls();
     setFocusPolicy(Qt::StrongFocus);
     // The right button zooms; it must not open a context menu.
     setContextMenuPolicy(Qt::PreventContextMenu);
@@ -49,20 +35,6 @@ COrbivistaView::~COrbivistaView()
     if (context())
         disconnect(context(), nullptr, this, nullptr);
     Document.SetObserver(nullptr);
-}
-
-void COrbivistaView::AddPagesToControls()
-{
-    // Owners first: the first page is set up as soon as it is added.
-    const std::pair<COrbivistaPage*, const char*> pages[] = {
-        {PlanetEditorPage, "Planets"}, {SimulationPage, "Simulation"}, {DrawingPage, "Drawing"},
-        {ScalingPage, "Scaling"},      {EnvironmentPage, "Environment"}, {ViewPage, "Views"},
-        {FunPage, "Fun"},
-    };
-    for (const auto& [page, title] : pages)
-        page->Owner = this;
-    for (const auto& [page, title] : pages)
-        ControlsWindow->AddPage(page, QString::fromLatin1(title));
 }
 
 void COrbivistaView::ToggleControls()
@@ -97,7 +69,7 @@ void COrbivistaView::StartTick()
 {
     if (AtStart) {
         AtStart = false;
-        PlanetEditorPage->Refresh(); // editing locks once the run has left its start state
+        emit StartLeft();
     }
     SendSettingsToRunner();
     Runner.StartTick();
@@ -117,13 +89,24 @@ void COrbivistaView::ShowNewestSnapshot()
     Scene.Simulation.StepCount = snapshot->StepCount;
     Scene.Simulation.ElapsedTime = snapshot->ElapsedTime;
     Scene.Simulation.FloorStepCount = snapshot->FloorStepCount;
-    // The timer keeps running, so the scene replays from its start state.
-    if (snapshot->TickEnded && Scene.StepLimitExceeded())
+    Scene.Simulation.NonFinite = snapshot->NonFinite;
+    // The timer keeps running, so the scene replays from its start state;
+    // a run that lost its numbers stops instead, for the user to see where.
+    if (snapshot->TickEnded && Scene.StepLimitExceeded() && !Scene.Simulation.NonFinite)
         ResetSimulation();
-    PlanetEditorPage->RefreshLive();
+    emit LiveStateShown();
     update();
+    if (snapshot->TickEnded && Scene.Simulation.NonFinite)
+        StopAtNonFiniteState(*Scene.Simulation.NonFinite);
     if (snapshot->TickEnded)
         emit Ticked();
+}
+
+void COrbivistaView::StopAtNonFiniteState(const CNonFiniteState& state)
+{
+    if (Animating)
+        ToggleAnimation();
+    emit SimulationStopped(QString::fromStdString(NonFiniteMessage(state)) + " Reset (R) to start again.");
 }
 
 void COrbivistaView::OnViewKey(bool keyDown, int key)
@@ -152,19 +135,11 @@ void COrbivistaView::LoadFromDocument()
     InvalidateStars();
     Camera.CameraOffset = Scene.ViewSettings.ViewPosition;
     ResetSimulation();
-    RefreshPages();
+    emit SceneReplaced();
     // What the pages adjusted while showing the scene belongs to it.
     Changes.MarkSaved(Scene.CaptureState());
     Undo->clear();
     UpdateModified();
-}
-
-void COrbivistaView::RefreshPages()
-{
-    const std::initializer_list<COrbivistaPage*> refreshOrder = {
-        PlanetEditorPage, SimulationPage, ScalingPage, DrawingPage, EnvironmentPage, ViewPage, FunPage};
-    for (COrbivistaPage* page : refreshOrder)
-        page->Refresh();
 }
 
 void COrbivistaView::MarkSaved()
@@ -205,7 +180,7 @@ void COrbivistaView::RestoreSceneState(const CSceneState& state)
     // Planets are edited only at the start state, so their undo returns there.
     if (planetsChanged)
         ResetSimulation();
-    RefreshPages();
+    emit SceneReplaced();
     RedrawView();
     Changes.Restore(Scene.CaptureState());
     UpdateModified();
@@ -261,9 +236,6 @@ void COrbivistaView::ToggleAnimation()
         Runner.WaitForTick();
         ShowNewestSnapshot();
     }
-    PlanetEditorPage->Refresh();
-    SimulationPage->Refresh();
-    ViewPage->Refresh();
     emit AnimationToggled(Animating);
 }
 
@@ -275,9 +247,7 @@ void COrbivistaView::ResetSimulation()
     SendSettingsToRunner();
     Runner.CommitPlanets(Scene.Planets, Scene.Simulation.StepCount, Scene.Simulation.ElapsedTime);
     AtStart = true;
-    PlanetEditorPage->Refresh();
-    PlanetEditorPage->RefreshLive();
-    ViewPage->Refresh();
+    emit ResetDone();
     RedrawView();
     emit StartStateChanged();
 }

@@ -14,13 +14,6 @@
 #include <QTimer>
 
 class COrbivistaControls;
-class CPlanetEditorPage;
-class CSimulationSettingsPage;
-class CScalingControlsPage;
-class CRenderingSettingsPage;
-class CEnvironmentSettingsPage;
-class CViewControlsPage;
-class CFunControlsPage;
 class QUndoStack;
 
 // The one view: owns the live scene that the animation advances and the
@@ -52,17 +45,10 @@ public:
     // Meshes and arrays the frames keep in the GL context.
     CRenderCache RenderCache;
 
+    // The controls window; its pages, built by the frame, edit Scene's
+    // records, call back through IControlsOwner and refresh on the signals
+    // below.
     COrbivistaControls& Controls() const { return *ControlsWindow; }
-
-    // The seven pages of the controls window, which owns them as widgets;
-    // they edit Scene's records and call back through IControlsOwner.
-    CPlanetEditorPage* PlanetEditorPage;
-    CSimulationSettingsPage* SimulationPage;
-    CScalingControlsPage* ScalingPage;
-    CRenderingSettingsPage* DrawingPage;
-    CEnvironmentSettingsPage* EnvironmentPage;
-    CViewControlsPage* ViewPage;
-    CFunControlsPage* FunPage;
     void ToggleControls();
 
     // One whole tick, waited for: the steps of the tick contract, the
@@ -112,6 +98,15 @@ signals:
 signals:
     // The animation timer started (true) or stopped (false).
     void AnimationToggled(bool running);
+    // The run left its start state: planets can no longer be edited.
+    void StartLeft();
+    // Back at the start state after a reset.
+    void ResetDone();
+    // A snapshot of the run became what the user sees.
+    void LiveStateShown();
+    // Another scene (a load) or other records (an undo) are shown: every
+    // page shows them anew.
+    void SceneReplaced();
 
 protected:
     void initializeGL() override;
@@ -123,7 +118,6 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 
 private:
-    void AddPagesToControls();
     // The animation timer: shows what the running tick has computed so far;
     // once it has ended, its result and then the next tick.
     void OnAnimationTimer();
@@ -132,7 +126,7 @@ private:
     void SendSettingsToRunner();
     // The newest snapshot of the run becomes what the user sees.
     void ShowNewestSnapshot();
-    void RefreshPages();
+    void StopAtNonFiniteState(const CNonFiniteState& state);
     void UpdateModified();
     void CompleteFirstShow();
     void ReportContextFormatOnce();
@@ -158,4 +152,7 @@ signals:
     void Ticked();
     // The start state was committed or restored: a new run begins.
     void StartStateChanged();
+    // A step left a number non-finite: the animation stopped; the message
+    // says where and what to do.
+    void SimulationStopped(const QString& message);
 };

@@ -3,6 +3,7 @@
 // where the scene's own camera, projection and scales put it.
 #include "UiTestSupport.h"
 
+#include "PatientWait.h"
 #include "app/MainFrame.h"
 #include "render/geometry/CameraPose.h"
 #include "render/geometry/PlanetGeometry.h"
@@ -52,7 +53,7 @@ protected:
     QImage RenderAt(const QSize& viewSize, std::vector<CPlanetImage>& planets)
     {
         Frame().resize(Frame().size() + viewSize - View().size());
-        EXPECT_TRUE(QTest::qWaitFor([&] { return View().size() == viewSize; }));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return View().size() == viewSize; }, PatientWaitMs));
         const QImage picture = GrabFrame();
         CLiveScene& scene = View().Scene;
         CViewSettings view = scene.ViewSettings;

@@ -1,5 +1,6 @@
 // Start-up: the window, its title and bars, the first frames, the About box,
 // dropped files and the program started as a process.
+#include "PatientWait.h"
 #include "UiTestSupport.h"
 
 #include "OrbivistaVersion.h"
@@ -164,12 +165,12 @@ TEST_F(StartUpTest, TheAboutBoxAndTheCommandLineShowTheSameVersion)
     environment.remove("WAYLAND_DISPLAY");
     program.setProcessEnvironment(environment);
     program.start(ORBIVISTA_EXECUTABLE, {"--version"});
-    ASSERT_TRUE(program.waitForFinished(60000));
+    ASSERT_TRUE(program.waitForFinished(PatientWaitMs));
     EXPECT_EQ(program.exitCode(), 0);
     EXPECT_EQ(QString::fromUtf8(program.readAllStandardOutput()), QString("orbivista %1\n").arg(OrbivistaVersion));
 
     program.start(ORBIVISTA_EXECUTABLE, {"--help"});
-    ASSERT_TRUE(program.waitForFinished(60000));
+    ASSERT_TRUE(program.waitForFinished(PatientWaitMs));
     EXPECT_EQ(program.exitCode(), 0);
     const QString help = QString::fromUtf8(program.readAllStandardOutput());
     EXPECT_TRUE(help.startsWith("usage: orbivista [options] [scene.ovs]\n")) << help.toStdString();
@@ -209,7 +210,7 @@ TEST_F(StartUpTest, ProgramBenchmarksScene)
     program.setProcessEnvironment(environment);
 
     program.start(ORBIVISTA_EXECUTABLE, {"--benchmark-frames", "3", scene});
-    ASSERT_TRUE(program.waitForFinished(60000));
+    ASSERT_TRUE(program.waitForFinished(PatientWaitMs));
     EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
     const QString report = QString::fromUtf8(program.readAllStandardOutput());
     EXPECT_TRUE(report.contains("3 frames")) << report.toStdString();
@@ -217,7 +218,7 @@ TEST_F(StartUpTest, ProgramBenchmarksScene)
     EXPECT_TRUE(report.contains("ms per frame")) << report.toStdString();
 
     program.start(ORBIVISTA_EXECUTABLE, {"--benchmark-frames", "3", ScenePath("missing.ovs")});
-    ASSERT_TRUE(program.waitForFinished(60000));
+    ASSERT_TRUE(program.waitForFinished(PatientWaitMs));
     EXPECT_EQ(program.exitCode(), 1);
     EXPECT_TRUE(program.readAllStandardError().contains("Failed to open document."));
 }

@@ -1,5 +1,6 @@
 #include "UiTestSupport.h"
 
+#include "PatientWait.h"
 #include "app/MainFrame.h"
 #include "app/OrbivistaApp.h"
 #include "app/RecoveryFile.h"
@@ -92,14 +93,14 @@ void CFrameTest::TearDown()
 void CFrameTest::StartFrame(const QString& scene)
 {
     MainFrame = std::make_unique<CMainFrame>();
-    App().MainView = MainFrame->View();
+    App().MainView = MainFrame->SceneView();
     if (scene.isEmpty())
         MainFrame->OnFileNew();
     else
         ASSERT_TRUE(MainFrame->OpenDocumentFile(scene));
     MainFrame->resize(640, 480);
     MainFrame->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(MainFrame.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(MainFrame.get(), PatientWaitMs));
 }
 
 void CFrameTest::CloseFrame()
@@ -109,7 +110,12 @@ void CFrameTest::CloseFrame()
 
 COrbivistaView& CFrameTest::View()
 {
-    return *MainFrame->View();
+    return *MainFrame->SceneView();
+}
+
+const CControlsPages& CFrameTest::Pages()
+{
+    return MainFrame->Pages();
 }
 
 COrbivistaApp& CFrameTest::App()

@@ -19,6 +19,7 @@
 #include <memory>
 
 class CMainFrame;
+struct CControlsPages;
 class COrbivistaApp;
 class COrbivistaView;
 
@@ -68,6 +69,7 @@ protected:
 
     CMainFrame& Frame() { return *MainFrame; }
     COrbivistaView& View();
+    const CControlsPages& Pages();
     static COrbivistaApp& App();
 
     QTemporaryDir Files;

@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ctime>
 #include <vector>
 
 namespace {
@@ -131,8 +130,8 @@ void CEnvironmentRenderer::DrawStars()
     BuildStarList();
 }
 
-// A new random sky (seeded by the time) when a star setting changed, the same
-// one at another pixel ratio; compiled and drawn at once.
+// A new random sky when a star setting changed, the same one at another pixel
+// ratio; compiled and drawn at once.
 void CEnvironmentRenderer::BuildStarList()
 {
     if (StarList == -1) {
@@ -143,14 +142,18 @@ void CEnvironmentRenderer::BuildStarList()
     }
     if (StarsDirty) {
         StarFilter = StarFilterFor(EnvironmentSettings.StarDistribution);
-        CStarRandom random(static_cast<std::uint32_t>(std::time(nullptr)));
-        Stars = PlaceStars(UsableStarCount(EnvironmentSettings.StarsNumber), StarFilter, random);
+        Stars = PlaceStars(UsableStarCount(EnvironmentSettings.StarsNumber), StarFilter, SkyRandom);
     }
     glNewList(static_cast<GLuint>(StarList), GL_COMPILE_AND_EXECUTE);
     DrawStarPoints(Stars, PixelRatio);
     StarsDirty = false;
     StarListPixelRatio = PixelRatio;
     glEndList();
+}
+
+void CEnvironmentRenderer::SeedSky(std::uint32_t seed)
+{
+    SkyRandom = CStarRandom(seed);
 }
 
 // Built anew when the pixel ratio changed (the window moved to another screen).

@@ -47,6 +47,9 @@ public:
     // Replays the star list; builds a new random field first when the list
     // does not exist yet or StarsDirty is set.
     void DrawStars();
+    // Starts the sequence of skies anew from `seed`: the same seed, the same
+    // skies one after another. Until then the seed is a fixed one.
+    void SeedSky(std::uint32_t seed);
     void CreateFonts();
 
     // Forgets the display lists (deleting them: the context that holds them
@@ -71,6 +74,7 @@ private:
     StarFilterFunction StarFilter = IsGalaxyStar;
     // The sky in StarList, kept to draw it again at another pixel ratio.
     std::vector<CStar> Stars;
+    CStarRandom SkyRandom{1u}; // places every new sky, continuing from the last
     double StarListPixelRatio = 1.0;
     CBitmapFont SmallFont;
     CBitmapFont LabelFont;

@@ -29,7 +29,7 @@ bool IsFrameInProgress();
 // smoothing, lighting with full ambient light); RenderScene sets it up.
 void SetFrameState();
 
-// After the context exists: appends the two start-up warnings to error.txt
+// After the context exists: appends the two start-up warnings to the error log
 // when due (software renderer, fewer than 24 depth bits).
 void ReportContextFormat(int depthBits, bool softwareRenderer);
 
