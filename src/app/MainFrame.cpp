@@ -47,6 +47,7 @@ CMainFrame::CMainFrame()
     CreateStatusBar();
     CreateDiagnosticsPanel();
     CreateAnimationCommands();
+    CreateThrowCommand(EditMenu);
     setAcceptDrops(true);
     SetPathName(QString());
     connect(MainView, &COrbivistaView::ModifiedChanged, this, &QWidget::setWindowModified);
@@ -117,6 +118,7 @@ void CMainFrame::CreateEditMenu()
     redo->setShortcut(QKeySequence("Ctrl+Shift+Z"));
     redo->setStatusTip("Redo the change undone last");
     edit->addAction(redo);
+    EditMenu = edit;
 }
 
 void CMainFrame::CreateViewMenu()

@@ -23,6 +23,7 @@ class CMouseAndKeysDlg;
 class COrbivistaView;
 class CRecentFileList;
 class CRecoveryFile;
+class CThrowToolPanel;
 class QLabel;
 class QMenu;
 class QMessageBox;
@@ -63,6 +64,8 @@ public:
     // shown; null otherwise.
     QMessageBox* StoppedMessage() const;
     QAction* MouseAndKeysCommand() const { return MouseAndKeysAction; }
+    QAction* ThrowCommand() const { return ThrowAction; }
+    CThrowToolPanel& ThrowToolPanel() const { return *ThrowPanel; }
     CMouseAndKeysDlg& MouseAndKeysHelp() const { return *MouseAndKeys; }
     // The open scene file; empty for a new scene.
     const QString& PathName() const { return Path; }
@@ -134,6 +137,8 @@ private:
     void CreateAnimationCommands();
     // The pages over the view's records, refreshed on its signals (their own file).
     void CreatePages();
+    // Throw Planet in the Edit menu and on the toolbar, and its panel (their own file).
+    void CreateThrowCommand(QMenu* edit);
     void ShowAnimationState(bool running);
     void ShowSimulationStopped(const QString& message);
     QAction* AddCommand(QMenu* menu, const QString& text, const QString& prompt);
@@ -153,6 +158,7 @@ private:
     CAboutDlg* About;
     CMouseAndKeysDlg* MouseAndKeys;
     CRecentFileList* Recent = nullptr;
+    QMenu* EditMenu = nullptr;
     QMenu* ViewMenu = nullptr;
     QToolBar* ToolBar = nullptr;
     QString Path;
@@ -173,4 +179,6 @@ private:
     QAction* ResetAction = nullptr;
     QPointer<QMessageBox> StoppedBox;
     QAction* MouseAndKeysAction = nullptr;
+    QAction* ThrowAction = nullptr;
+    CThrowToolPanel* ThrowPanel = nullptr;
 };

@@ -58,6 +58,10 @@ void CMainFrame::CreatePages()
         p.PlanetEditorPage->RefreshLive();
         p.ViewPage->Refresh();
     });
+    connect(MainView, &COrbivistaView::PlanetsChanged, this, [p] { Refresh({p.PlanetEditorPage, p.ViewPage}); });
+    connect(MainView, &COrbivistaView::LookAtChanged, p.ViewPage, &COrbivistaPage::Refresh);
+    connect(MainView, &COrbivistaView::PlanetPicked, p.PlanetEditorPage,
+            [page = p.PlanetEditorPage](std::size_t index) { page->SelectPickedPlanet(static_cast<int>(index)); });
     connect(MainView, &COrbivistaView::LiveStateShown, p.PlanetEditorPage, &CPlanetEditorPage::RefreshLive);
     connect(MainView, &COrbivistaView::SceneReplaced, this, [p] {
         Refresh({p.PlanetEditorPage, p.SimulationPage, p.ScalingPage, p.DrawingPage, p.EnvironmentPage, p.ViewPage,

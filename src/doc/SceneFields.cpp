@@ -102,6 +102,7 @@ std::vector<CKeyedField> DrawingFields(CDrawingSettings& s)
         {"TrailFade", &s.TrailFade},
         {"TrailNumPointsToSkip", &s.TrailNumPointsToSkip},
         {"LightingAmbient", &s.LightingAmbient},
+        {"ShowNames", &s.ShowNames, WholeChoices(0.0, 1.0)},
     };
 }
 

@@ -3,6 +3,7 @@
 #include "view/OrbivistaControls.h"
 #include "view/QtGlyphRasterizer.h"
 #include "view/SceneChangeCommand.h"
+#include "view/ThrowTool.h"
 
 #include <QOpenGLContext>
 #include <QScopedValueRollback>
@@ -14,8 +15,8 @@ COrbivistaView::COrbivistaView(COrbivistaDoc& document, QWidget* parent)
     : QOpenGLWidget(parent),
       EnvironmentRenderer(Scene.EnvironmentSettings, Scene.DrawingSettings, Scene.SimulationSettings, Scene.Planets,
                           Scene.Simulation, std::make_unique<CQtGlyphRasterizer>()),
-      Document(document),
-      ControlsWindow(new COrbivistaControls(this)), Undo(new QUndoStack(this))
+      Document(document), ControlsWindow(new COrbivistaControls(this)), Undo(new QUndoStack(this)),
+      Thrower(new CThrowTool(*this))
 {
     // Each step keeps two copies of the scene.
     constexpr int UndoSteps = 100;
@@ -26,6 +27,11 @@ COrbivistaView::COrbivistaView(COrbivistaDoc& document, QWidget* parent)
     AnimationTimer.setInterval(TickIntervalMs);
     connect(&AnimationTimer, &QTimer::timeout, this, &COrbivistaView::OnAnimationTimer);
     Document.SetObserver(this);
+    // A throw is aimed at the start state as it was at the press.
+    connect(this, &COrbivistaView::AnimationToggled, Thrower, &CThrowTool::Cancel);
+    connect(this, &COrbivistaView::StartStateChanged, Thrower, &CThrowTool::Cancel);
+    connect(Thrower, &CThrowTool::StateChanged, this, &COrbivistaView::ShowThrowCursor);
+    connect(Thrower, &CThrowTool::ActiveChanged, this, &COrbivistaView::ShowThrowCursor);
 }
 
 COrbivistaView::~COrbivistaView()
@@ -117,6 +123,36 @@ void COrbivistaView::OnViewKey(bool keyDown, int key)
         ToggleControls();
     else if (!keyDown && key == Qt::Key_A)
         ToggleAnimation();
+    else if (keyDown && key == Qt::Key_P)
+        Thrower->SetActive(!Thrower->IsActive());
+    else if (keyDown && key == Qt::Key_Escape && Thrower->IsThrowing())
+        Thrower->Cancel();
+    else if (keyDown && key == Qt::Key_Escape)
+        Thrower->SetActive(false);
+}
+
+bool COrbivistaView::WantsEscape() const
+{
+    return Thrower->IsActive();
+}
+
+void COrbivistaView::ShowThrowCursor()
+{
+    if (!Thrower->IsActive())
+        unsetCursor();
+    else
+        setCursor(Thrower->Obstacle().isEmpty() ? Qt::CrossCursor : Qt::ForbiddenCursor);
+}
+
+void COrbivistaView::AddThrownPlanet(const CPlanet& planet)
+{
+    // As Apply commits a planet; the scale stays, so that the new planet
+    // stays where it was let go.
+    Scene.Planets.Add(planet);
+    CommitPlanets();
+    emit PlanetsChanged();
+    SceneChanged("Throw Planet", 0);
+    RedrawView();
 }
 
 void COrbivistaView::OnUpdate(int hint)
@@ -130,6 +166,10 @@ void COrbivistaView::OnUpdate(int hint)
 void COrbivistaView::LoadFromDocument()
 {
     const QScopedValueRollback replacing(ReplacingScene, true);
+    // A new or opened scene waits at its start state for Start.
+    Thrower->Cancel();
+    if (Animating)
+        ToggleAnimation();
     Scene.CopyFromDocument(Document);
     CommitPlanets();
     InvalidateStars();

@@ -368,7 +368,8 @@ TEST_F(SceneReader, WrittenSceneReadsBackExactly)
                               .TrailSize = 2.25,
                               .TrailFade = false,
                               .TrailNumPointsToSkip = 3,
-                              .LightingAmbient = 0.3};
+                              .LightingAmbient = 0.3,
+                              .ShowNames = true};
     const CSolarPlane oddPlane = {.Normal = {0.5, -0.5, 1234567.0},
                                   .Display = true,
                                   .Size = 11.5,

@@ -3,9 +3,13 @@
 #include "UiTestSupport.h"
 
 #include "PatientWait.h"
+#include "../pages/ControlByCaption.h"
+
 #include "app/MainFrame.h"
+#include "view/OrbivistaControls.h"
 #include "view/OrbivistaView.h"
 
+#include <QPushButton>
 #include <QTest>
 
 #include <ostream>
@@ -104,7 +108,9 @@ TEST_F(AnimationTest, TimerKeepsTickingThroughRestartsUntilStopped)
     EXPECT_EQ(Scene().Simulation.StepCount, stopped);
 }
 
-TEST_F(AnimationTest, SceneOpenedWhileAnimatingRunsFromItsStart)
+// New and Open leave the animation stopped at the new scene's start, with
+// its planets editable.
+TEST_F(AnimationTest, NewAndOpenStopTheAnimationAtTheStartState)
 {
     StartMoving();
     View().ToggleAnimation();
@@ -114,9 +120,19 @@ TEST_F(AnimationTest, SceneOpenedWhileAnimatingRunsFromItsStart)
     });
     ASSERT_TRUE(Frame().OpenDocumentFile(other));
     EXPECT_EQ(Scene().Planets.GetSize(), 1u);
+    EXPECT_FALSE(View().IsAnimating());
+    EXPECT_FALSE(Frame().StartStopCommand()->isChecked());
+    QTest::qWait(5 * COrbivistaView::TickIntervalMs);
     EXPECT_EQ(Scene().Simulation.StepCount, 0);
-    EXPECT_TRUE(View().IsAnimating());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Scene().Simulation.StepCount > 0; }, PatientWaitMs));
+    EXPECT_TRUE(View().IsAtStart());
+
+    View().ToggleAnimation();
+    QTest::qWait(5 * COrbivistaView::TickIntervalMs);
+    Frame().OnFileNew();
+    EXPECT_FALSE(View().IsAnimating());
+    EXPECT_TRUE(View().IsAtStart());
+    // An empty new scene can be given planets at once.
+    EXPECT_TRUE(ByCaption<QPushButton>(View().Controls(), "Add").isEnabled());
 }
 
 // A tick of many seconds: as many steps as a tick may take, each summing

@@ -57,7 +57,7 @@ protected:
     COrbivistaControls& Controls() { return View().Controls(); }
 };
 
-TEST_F(ControlsWindowTest, FirstStartOpensVisibleAndCentredOverTheMainWindow)
+TEST_F(ControlsWindowTest, FirstStartOpensVisibleBesideTheView)
 {
     StartFrame();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&Controls(), PatientWaitMs));
@@ -65,10 +65,11 @@ TEST_F(ControlsWindowTest, FirstStartOpensVisibleAndCentredOverTheMainWindow)
     EXPECT_TRUE(Controls().windowFlags().testFlag(Qt::Tool));
     EXPECT_FALSE(Controls().isModal());
     EXPECT_TRUE(Frame().ControlsCommand()->isChecked());
-    // Without a window manager Qt guesses the size of the window frames, so
-    // the centring is only as exact as that guess.
-    const QPoint offset = Controls().frameGeometry().center() - Frame().frameGeometry().center();
-    EXPECT_LE(offset.manhattanLength(), 60) << offset.x() << "," << offset.y();
+    // The 640 x 480 frame leaves room on the screen right of the view.
+    const QRect view(View().mapToGlobal(QPoint(0, 0)), View().size());
+    const QRect controls = Controls().frameGeometry();
+    EXPECT_FALSE(controls.intersects(view)) << "the controls hide none of the scene";
+    EXPECT_NEAR(controls.left(), view.right() + 1, 2);
 }
 
 TEST_F(ControlsWindowTest, PlacementAndHiddenStateSurviveRestart)

@@ -1,4 +1,4 @@
-// R, T and A reach the view wherever the focus is, unless a text field has it.
+// R, T, A and P reach the view wherever the focus is, unless a text field has it.
 #include "UiTestSupport.h"
 
 #include "app/KeyRepeatFilter.h"
@@ -215,20 +215,20 @@ TEST_F(KeyboardTest, TextFieldTakesTheKeys)
     EXPECT_TRUE(controls.isVisible());
     EXPECT_FALSE(View().IsAnimating());
 
-    // A list chooses its entries with the arrow keys and by typing.
+    // After a choice in a list the list keeps its arrow keys, and the
+    // view's keys are the view's.
     page->List->setFocus();
     ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == page->List; }, PatientWaitMs));
     QTest::keyClick(page->List, Qt::Key_Down);
     EXPECT_EQ(page->List->currentRow(), 1);
     QTest::keyClick(page->List, Qt::Key_R);
-    QTest::keyClick(page->List, Qt::Key_A);
-    EXPECT_EQ(Steps(), 1);
-    EXPECT_FALSE(View().IsAnimating());
-
-    // Elsewhere in the same window the keys are the view's again.
-    controls.setFocus();
-    QTest::keyClick(&controls, Qt::Key_R);
     EXPECT_EQ(Steps(), 0);
+    EXPECT_EQ(page->List->currentRow(), 1) << "R is no search for an entry";
+    QTest::keyClick(page->List, Qt::Key_A);
+    EXPECT_TRUE(View().IsAnimating());
+    QTest::keyClick(page->List, Qt::Key_A);
+    QTest::keyClick(page->List, Qt::Key_T);
+    EXPECT_FALSE(controls.isVisible());
 }
 
 } // namespace

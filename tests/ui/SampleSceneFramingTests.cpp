@@ -20,10 +20,6 @@
 
 namespace {
 
-const char* const SampleScenes[] = {"solar-system.ovs", "earth-and-moon.ovs", "binary-star.ovs",
-                                    "figure-eight.ovs", "collision-demo.ovs", "gravity-well.ovs",
-                                    "field-lines.ovs", "disk.ovs"};
-
 // The axes are arrows ten units long: a shaft of radius 0.1 to five units,
 // a cone from radius 0.3 at three units to a point at ten.
 constexpr double AxisLength = 10.0;
@@ -138,11 +134,6 @@ TEST_P(SampleSceneFramingTest, EveryPlanetIsInViewLargeEnoughAndUncovered)
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, SampleSceneFramingTest, ::testing::ValuesIn(SampleScenes),
-                         [](const auto& info) {
-                             std::string name = info.param;
-                             name = name.substr(0, name.find('.'));
-                             std::replace(name.begin(), name.end(), '-', '_');
-                             return name;
-                         });
+                         [](const auto& info) { return SampleSceneTestName(info.param); });
 
 } // namespace

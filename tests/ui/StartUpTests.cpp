@@ -46,7 +46,7 @@ TEST_F(StartUpTest, NewDocumentGivesUntitledWindowWithMenusToolbarAndHiddenStatu
               (QStringList{"&New", "&Open...", "&Save", "Save &As...", "-", "Export &Image...", "&Record...", "-",
                            "Recent File", "-", "E&xit"}));
     const QList<QAction*> edit = menus[1]->menu()->actions();
-    ASSERT_EQ(ActionTexts(edit), (QStringList{"&Undo", "&Redo"}));
+    ASSERT_EQ(ActionTexts(edit), (QStringList{"&Undo", "&Redo", "-", "&Throw Planet\tP"}));
     EXPECT_EQ(edit[0]->shortcut(), QKeySequence("Ctrl+Z"));
     EXPECT_EQ(edit[1]->shortcut(), QKeySequence("Ctrl+Shift+Z"));
     EXPECT_FALSE(edit[0]->isEnabled());
@@ -64,7 +64,8 @@ TEST_F(StartUpTest, NewDocumentGivesUntitledWindowWithMenusToolbarAndHiddenStatu
     ASSERT_NE(toolbar, nullptr);
     EXPECT_EQ(Frame().toolBarArea(const_cast<QToolBar*>(toolbar)), Qt::TopToolBarArea);
     EXPECT_EQ(ActionTexts(toolbar->actions()), (QStringList{"&New", "&Open...", "&Save", "-", "&About Orbivista...", "-",
-                                                            "Start/Stop &Animation\tA", "&Reset\tR"}));
+                                                            "Start/Stop &Animation\tA", "&Reset\tR", "-",
+                                                            "&Throw Planet\tP"}));
     EXPECT_FALSE(Frame().statusBar()->isVisible());
     menus[2]->menu()->actions()[2]->trigger();
     EXPECT_TRUE(Frame().statusBar()->isVisible());

@@ -16,8 +16,17 @@
 #include <QSettings>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+
+std::string SampleSceneTestName(const char* file)
+{
+    std::string name = file;
+    name = name.substr(0, name.find('.'));
+    std::replace(name.begin(), name.end(), '-', '_');
+    return name;
+}
 
 CPlanet MakePlanet(const CVector3& position, double radius, const Rgba& colour, const CVector3& velocity)
 {

@@ -2,9 +2,11 @@
 
 #include "doc/DrawingSettings.h"
 #include "doc/EnvironmentSettings.h"
+#include "doc/ViewSettings.h"
 #include "render/geometry/GlyphRasterizer.h"
 #include "render/geometry/StarField.h"
 #include "render/geometry/StatusText.h"
+#include "render/geometry/ViewProjection.h"
 #include "render/gl/BitmapFont.h"
 #include "render/gl/RenderCache.h"
 #include "sim/Planet.h"
@@ -41,6 +43,13 @@ public:
     // frame's overlay projection (window pixels) for a client area of
     // width x height; nothing for an empty area, which has no such projection.
     void DrawStatus(int width, int height);
+
+    // Each planet's name beside it, in the overlay projection, in letters
+    // that read on either background: light with a dark rim on black, dark
+    // with a light rim on white. The projection is the frame's, in device
+    // pixels.
+    void DrawPlanetNames(const CPlanetArray& planets, const CDrawingSettings& drawing, const CViewSettings& view,
+                         const CViewProjection& projection);
 
     void DrawAxes(CArrowMeshes& arrows);
     void DrawAxisLabels();

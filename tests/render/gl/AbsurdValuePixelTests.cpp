@@ -40,7 +40,7 @@ protected:
         environment.EyePosition = DefaultEye;
         environment.DrawEnvironment(Cache);
         for (const CPlanet& planet : Scene.Planets)
-            DrawMotionVectors(planet, Scene.DrawingSettings, Cache.Arrows);
+            DrawMotionVectors(planet, Scene.DrawingSettings, CArrowScales(), Cache.Arrows);
         DrawTrails(Scene.Planets, Scene.DrawingSettings, 1.0, Cache.Trails);
         GL->BeginOverlay();
         environment.DrawStatus(FrameSize, FrameSize);
