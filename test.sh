@@ -15,4 +15,5 @@ else
   echo "Clang with libFuzzer and the sanitizers is not installed: the fuzzer is skipped."
 fi
 cd "$ORBIVISTA_BUILD_DIR"
-env -u DISPLAY -u WAYLAND_DISPLAY ../tests/with-display.sh ctest --output-on-failure -j"$(nproc)"
+# Checks labelled heavy (the galaxy sample) take minutes: ctest -L heavy runs them.
+env -u DISPLAY -u WAYLAND_DISPLAY ../tests/with-display.sh ctest --output-on-failure -LE heavy -j"$(nproc)"

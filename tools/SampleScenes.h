@@ -11,3 +11,4 @@ void CollisionDemo(CLiveScene& scene);
 void GravityWell(CLiveScene& scene);
 void FieldLines(CLiveScene& scene);
 void Disk(CLiveScene& scene);
+void GalaxyCollision(CLiveScene& scene);

@@ -26,6 +26,9 @@ struct CCommandLine
     std::optional<EIntegrator> Integrator; // overrides the scene's
     std::optional<double> Tolerance;       // overrides the scene's
     bool Quiet = false;   // no progress line, even on a terminal
+    // The scene's own force method and opening angle unless given.
+    std::optional<EForceMethod> ForceMethod;
+    std::optional<double> OpeningAngle;
 };
 
 // The command to carry out; or, when there is none, the program ends at once

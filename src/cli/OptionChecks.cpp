@@ -2,6 +2,7 @@
 
 #include "doc/CalendarDate.h"
 #include "sim/PlanetEphemeris.h"
+#include "doc/ValueText.h"
 
 #include <charconv>
 #include <limits>
@@ -49,6 +50,18 @@ CLI::Validator EphemerisDate()
             const double julianDate = JulianDate(*date);
             if (!(julianDate >= EphemerisFirstDate && julianDate < EphemerisLastDate))
                 return "needs a date from 1800 to 2050, when the planets' elements hold, not '" + text + "'";
+            return {};
+        },
+        "");
+}
+
+CLI::Validator PositiveUpTo(double highest)
+{
+    return CLI::Validator(
+        [highest](std::string& text) -> std::string {
+            double value = 0.0;
+            if (!ParseDouble(text, value) || !(value > 0.0) || value > highest)
+                return "needs a number above 0 and at most " + FormatDouble(highest) + ", not '" + text + "'";
             return {};
         },
         "");

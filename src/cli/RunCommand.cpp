@@ -162,6 +162,10 @@ int RunSimulation(const CCommandLine& line)
         scene.SimulationSettings.Integrator = *line.Integrator;
     if (line.Tolerance)
         scene.SimulationSettings.IntegratorTolerance = *line.Tolerance;
+    if (line.ForceMethod)
+        scene.SimulationSettings.ForceMethod = *line.ForceMethod;
+    if (line.OpeningAngle)
+        scene.SimulationSettings.TreeOpeningAngle = *line.OpeningAngle;
 
     CCsvWriter csv;
     const bool withCsv = !line.CsvPath.empty();

@@ -10,6 +10,7 @@
 #include "sim/SimulationSettings.h"
 
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -81,6 +82,15 @@ void CSimulationSettingsPage::CreateControls()
     IntegratorList = new QComboBox(this);
     IntegratorList->setObjectName("IntegratorList");
     ToleranceEdit = new CNumberEdit("ToleranceEdit", "Tolerance", CNumberEdit::EKind::Number, this);
+    ForceMethodList = new QComboBox(this);
+    ForceMethodList->setObjectName("ForceMethodList");
+    OpeningAngleSpin = new QDoubleSpinBox(this);
+    OpeningAngleSpin->setObjectName("OpeningAngleSpin");
+    OpeningAngleSpin->setRange(0.05, HighestTreeOpeningAngle);
+    OpeningAngleSpin->setSingleStep(0.05);
+    OpeningAngleSpin->setDecimals(2);
+    // Typing changes nothing until the field is left or Enter is pressed.
+    OpeningAngleSpin->setKeyboardTracking(false);
     ApplyButton = MakeNamedButton(this, "Apply", "ApplyButton");
     StartButton = MakeNamedButton(this, "Start", "StartButton");
     StopButton = MakeNamedButton(this, "Stop", "StopButton");
@@ -107,7 +117,11 @@ void CSimulationSettingsPage::CreateControls()
     settingsGrid->addWidget(IntegratorList, 4, 1);
     settingsGrid->addWidget(new QLabel("Tolerance:"), 5, 0);
     settingsGrid->addWidget(ToleranceEdit, 5, 1);
-    settingsGrid->addWidget(ApplyButton, 6, 0, 1, 3);
+    settingsGrid->addWidget(new QLabel("Force Method:"), 6, 0);
+    settingsGrid->addWidget(ForceMethodList, 6, 1);
+    settingsGrid->addWidget(new QLabel("Opening Angle:"), 7, 0);
+    settingsGrid->addWidget(OpeningAngleSpin, 7, 1);
+    settingsGrid->addWidget(ApplyButton, 8, 0, 1, 3);
 
     auto* animationBox = new QGroupBox("Animation Controls", this);
     auto* animationLayout = new QVBoxLayout(animationBox);
@@ -150,6 +164,16 @@ void CSimulationSettingsPage::ExplainControls()
     IntegratorList->setToolTip(integrators);
     ToleranceEdit->setToolTip("The adaptive integrator's accuracy, from 1e-10 to 0.1: smaller is more accurate "
                               "and slower. 1e-9 keeps orbits to about a double's precision.");
+    ForceMethodList->setToolTip("How the pulls are summed:\n"
+                                "Exact: every pair of planets, the force law to the last digit;\n"
+                                "Tree: a Barnes-Hut octree takes distant groups of planets whole, expanding the "
+                                "scene's own law\n(any distance exponent) to quadrupole order, and sums near "
+                                "planets pair by pair. Touching pairs\nand collisions stay exact. Pays off from "
+                                "about 10 000 planets; planets with negative masses\nor numbers out of range "
+                                "fall back to the exact sums.");
+    OpeningAngleSpin->setToolTip("The tree takes a group of planets whole when it looks smaller than this angle "
+                                 "(radians) from the planets it pulls:\nsmaller is more accurate, larger faster. "
+                                 "At 0.5 the pulls are typically within 1e-4 of the exact sums.");
     SpeedSlider->SetExplanation("Steps computed for each frame of the animation (about 66 frames a second): "
                                 "more steps, faster motion.");
 }
@@ -167,6 +191,8 @@ void CSimulationSettingsPage::ConnectHandlers()
     connect(CalculateButton, &QPushButton::clicked, this, &CSimulationSettingsPage::OnCalculate);
     // Only the user's choices: refilling the list must not write the record.
     connect(CollisionList, &QComboBox::activated, this, &CSimulationSettingsPage::OnCollisionChosen);
+    connect(ForceMethodList, &QComboBox::activated, this, &CSimulationSettingsPage::OnForceMethodChosen);
+    connect(OpeningAngleSpin, &QDoubleSpinBox::valueChanged, this, &CSimulationSettingsPage::OnOpeningAngleChanged);
     connect(ApplyButton, &QPushButton::clicked, this, &CSimulationSettingsPage::OnApply);
     // Both buttons toggle; the enabling keeps only the fitting one usable.
     connect(StartButton, &QPushButton::clicked, this, &CSimulationSettingsPage::OnToggleAnimation);
@@ -187,6 +213,7 @@ void CSimulationSettingsPage::LoadControls()
 {
     FillCollisionList();
     FillIntegratorList();
+    FillForceMethodList();
     ShowSettings();
     ApplyButton->setEnabled(false);
 }
@@ -209,6 +236,13 @@ void CSimulationSettingsPage::FillIntegratorList()
     IntegratorList->setCurrentIndex(static_cast<int>(Settings.Integrator));
 }
 
+void CSimulationSettingsPage::FillForceMethodList()
+{
+    ForceMethodList->clear();
+    ForceMethodList->addItems({"Exact", "Tree"});
+    ForceMethodList->setCurrentIndex(Settings.ForceMethod == EForceMethod::Tree ? 1 : 0);
+}
+
 void CSimulationSettingsPage::ShowSettings()
 {
     GEdit->ShowNumber(Numbers(), Settings.G);
@@ -222,6 +256,10 @@ void CSimulationSettingsPage::ShowSettings()
         QSignalBlocker blocker(SpeedSlider);
         SpeedSlider->setValue(SpeedSliderPosition(Settings.AnimationSpeed));
     }
+    {
+        QSignalBlocker blocker(OpeningAngleSpin);
+        OpeningAngleSpin->setValue(Settings.TreeOpeningAngle);
+    }
     UpdateEnables();
 }
 
@@ -233,6 +271,7 @@ void CSimulationSettingsPage::UpdateEnables()
         control->setEnabled(!animating);
     StopButton->setEnabled(animating);
     CentreOfMassButton->setEnabled(!animating && Owner->CanMoveToCentreOfMassFrame());
+    OpeningAngleSpin->setEnabled(Settings.ForceMethod == EForceMethod::Tree);
     EnableTolerance();
 }
 
@@ -298,6 +337,19 @@ void CSimulationSettingsPage::OnCollisionChosen(int index)
 {
     Settings.CollisionType = static_cast<ECollisionType>(index);
     ReportChange("Collision Type");
+}
+
+void CSimulationSettingsPage::OnForceMethodChosen(int index)
+{
+    Settings.ForceMethod = index == 1 ? EForceMethod::Tree : EForceMethod::Exact;
+    UpdateEnables();
+    ReportChange("Force Method");
+}
+
+void CSimulationSettingsPage::OnOpeningAngleChanged(double angle)
+{
+    Settings.TreeOpeningAngle = angle;
+    ReportChange("Opening Angle");
 }
 
 void CSimulationSettingsPage::OnIntegratorChosen(int index)

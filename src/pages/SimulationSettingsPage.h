@@ -8,16 +8,18 @@ class CSimulation;
 class CSimulationSettings;
 class CNumberEdit;
 class QComboBox;
+class QDoubleSpinBox;
 class QLabel;
 class QPushButton;
 class CValueSlider;
 
 // The "Simulation" tab: the force law, the time step and the adaptive
 // integrator's tolerance, applied together (all or none) with the Apply
-// button or any move of the Speed slider; the collision type, the integrator
-// and the speed, which take effect at once; a suggested time step; the Start,
-// Stop and Reset buttons that drive the animation through the owner; and the
-// centre-of-mass frame of the start state.
+// button or any move of the Speed slider; the collision type, the integrator,
+// the force method with the tree's opening angle, and the speed, which take
+// effect at once; a suggested time step; the Start, Stop and Reset buttons
+// that drive the animation through the owner; and the centre-of-mass frame of
+// the start state.
 class CSimulationSettingsPage : public COrbivistaPage
 {
     Q_OBJECT
@@ -37,6 +39,7 @@ private:
 
     void FillCollisionList();
     void FillIntegratorList();
+    void FillForceMethodList();
     void ShowSettings();
     void UpdateEnables();
     void EnableTolerance();
@@ -55,6 +58,8 @@ private:
     void OnCollisionChosen(int index);
     void OnIntegratorChosen(int index);
     void OnToleranceEdited(const QString& text);
+    void OnForceMethodChosen(int index);
+    void OnOpeningAngleChanged(double angle);
     void OnApply();
     void OnToggleAnimation();
     void OnReset();
@@ -70,6 +75,8 @@ private:
     QComboBox* CollisionList = nullptr;
     QComboBox* IntegratorList = nullptr;
     CNumberEdit* ToleranceEdit = nullptr;
+    QComboBox* ForceMethodList = nullptr;
+    QDoubleSpinBox* OpeningAngleSpin = nullptr;
     QPushButton* ApplyButton = nullptr;
     QPushButton* StartButton = nullptr;
     QPushButton* StopButton = nullptr;

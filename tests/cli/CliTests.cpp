@@ -124,6 +124,29 @@ TEST_F(CliTest, RunMatchesTheEngineAndWritesCsvAtStartIntervalsAndEnd)
     }
 }
 
+// --force and --opening-angle replace the scene's own: the run matches an
+// in-process run with the tree at that angle, and --save keeps the choice.
+TEST_F(CliTest, ForceAndOpeningAngleReplaceTheScenesOwn)
+{
+    const CProcessResult result =
+        RunProcess(Sim, {"run", Scene, "--steps", "6", "--csv", Dir.File("tree.csv"), "--force", "tree",
+                         "--opening-angle", "0.3", "--save", Dir.File("tree.ovs")});
+    ASSERT_EQ(result.ExitStatus, 0) << result.Err;
+    const auto rows = CsvRows(ReadFileBytes(Dir.File("tree.csv")));
+    CLoadedScene reference(Scene);
+    reference.Scene.SimulationSettings.ForceMethod = EForceMethod::Tree;
+    reference.Scene.SimulationSettings.TreeOpeningAngle = 0.3;
+    for (int i = 0; i < 6; ++i)
+        reference.Scene.Simulation.Step(reference.Scene.SimulationSettings.Timestep);
+    for (std::size_t p = 0; p < 2; ++p) {
+        const auto& row = rows[rows.size() - 2 + p];
+        EXPECT_EQ(std::stod(row[4]), reference.Scene.Planets[p].GetPosition().x);
+        EXPECT_EQ(std::stod(row[10]), reference.Scene.Planets[p].Acceleration.x);
+    }
+    const std::string saved = ReadFileBytes(Dir.File("tree.ovs"));
+    EXPECT_NE(saved.find("\tForceMethod\t1\r\n\tTreeOpeningAngle\t"), std::string::npos);
+}
+
 TEST_F(CliTest, TicksRunCeilOfSpeedStepsAndRestartAfterTheStepLimit)
 {
     // Speed 2.5 gives 3 steps a tick; the limit of 10 is passed on the fourth

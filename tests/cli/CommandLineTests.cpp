@@ -75,6 +75,13 @@ TEST(CommandLine, BadCommandLinesNameTheProblemShowTheUsageAndExitWithTwo)
         {{"solar-system", "2023-02-29", s}, "not '2023-02-29'"},
         {{"solar-system", "1799-12-31T23:59", s}, "needs a date from 1800 to 2050"},
         {{"solar-system", "2051-01-01", s}, "needs a date from 1800 to 2050"},
+        {{"run", s, "--steps", "5", "--force"}, "--force"},
+        {{"run", s, "--steps", "5", "--force", "fast"}, "fast"},
+        {{"run", s, "--steps", "5", "--opening-angle"}, "--opening-angle"},
+        {{"run", s, "--steps", "5", "--opening-angle", "0"}, "--opening-angle: needs a number above 0 and at most 1, not '0'"},
+        {{"run", s, "--steps", "5", "--opening-angle", "1.5"}, "not '1.5'"},
+        {{"run", s, "--steps", "5", "--opening-angle", "nan"}, "not 'nan'"},
+        {{"run", s, "--steps", "5", "--opening-angle", "wide"}, "not 'wide'"},
     };
     for (const CBadCommandLine& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.Args));

@@ -5,6 +5,7 @@
 #include "pages/NumberEdit.h"
 #include "pages/SimulationSettingsPage.h"
 
+#include <QDoubleSpinBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
@@ -33,6 +34,8 @@ protected:
     QComboBox& CollisionList = Control<QComboBox>(Page, "CollisionList");
     QComboBox& IntegratorList = Control<QComboBox>(Page, "IntegratorList");
     QLineEdit& ToleranceEdit = Control<QLineEdit>(Page, "ToleranceEdit");
+    QComboBox& ForceMethodList = Control<QComboBox>(Page, "ForceMethodList");
+    QDoubleSpinBox& OpeningAngle = Control<QDoubleSpinBox>(Page, "OpeningAngleSpin");
     QPushButton& Apply = Control<QPushButton>(Page, "ApplyButton");
     QPushButton& Start = Control<QPushButton>(Page, "StartButton");
     QPushButton& Stop = Control<QPushButton>(Page, "StopButton");
@@ -284,6 +287,34 @@ TEST_F(SimulationPageTest, ToleranceTakesEffectWithApplyWithinItsRange)
         EXPECT_EQ(Settings.G, c.Refused ? 5.0 : 1.0);
         EXPECT_EQ(Hint.text().contains("Tolerance is not a number."), c.Refused);
     }
+}
+
+TEST_F(SimulationPageTest, ForceMethodAndOpeningAngleTakeEffectAtOnce)
+{
+    Settings.TreeOpeningAngle = 0.3;
+    Open();
+    ASSERT_EQ(ForceMethodList.count(), 2);
+    EXPECT_EQ(ForceMethodList.currentIndex(), 0);
+    EXPECT_EQ(OpeningAngle.value(), 0.3);
+    EXPECT_FALSE(OpeningAngle.isEnabled()); // only the tree has an angle
+
+    ChooseEntry(ForceMethodList, 1);
+    EXPECT_EQ(Settings.ForceMethod, EForceMethod::Tree);
+    EXPECT_TRUE(OpeningAngle.isEnabled());
+    OpeningAngle.setValue(0.7);
+    EXPECT_EQ(Settings.TreeOpeningAngle, 0.7);
+
+    // Also while the animation runs; and showing the record changes nothing.
+    Click(Start);
+    ASSERT_TRUE(ForceMethodList.isEnabled());
+    ChooseEntry(ForceMethodList, 0);
+    EXPECT_EQ(Settings.ForceMethod, EForceMethod::Exact);
+    Settings.ForceMethod = EForceMethod::Tree;
+    Settings.TreeOpeningAngle = 0.45;
+    Page.Refresh();
+    EXPECT_EQ(ForceMethodList.currentIndex(), 1);
+    EXPECT_EQ(OpeningAngle.value(), 0.45);
+    EXPECT_EQ(Settings.TreeOpeningAngle, 0.45);
 }
 
 TEST_F(SimulationPageTest, UnknownCollisionTypeShowsNoEntryAndIsKept)
