@@ -181,8 +181,10 @@ void COctree::SortByMortonCode(const CPairBodies& bodies, CWorkerPool& pool)
     Count = count;
     Order.resize(count);
     Codes.resize(count);
+    // The walk loads its targets two whole vectors at a time from any group's
+    // start, so the arrays run on by two lane groups of zeros.
     for (CAlignedDoubles* array : {&X, &Y, &Z, &Mass, &TouchRadius})
-        array->assign(count + PairLaneGroup, 0.0);
+        array->assign(count + 2 * PairLaneGroup, 0.0);
     pool.Run(pieces, [&](std::size_t piece) {
         for (std::size_t k = pieceBegin(piece); k < pieceBegin(piece + 1); ++k) {
             const std::uint32_t i = keyed[k].Planet;

@@ -28,7 +28,7 @@ HWY_BEFORE_NAMESPACE();
 namespace orbivista {
 namespace HWY_NAMESPACE {
 // Vectors of the group's planets that meet each source together.
-constexpr std::size_t TargetVectors = 2;
+constexpr std::size_t TargetVectors = 2; // the octree pads its arrays for this many vectors
 
 struct CLawVectors
 {
