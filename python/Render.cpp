@@ -12,12 +12,14 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <random>
+#include <cstdint>
 #include <utility>
 
 namespace py = pybind11;
 
 namespace {
+
+constexpr std::uint32_t ScriptSkySeed = 1;
 
 // Whether an X server answers on DISPLAY. Qt ends the process when it cannot
 // reach one, so the module asks first.
@@ -64,8 +66,9 @@ void BindRender(SceneClass& scene)
             COffscreenRenderer renderer(self.Live(), QSize(width, height));
             if (!renderer.Start())
                 throw std::runtime_error("no OpenGL context could be created for rendering");
-            // A sky of its own each time, as each render command has.
-            renderer.SeedSky(std::random_device{}());
+            // A script's pictures are reproducible: the same scene gives the same
+            // PNG, stars included.
+            renderer.SeedSky(ScriptSkySeed);
             const QImage image = renderer.Draw();
             if (image.isNull())
                 throw std::runtime_error("no " + std::to_string(width) + "x" + std::to_string(height) +
