@@ -72,6 +72,8 @@ std::vector<CKeyedField> SimulationFields(CSimulationSettings& s)
          WholeChoices(static_cast<double>(EIntegrator::Euler), static_cast<double>(EIntegrator::Adaptive))},
         {"IntegratorTolerance", &s.IntegratorTolerance,
          CNewerKey{DefaultIntegratorTolerance, LowestIntegratorTolerance, HighestIntegratorTolerance}},
+        {"UnitSystem", &s.UnitSystem,
+         WholeChoices(static_cast<double>(EUnitSystem::SI), static_cast<double>(EUnitSystem::Dimensionless))},
     };
 }
 
