@@ -257,6 +257,23 @@ EUnitSystem KnownUnitSystem(EUnitSystem system)
     return EUnitSystem::SI;
 }
 
+const char* UnitSystemName(EUnitSystem system)
+{
+    switch (KnownUnitSystem(system)) {
+    case EUnitSystem::SI: return "SI (m, kg, s)";
+    case EUnitSystem::Astronomical: return "Astronomical (au, M☉, days)";
+    case EUnitSystem::Dimensionless: return "Dimensionless";
+    }
+    return "";
+}
+
+void StartInUnitSystem(CSimulationSettings& settings, EUnitSystem system)
+{
+    settings.UnitSystem = KnownUnitSystem(system);
+    if (settings.UnitSystem == EUnitSystem::Astronomical)
+        settings.G = AstronomicalGravitationalConstant;
+}
+
 std::string UnitName(EUnitSystem system, EQuantity quantity)
 {
     static constexpr std::array<const char*, 9> Si{

@@ -41,6 +41,13 @@ inline constexpr double AstronomicalGravitationalConstant = 2.9591220828559e-4;
 // The system a scene file gives, or SI for a number outside the list.
 EUnitSystem KnownUnitSystem(EUnitSystem system);
 
+// The system as lists offer it: "SI (m, kg, s)", "Astronomical (au, M☉,
+// days)", "Dimensionless".
+const char* UnitSystemName(EUnitSystem system);
+
+// A new scene's settings in a system: astronomical units bring their G.
+void StartInUnitSystem(CSimulationSettings& settings, EUnitSystem system);
+
 // The unit of a quantity in a system, as the pages label their fields:
 // "m", "au/d", "M☉·au²/d²"; empty for the dimensionless system.
 std::string UnitName(EUnitSystem system, EQuantity quantity);

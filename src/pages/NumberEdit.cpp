@@ -89,3 +89,9 @@ QString CheckNumberFields(const CNumberReader& reader, const QList<CNumberEdit*>
             problems << field->Problem();
     return problems.join(' ');
 }
+
+QString CaptionWithUnit(const char* caption, EUnitSystem system, EQuantity quantity)
+{
+    const std::string unit = UnitName(system, quantity);
+    return unit.empty() ? QString("%1:").arg(caption) : QString("%1 (%2):").arg(caption, QString::fromStdString(unit));
+}

@@ -57,3 +57,7 @@ private:
 // Checks every field; the problems of those that do not read, one after
 // another, or an empty text when all of them read.
 QString CheckNumberFields(const CNumberReader& reader, const QList<CNumberEdit*>& fields);
+
+// A field's caption with the scene's unit: "Time Step (s):", or "Time Step:"
+// where the scene has no units.
+QString CaptionWithUnit(const char* caption, EUnitSystem system, EQuantity quantity);

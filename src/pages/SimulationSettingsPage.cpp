@@ -71,16 +71,22 @@ CSimulationSettingsPage::CSimulationSettingsPage(CSimulationSettings& settings, 
 
 void CSimulationSettingsPage::CreateControls()
 {
-    GEdit = new CNumberEdit("GEdit", "Gravitational Constant", CNumberEdit::EKind::Number, this);
+    GEdit = new CNumberEdit("GEdit", "Gravitational Constant", CNumberEdit::EKind::Number, this,
+                            EQuantity::GravitationalConstant);
     DistanceExponentEdit =
         new CNumberEdit("DistanceExponentEdit", "Distance Exponent", CNumberEdit::EKind::Number, this);
-    TimestepEdit = new CNumberEdit("TimestepEdit", "Time Step", CNumberEdit::EKind::Number, this);
+    TimestepEdit = new CNumberEdit("TimestepEdit", "Time Step", CNumberEdit::EKind::Number, this, EQuantity::Time);
     CalculateButton = MakeNamedButton(this, "Calculate", "CalculateButton");
     CollisionList = new QComboBox(this);
     CollisionList->setObjectName("CollisionList");
     IntegratorList = new QComboBox(this);
     IntegratorList->setObjectName("IntegratorList");
     ToleranceEdit = new CNumberEdit("ToleranceEdit", "Tolerance", CNumberEdit::EKind::Number, this);
+    UnitList = new QComboBox(this);
+    UnitList->setObjectName("UnitList");
+    UnitList->setAccessibleName("Units");
+    GCaption = new QLabel("Gravitational Constant:", this);
+    TimestepCaption = new QLabel("Time Step:", this);
     ApplyButton = MakeNamedButton(this, "Apply", "ApplyButton");
     StartButton = MakeNamedButton(this, "Start", "StartButton");
     StopButton = MakeNamedButton(this, "Stop", "StopButton");
@@ -94,11 +100,11 @@ void CSimulationSettingsPage::CreateControls()
 
     auto* settingsBox = new QGroupBox("Simulation Settings", this);
     auto* settingsGrid = new QGridLayout(settingsBox);
-    settingsGrid->addWidget(new QLabel("Gravitational Constant:"), 0, 0);
+    settingsGrid->addWidget(GCaption, 0, 0);
     settingsGrid->addWidget(GEdit, 0, 1);
     settingsGrid->addWidget(new QLabel("Distance Exponent:"), 1, 0);
     settingsGrid->addWidget(DistanceExponentEdit, 1, 1);
-    settingsGrid->addWidget(new QLabel("Time Step:"), 2, 0);
+    settingsGrid->addWidget(TimestepCaption, 2, 0);
     settingsGrid->addWidget(TimestepEdit, 2, 1);
     settingsGrid->addWidget(CalculateButton, 2, 2);
     settingsGrid->addWidget(new QLabel("Collision Type:"), 3, 0);
@@ -107,7 +113,9 @@ void CSimulationSettingsPage::CreateControls()
     settingsGrid->addWidget(IntegratorList, 4, 1);
     settingsGrid->addWidget(new QLabel("Tolerance:"), 5, 0);
     settingsGrid->addWidget(ToleranceEdit, 5, 1);
-    settingsGrid->addWidget(ApplyButton, 6, 0, 1, 3);
+    settingsGrid->addWidget(new QLabel("Units:"), 6, 0);
+    settingsGrid->addWidget(UnitList, 6, 1);
+    settingsGrid->addWidget(ApplyButton, 7, 0, 1, 3);
 
     auto* animationBox = new QGroupBox("Animation Controls", this);
     auto* animationLayout = new QVBoxLayout(animationBox);
@@ -150,6 +158,9 @@ void CSimulationSettingsPage::ExplainControls()
     IntegratorList->setToolTip(integrators);
     ToleranceEdit->setToolTip("The adaptive integrator's accuracy, from 1e-10 to 0.1: smaller is more accurate "
                               "and slower. 1e-9 keeps orbits to about a double's precision.");
+    UnitList->setToolTip("What the scene's numbers mean: the pages and the Diagnostics panel name their units, "
+                         "and fields also take a value with a unit (\"1 au\", \"30 km/s\"). The numbers "
+                         "themselves stay as they are.");
     SpeedSlider->SetExplanation("Steps computed for each frame of the animation (about 66 frames a second): "
                                 "more steps, faster motion.");
 }
@@ -164,6 +175,7 @@ void CSimulationSettingsPage::ConnectHandlers()
     connect(ToleranceEdit, &QLineEdit::textChanged, this, &CSimulationSettingsPage::OnToleranceEdited);
     connect(ToleranceEdit, &QLineEdit::textEdited, this, &CSimulationSettingsPage::OnNumberEdited);
     connect(IntegratorList, &QComboBox::activated, this, &CSimulationSettingsPage::OnIntegratorChosen);
+    connect(UnitList, &QComboBox::activated, this, &CSimulationSettingsPage::OnUnitSystemChosen);
     connect(CalculateButton, &QPushButton::clicked, this, &CSimulationSettingsPage::OnCalculate);
     // Only the user's choices: refilling the list must not write the record.
     connect(CollisionList, &QComboBox::activated, this, &CSimulationSettingsPage::OnCollisionChosen);
@@ -187,6 +199,7 @@ void CSimulationSettingsPage::LoadControls()
 {
     FillCollisionList();
     FillIntegratorList();
+    FillUnitList();
     ShowSettings();
     ApplyButton->setEnabled(false);
 }
@@ -209,8 +222,23 @@ void CSimulationSettingsPage::FillIntegratorList()
     IntegratorList->setCurrentIndex(static_cast<int>(Settings.Integrator));
 }
 
+void CSimulationSettingsPage::FillUnitList()
+{
+    UnitList->clear();
+    for (const EUnitSystem system : {EUnitSystem::SI, EUnitSystem::Astronomical, EUnitSystem::Dimensionless})
+        UnitList->addItem(QString::fromUtf8(UnitSystemName(system)));
+    UnitList->setCurrentIndex(static_cast<int>(KnownUnitSystem(Settings.UnitSystem)));
+}
+
+void CSimulationSettingsPage::ShowUnits()
+{
+    GCaption->setText(CaptionWithUnit("Gravitational Constant", Settings.UnitSystem, EQuantity::GravitationalConstant));
+    TimestepCaption->setText(CaptionWithUnit("Time Step", Settings.UnitSystem, EQuantity::Time));
+}
+
 void CSimulationSettingsPage::ShowSettings()
 {
+    ShowUnits();
     GEdit->ShowNumber(Numbers(), Settings.G);
     DistanceExponentEdit->ShowNumber(Numbers(), Settings.DistanceExponent);
     TimestepEdit->ShowNumber(Numbers(), Settings.Timestep);
@@ -305,6 +333,15 @@ void CSimulationSettingsPage::OnIntegratorChosen(int index)
     Settings.Integrator = static_cast<EIntegrator>(index);
     ReportChange("Integrator");
     EnableTolerance();
+}
+
+// Only the names change: the numbers keep their values in the new units.
+void CSimulationSettingsPage::OnUnitSystemChosen(int index)
+{
+    Settings.UnitSystem = static_cast<EUnitSystem>(index);
+    ReportChange("Unit System");
+    ShowUnits();
+    OnNumberEdited(); // a unit typed before may no longer fit
 }
 
 void CSimulationSettingsPage::OnToleranceEdited(const QString& text)

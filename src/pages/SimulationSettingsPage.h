@@ -15,7 +15,7 @@ class CValueSlider;
 // The "Simulation" tab: the force law, the time step and the adaptive
 // integrator's tolerance, applied together (all or none) with the Apply
 // button or any move of the Speed slider; the collision type, the integrator
-// and the speed, which take effect at once; a suggested time step; the Start,
+// the speed and the scene's units, which take effect at once; a suggested time step; the Start,
 // Stop and Reset buttons that drive the animation through the owner; and the
 // centre-of-mass frame of the start state.
 class CSimulationSettingsPage : public COrbivistaPage
@@ -37,6 +37,9 @@ private:
 
     void FillCollisionList();
     void FillIntegratorList();
+    void FillUnitList();
+    // The captions of the fields with a unit name the scene's.
+    void ShowUnits();
     void ShowSettings();
     void UpdateEnables();
     void EnableTolerance();
@@ -54,6 +57,7 @@ private:
     void OnCalculate();
     void OnCollisionChosen(int index);
     void OnIntegratorChosen(int index);
+    void OnUnitSystemChosen(int index);
     void OnToleranceEdited(const QString& text);
     void OnApply();
     void OnToggleAnimation();
@@ -70,6 +74,9 @@ private:
     QComboBox* CollisionList = nullptr;
     QComboBox* IntegratorList = nullptr;
     CNumberEdit* ToleranceEdit = nullptr;
+    QComboBox* UnitList = nullptr;
+    QLabel* GCaption = nullptr;
+    QLabel* TimestepCaption = nullptr;
     QPushButton* ApplyButton = nullptr;
     QPushButton* StartButton = nullptr;
     QPushButton* StopButton = nullptr;

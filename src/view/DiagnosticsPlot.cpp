@@ -6,27 +6,38 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
-#include <utility>
+#include <optional>
+#include <string>
 
 namespace {
 
-using CQuantity = std::pair<const char*, std::function<double(const CDiagnosticsSample&)>>;
+struct CQuantity {
+    const char* Name;
+    std::function<double(const CDiagnosticsSample&)> Value;
+    // The kind of its unit; none for pure numbers and for degrees.
+    std::optional<EQuantity> Kind = std::nullopt;
+    bool Degrees = false;
+};
 
 const std::vector<CQuantity>& Quantities()
 {
     static const std::vector<CQuantity> quantities = {
         {"None", nullptr},
-        {"Kinetic energy", [](const CDiagnosticsSample& s) { return s.Values.Kinetic; }},
-        {"Potential energy", [](const CDiagnosticsSample& s) { return s.Values.Potential; }},
-        {"Total energy", [](const CDiagnosticsSample& s) { return s.Values.Total; }},
-        {"Momentum |p|", [](const CDiagnosticsSample& s) { return s.Values.Momentum.Length(); }},
-        {"Angular momentum |L|", [](const CDiagnosticsSample& s) { return s.Values.AngularMomentum.Length(); }},
-        {"Angular momentum Lz", [](const CDiagnosticsSample& s) { return s.Values.AngularMomentum.z; }},
-        {"Centre of mass speed", [](const CDiagnosticsSample& s) { return s.Values.CentreOfMassVelocity.Length(); }},
-        {"Semi-major axis", [](const CDiagnosticsSample& s) { return s.Orbit.SemiMajorAxis; }},
+        {"Kinetic energy", [](const CDiagnosticsSample& s) { return s.Values.Kinetic; }, EQuantity::Energy},
+        {"Potential energy", [](const CDiagnosticsSample& s) { return s.Values.Potential; }, EQuantity::Energy},
+        {"Total energy", [](const CDiagnosticsSample& s) { return s.Values.Total; }, EQuantity::Energy},
+        {"Momentum |p|", [](const CDiagnosticsSample& s) { return s.Values.Momentum.Length(); },
+         EQuantity::Momentum},
+        {"Angular momentum |L|", [](const CDiagnosticsSample& s) { return s.Values.AngularMomentum.Length(); },
+         EQuantity::AngularMomentum},
+        {"Angular momentum Lz", [](const CDiagnosticsSample& s) { return s.Values.AngularMomentum.z; },
+         EQuantity::AngularMomentum},
+        {"Centre of mass speed", [](const CDiagnosticsSample& s) { return s.Values.CentreOfMassVelocity.Length(); },
+         EQuantity::Velocity},
+        {"Semi-major axis", [](const CDiagnosticsSample& s) { return s.Orbit.SemiMajorAxis; }, EQuantity::Length},
         {"Eccentricity", [](const CDiagnosticsSample& s) { return s.Orbit.Eccentricity; }},
-        {"Inclination", [](const CDiagnosticsSample& s) { return s.Orbit.Inclination; }},
-        {"Period", [](const CDiagnosticsSample& s) { return s.Orbit.Period; }},
+        {"Inclination", [](const CDiagnosticsSample& s) { return s.Orbit.Inclination; }, std::nullopt, true},
+        {"Period", [](const CDiagnosticsSample& s) { return s.Orbit.Period; }, EQuantity::Time},
     };
     return quantities;
 }
@@ -56,6 +67,12 @@ void Plot(QLineSeries* series, QValueAxis* axis, const std::vector<CDiagnosticsS
     axis->setRange(low - margin, high + margin);
 }
 
+// "Total energy (J)", "Inclination (degrees)", "Eccentricity".
+QString TitleWithUnit(const QString& name, const std::string& unit)
+{
+    return unit.empty() ? name : QString("%1 (%2)").arg(name, QString::fromStdString(unit));
+}
+
 } // namespace
 
 CDiagnosticsPlot::CDiagnosticsPlot(QWidget* parent)
@@ -65,10 +82,13 @@ CDiagnosticsPlot::CDiagnosticsPlot(QWidget* parent)
     auto* chart = new QChart;
     chart->legend()->setAlignment(Qt::AlignBottom);
     Drift->setName("Relative energy drift");
-    TimeAxis->setTitleText("Time");
-    // Drifts are tiny and energies may be huge: short labels in any case.
-    for (QValueAxis* axis : {TimeAxis, DriftAxis, ChosenAxis})
+    DriftAxis->setTitleText("Relative drift");
+    // Drifts are tiny and energies may be huge: short labels in any case,
+    // and never cut to an ellipsis.
+    for (QValueAxis* axis : {TimeAxis, DriftAxis, ChosenAxis}) {
         axis->setLabelFormat("%.3g");
+        axis->setTruncateLabels(false);
+    }
     chart->addSeries(Drift);
     chart->addSeries(Chosen);
     chart->addAxis(TimeAxis, Qt::AlignBottom);
@@ -82,13 +102,35 @@ CDiagnosticsPlot::CDiagnosticsPlot(QWidget* parent)
     setRenderHint(QPainter::Antialiasing);
     setMinimumHeight(220);
     SetQuantity(0);
+    ShowUnitNames();
+}
+
+void CDiagnosticsPlot::SetUnits(EUnitSystem units)
+{
+    if (units == Units)
+        return;
+    Units = units;
+    ShowUnitNames();
+}
+
+QString CDiagnosticsPlot::TimeAxisTitle() const
+{
+    return TimeAxis->titleText();
+}
+
+void CDiagnosticsPlot::ShowUnitNames()
+{
+    TimeAxis->setTitleText(TitleWithUnit("Time", UnitName(Units, EQuantity::Time)));
+    const CQuantity& quantity = Quantities()[QuantityIndex];
+    const std::string unit = quantity.Degrees ? "degrees" : quantity.Kind ? UnitName(Units, *quantity.Kind) : "";
+    ChosenAxis->setTitleText(TitleWithUnit(quantity.Name, unit));
 }
 
 QStringList CDiagnosticsPlot::QuantityNames()
 {
     QStringList names;
     for (const CQuantity& quantity : Quantities())
-        names.append(quantity.first);
+        names.append(quantity.Name);
     return names;
 }
 
@@ -96,9 +138,10 @@ void CDiagnosticsPlot::SetQuantity(int index)
 {
     QuantityIndex = index >= 0 && index < static_cast<int>(Quantities().size()) ? index : 0;
     const bool shown = QuantityIndex != 0;
-    Chosen->setName(Quantities()[QuantityIndex].first);
+    Chosen->setName(Quantities()[QuantityIndex].Name);
     Chosen->setVisible(shown);
     ChosenAxis->setVisible(shown);
+    ShowUnitNames();
     Redraw();
 }
 
@@ -111,7 +154,7 @@ void CDiagnosticsPlot::ShowSamples(const std::vector<CDiagnosticsSample>& sample
 void CDiagnosticsPlot::Redraw()
 {
     Plot(Drift, DriftAxis, Shown, [](const CDiagnosticsSample& s) { return s.RelativeDrift; });
-    const auto& value = Quantities()[QuantityIndex].second;
+    const auto& value = Quantities()[QuantityIndex].Value;
     if (value)
         Plot(Chosen, ChosenAxis, Shown, value);
     else

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "doc/Units.h"
 #include "sim/DiagnosticsHistory.h"
 
 #include <QChartView>
@@ -26,11 +27,15 @@ public:
     int Quantity() const { return QuantityIndex; }
 
     void ShowSamples(const std::vector<CDiagnosticsSample>& samples);
+    // The axes' titles name the units of the scene.
+    void SetUnits(EUnitSystem units);
     const QLineSeries& DriftCurve() const { return *Drift; }
     const QLineSeries& QuantityCurve() const { return *Chosen; }
+    QString TimeAxisTitle() const;
 
 private:
     void Redraw();
+    void ShowUnitNames();
 
     QLineSeries* Drift;
     QLineSeries* Chosen;
@@ -38,5 +43,6 @@ private:
     QValueAxis* DriftAxis;
     QValueAxis* ChosenAxis;
     int QuantityIndex = 0;
+    EUnitSystem Units = EUnitSystem::SI;
     std::vector<CDiagnosticsSample> Shown;
 };

@@ -1,4 +1,5 @@
 #include "doc/NumberReader.h"
+#include "doc/OrbivistaDoc.h"
 #include "doc/Units.h"
 #include "doc/ValueText.h"
 
@@ -25,6 +26,21 @@ TEST(Units, AstronomicalGravitationalConstantAgreesWithTheSolarMassParameter)
     const CUnitReading read = ReadWithUnit("6.6743e-11 m^3/(kg s^2)", EQuantity::GravitationalConstant, Astro);
     ASSERT_TRUE(read.Reads);
     EXPECT_NEAR(read.Value / AstronomicalGravitationalConstant, 1.0, 1e-9);
+}
+
+// File > New: astronomical units bring their G; SI is the default scene as before.
+TEST(Units, NewScenesTakeTheChosenUnits)
+{
+    COrbivistaDoc doc;
+    doc.SimulationSettings.G = 5.0;
+    doc.NewDocument(Astro);
+    EXPECT_EQ(doc.SimulationSettings.UnitSystem, Astro);
+    EXPECT_EQ(doc.SimulationSettings.G, AstronomicalGravitationalConstant);
+    doc.NewDocument();
+    EXPECT_EQ(doc.SimulationSettings, CSimulationSettings());
+    doc.NewDocument(Plain);
+    EXPECT_EQ(doc.SimulationSettings.UnitSystem, Plain);
+    EXPECT_EQ(doc.SimulationSettings.G, 1.0);
 }
 
 TEST(Units, ValuesWithSuffixesConvertToTheScenesUnits)

@@ -2,6 +2,7 @@
 #include "RecordingOwner.h"
 
 #include "doc/LiveScene.h"
+#include "doc/Units.h"
 #include "pages/NumberEdit.h"
 #include "pages/SimulationSettingsPage.h"
 
@@ -284,6 +285,44 @@ TEST_F(SimulationPageTest, ToleranceTakesEffectWithApplyWithinItsRange)
         EXPECT_EQ(Settings.G, c.Refused ? 5.0 : 1.0);
         EXPECT_EQ(Hint.text().contains("Tolerance is not a number."), c.Refused);
     }
+}
+
+// The choice of units takes effect at once, one undo step, and renames the
+// captions; the numbers stay. A G typed in SI units reads in the scene's.
+TEST_F(SimulationPageTest, UnitsRenameTheFieldsAndTypedUnitsConvert)
+{
+    QComboBox& units = Control<QComboBox>(Page, "UnitList");
+    const auto captions = [this] {
+        QStringList texts;
+        for (const QLabel* label : Page.findChildren<QLabel*>())
+            if (label->text().startsWith("Gravitational") || label->text().startsWith("Time Step"))
+                texts << label->text();
+        return texts;
+    };
+    Settings.G = 2.5;
+    Open();
+    EXPECT_EQ(units.currentIndex(), 0);
+    EXPECT_EQ(captions(), (QStringList{"Gravitational Constant (m³/(kg·s²)):", "Time Step (s):"}));
+
+    ChooseEntry(units, 1);
+    EXPECT_EQ(Settings.UnitSystem, EUnitSystem::Astronomical);
+    ASSERT_EQ(Owner.Changes.size(), 1u);
+    EXPECT_EQ(Owner.Changes[0].What, "Unit System");
+    EXPECT_EQ(captions(), (QStringList{"Gravitational Constant (au³/(M☉·d²)):", "Time Step (d):"}));
+    EXPECT_EQ(Settings.G, 2.5);
+
+    Owner.UseUnits(EUnitSystem::Astronomical); // as the view's reader follows the scene
+    TypeInto(GEdit, "6.6743e-11 m^3/(kg s^2)");
+    TypeInto(TimestepEdit, "6 h");
+    Click(Apply);
+    EXPECT_NEAR(Settings.G, AstronomicalGravitationalConstant, 1e-12);
+    EXPECT_EQ(Settings.Timestep, 0.25);
+    TypeInto(TimestepEdit, "6 kg");
+    Click(Apply);
+    EXPECT_EQ(Hint.text(), "Not applied: Time Step: \"kg\" is not a time.");
+
+    ChooseEntry(units, 2);
+    EXPECT_EQ(captions(), (QStringList{"Gravitational Constant:", "Time Step:"}));
 }
 
 TEST_F(SimulationPageTest, UnknownCollisionTypeShowsNoEntryAndIsKept)
