@@ -12,4 +12,4 @@ source tools/setup.sh
 orbivista_install_packages
 orbivista_build orbivista
 scene="${named_scene:-scenes/solar-system.ovs}"
-exec build/bin/orbivista "$scene"
+exec "$ORBIVISTA_BUILD_DIR/bin/orbivista" "$scene"

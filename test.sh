@@ -7,5 +7,12 @@ cd "$(dirname "$0")"
 source tools/setup.sh
 orbivista_install_packages
 orbivista_build
-cd build
+# The scene reader's round trip under libFuzzer, ASan and UBSan for about
+# 20 seconds, where Clang can build it (optional: skipped otherwise).
+if orbivista_can_fuzz; then
+  orbivista_fuzz 20
+else
+  echo "Clang with libFuzzer and the sanitizers is not installed: the fuzzer is skipped."
+fi
+cd "$ORBIVISTA_BUILD_DIR"
 env -u DISPLAY -u WAYLAND_DISPLAY ../tests/with-display.sh ctest --output-on-failure -j"$(nproc)"

@@ -23,7 +23,14 @@ fi
 if [ -n "${DISPLAY:-}" ]; then
   exec "$@"
 fi
-# Listing the tests needs no display; building them must not need Xvfb.
+# Listing the tests needs no display (and a server started for it would only
+# slow the build down).
+for argument in "$@"; do
+  case "$argument" in
+  --gtest_list_tests) exec "$@" ;;
+  esac
+done
+# Building the tests must not need Xvfb.
 if ! command -v Xvfb >/dev/null 2>&1; then
   echo "$0: no DISPLAY and no Xvfb (Debian package xvfb): running without a display" >&2
   exec "$@"

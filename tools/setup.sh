@@ -1,5 +1,10 @@
 # Shared by run.sh and test.sh: install missing Debian packages, then
 # configure and build (Release) into build/.
+#
+# ORBIVISTA_COMPILER=clang builds with Clang instead of GCC, into
+# build-clang/ (it installs clang first). Either way, where Clang and its
+# sanitizer run-time libraries are installed, test.sh also runs the scene
+# reader's fuzzer for a few seconds, built in build-fuzz/.
 # shellcheck shell=bash
 
 ORBIVISTA_PACKAGES=(
@@ -10,6 +15,15 @@ ORBIVISTA_PACKAGES=(
   xvfb xauth fonts-dejavu-core
   desktop-file-utils appstream shared-mime-info groff-base libxml2-utils
 )
+# Clang with the run-time libraries of libFuzzer and the sanitizers.
+ORBIVISTA_CLANG_PACKAGES=(clang libclang-rt-14-dev)
+if [ "${ORBIVISTA_COMPILER:-gcc}" = clang ]; then
+  ORBIVISTA_PACKAGES+=("${ORBIVISTA_CLANG_PACKAGES[@]}")
+  ORBIVISTA_BUILD_DIR=build-clang
+  export CXX=clang++
+else
+  ORBIVISTA_BUILD_DIR=build
+fi
 
 orbivista_install_packages() {
   local missing=()
@@ -28,7 +42,7 @@ orbivista_install_packages() {
 }
 
 orbivista_configure() {
-  cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
+  cmake -S . -B "$ORBIVISTA_BUILD_DIR" -DCMAKE_BUILD_TYPE=Release
 }
 
 # Everything, or only the named targets (and what they need).
@@ -36,5 +50,30 @@ orbivista_build() {
   orbivista_configure
   local targets=()
   [ $# -gt 0 ] && targets=(--target "$@")
-  cmake --build build -j"$(nproc)" "${targets[@]}"
+  cmake --build "$ORBIVISTA_BUILD_DIR" -j"$(nproc)" "${targets[@]}"
+}
+
+# Whether Clang can build a libFuzzer target with the sanitizers.
+orbivista_can_fuzz() {
+  command -v clang++ >/dev/null 2>&1 || return 1
+  local probe
+  probe=$(mktemp -d)
+  printf 'extern "C" int LLVMFuzzerTestOneInput(const unsigned char*, unsigned long) { return 0; }\n' >"$probe/f.cpp"
+  clang++ -fsanitize=fuzzer,address,undefined "$probe/f.cpp" -o "$probe/f" >/dev/null 2>&1
+  local status=$?
+  rm -rf "$probe"
+  return $status
+}
+
+# The scene reader's fuzzer, built with Clang into build-fuzz/ (the main
+# build stays as it is), then run for the given seconds from the sample
+# scenes and what earlier runs found (build-fuzz/corpus).
+orbivista_fuzz() {
+  local seconds=$1
+  CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORBIVISTA_FUZZ=ON \
+    -DORBIVISTA_BUILD_BENCH=OFF >/dev/null
+  cmake --build build-fuzz -j"$(nproc)" --target orbivista_scene_fuzzer
+  mkdir -p build-fuzz/corpus
+  build-fuzz/bin/orbivista_scene_fuzzer -max_total_time="$seconds" -max_len=4096 -dict=tests/fuzz/scene.dict \
+    build-fuzz/corpus scenes
 }

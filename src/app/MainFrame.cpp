@@ -38,6 +38,7 @@ CMainFrame::CMainFrame()
       RecoveryCopy(new CRecoveryFile), RecoveryTimer(new QTimer(this))
 {
     setCentralWidget(MainView);
+    CreatePages();
     CreateFileMenu();
     CreateEditMenu();
     CreateViewMenu();
@@ -46,6 +47,7 @@ CMainFrame::CMainFrame()
     CreateStatusBar();
     CreateDiagnosticsPanel();
     CreateAnimationCommands();
+    CreateThrowCommand(EditMenu);
     setAcceptDrops(true);
     SetPathName(QString());
     connect(MainView, &COrbivistaView::ModifiedChanged, this, &QWidget::setWindowModified);
@@ -75,7 +77,7 @@ QAction* CMainFrame::AddCommand(QMenu* menu, const QString& text, const QString&
 void CMainFrame::CreateFileMenu()
 {
     QMenu* file = menuBar()->addMenu("&File");
-    NewAction = AddCommand(file, "&New...", "Create a new document in the units you choose\nNew");
+    NewAction = AddCommand(file, "&New...", "Create a new document\nNew");
     NewAction->setShortcut(QKeySequence("Ctrl+N"));
     NewAction->setIcon(style()->standardIcon(QStyle::SP_FileIcon));
     connect(NewAction, &QAction::triggered, this, &CMainFrame::OnFileNewAsked);
@@ -128,6 +130,7 @@ void CMainFrame::CreateEditMenu()
     // Possible at the start state of planets with a mass.
     connect(edit, &QMenu::aboutToShow, this,
             [this] { CentreOfMassAction->setEnabled(MainView->CanMoveToCentreOfMassFrame()); });
+    EditMenu = edit;
 }
 
 void CMainFrame::CreateViewMenu()

@@ -4,25 +4,47 @@
 #include "doc/OrbivistaDoc.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QSize>
 #include <QString>
 
 #include <memory>
 
 class CAboutDlg;
+class CEnvironmentSettingsPage;
+class CFunControlsPage;
+class CPlanetEditorPage;
+class CRenderingSettingsPage;
+class CScalingControlsPage;
+class CSimulationSettingsPage;
+class CViewControlsPage;
 class CDiagnosticsPanel;
 class CFrameRecorder;
 class CMouseAndKeysDlg;
 class COrbivistaView;
 class CRecentFileList;
 class CRecoveryFile;
+class CThrowToolPanel;
 class QLabel;
 class QMenu;
+class QMessageBox;
 class QTimer;
 class QToolBar;
 
+// The seven pages of the controls window, which owns them as widgets.
+struct CControlsPages {
+    CPlanetEditorPage* PlanetEditorPage = nullptr;
+    CSimulationSettingsPage* SimulationPage = nullptr;
+    CScalingControlsPage* ScalingPage = nullptr;
+    CRenderingSettingsPage* DrawingPage = nullptr;
+    CEnvironmentSettingsPage* EnvironmentPage = nullptr;
+    CViewControlsPage* ViewPage = nullptr;
+    CFunControlsPage* FunPage = nullptr;
+};
+
 // The main window: menus, toolbar and status bar around the one view, the
-// document with its file commands, and the About box.
+// pages of its controls window, the document with its file commands, and the
+// About box.
 class CMainFrame : public QMainWindow
 {
     Q_OBJECT
@@ -31,16 +53,21 @@ public:
     CMainFrame();
     ~CMainFrame() override;
 
-    COrbivistaDoc& Document() { return Doc; }
-    COrbivistaView* View() const { return MainView; }
+    COrbivistaView* SceneView() const { return MainView; }
+    const CControlsPages& Pages() const { return ControlsPages; }
     CAboutDlg& AboutBox() const { return *About; }
     CRecentFileList& RecentFiles() const { return *Recent; }
     QAction* ControlsCommand() const { return ControlsAction; }
     CDiagnosticsPanel& DiagnosticsPanel() const { return *Diagnostics; }
     QAction* StartStopCommand() const { return StartStopAction; }
     QAction* ResetCommand() const { return ResetAction; }
+    // The message of a run that stopped at a non-finite number while it is
+    // shown; null otherwise.
+    QMessageBox* StoppedMessage() const;
     QAction* MouseAndKeysCommand() const { return MouseAndKeysAction; }
     QAction* CentreOfMassCommand() const { return CentreOfMassAction; }
+    QAction* ThrowCommand() const { return ThrowAction; }
+    CThrowToolPanel& ThrowToolPanel() const { return *ThrowPanel; }
     CMouseAndKeysDlg& MouseAndKeysHelp() const { return *MouseAndKeys; }
     // The open scene file; empty for a new scene.
     const QString& PathName() const { return Path; }
@@ -119,7 +146,12 @@ private:
     void ShowRecordingProgress(int frames);
     // Start/Stop and Reset in the View menu and on the toolbar (their own file).
     void CreateAnimationCommands();
+    // The pages over the view's records, refreshed on its signals (their own file).
+    void CreatePages();
+    // Throw Planet in the Edit menu and on the toolbar, and its panel (their own file).
+    void CreateThrowCommand(QMenu* edit);
     void ShowAnimationState(bool running);
+    void ShowSimulationStopped(const QString& message);
     QAction* AddCommand(QMenu* menu, const QString& text, const QString& prompt);
     void OpenRecentFile(const QString& path);
     // Opens without asking to save; a failure shows its message.
@@ -133,9 +165,11 @@ private:
 
     COrbivistaDoc Doc;
     COrbivistaView* MainView;
+    CControlsPages ControlsPages;
     CAboutDlg* About;
     CMouseAndKeysDlg* MouseAndKeys;
     CRecentFileList* Recent = nullptr;
+    QMenu* EditMenu = nullptr;
     QMenu* ViewMenu = nullptr;
     QToolBar* ToolBar = nullptr;
     QString Path;
@@ -154,6 +188,9 @@ private:
     bool StatusBarShownForRecording = false;
     QAction* StartStopAction = nullptr;
     QAction* ResetAction = nullptr;
+    QPointer<QMessageBox> StoppedBox;
     QAction* MouseAndKeysAction = nullptr;
     QAction* CentreOfMassAction = nullptr;
+    QAction* ThrowAction = nullptr;
+    CThrowToolPanel* ThrowPanel = nullptr;
 };

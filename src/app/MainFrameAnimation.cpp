@@ -5,6 +5,8 @@
 #include "view/OrbivistaView.h"
 
 #include <QMenu>
+#include <QMessageBox>
+#include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
 
@@ -31,6 +33,9 @@ void CMainFrame::CreateAnimationCommands()
 
     connect(MainView, &COrbivistaView::AnimationToggled, this, &CMainFrame::ShowAnimationState);
     ShowAnimationState(MainView->IsAnimating());
+    // Queued: the box opens once the tick that stopped has been shown.
+    connect(MainView, &COrbivistaView::SimulationStopped, this, &CMainFrame::ShowSimulationStopped,
+            Qt::QueuedConnection);
 }
 
 void CMainFrame::ShowAnimationState(bool running)
@@ -38,4 +43,23 @@ void CMainFrame::ShowAnimationState(bool running)
     StartStopAction->setChecked(running);
     StartStopAction->setIcon(style()->standardIcon(running ? QStyle::SP_MediaPause : QStyle::SP_MediaPlay));
     StartStopAction->setToolTip(running ? "Stop the animation (A)" : "Start the animation (A)");
+}
+
+QMessageBox* CMainFrame::StoppedMessage() const
+{
+    return StoppedBox;
+}
+
+// Not modal: the planets and the pages stay usable behind it. Starting again
+// without a reset stops at once and says so in the same box.
+void CMainFrame::ShowSimulationStopped(const QString& message)
+{
+    statusBar()->showMessage(message);
+    if (!StoppedBox) {
+        StoppedBox = new QMessageBox(QMessageBox::Warning, "Orbivista", message, QMessageBox::Ok, this);
+        StoppedBox->setAttribute(Qt::WA_DeleteOnClose);
+        StoppedBox->setWindowModality(Qt::NonModal);
+    }
+    StoppedBox->setText(message);
+    StoppedBox->show();
 }

@@ -37,7 +37,10 @@ void CMainFrame::CreateImageCommands(QMenu* file)
     connect(RecordAction, &QAction::triggered, this, &CMainFrame::OnRecord);
 
     Recorder = new CFrameRecorder(*MainView, this);
-    RecordingLabel = new QLabel;
+    // The frame's from the start: the status bar holds it only while recording.
+    RecordingLabel = new QLabel(this);
+    RecordingLabel->setObjectName("RecordingLabel");
+    RecordingLabel->hide();
     connect(Recorder, &CFrameRecorder::FrameWritten, this, &CMainFrame::ShowRecordingProgress);
     connect(Recorder, &CFrameRecorder::Failed, this, [this](const QString& error) {
         StopRecording();

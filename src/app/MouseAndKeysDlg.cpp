@@ -10,6 +10,9 @@ constexpr const char* HelpText =
     "<h3>Mouse</h3>"
     "<table cellspacing=4>"
     "<tr><td><b>Left button drag</b></td><td>turns the view</td></tr>"
+    "<tr><td><b>Click on a planet</b></td><td>selects it: the Planets page shows it, highlighted</td></tr>"
+    "<tr><td><b>Double click on a planet</b></td><td>turns the camera to look at it</td></tr>"
+    "<tr><td><b>Resting on a planet</b></td><td>shows its name, mass, speed and distance</td></tr>"
     "<tr><td><b>Right button drag</b></td><td>zooms: up moves closer, down moves away</td></tr>"
     "<tr><td><b>Wheel</b></td><td>zooms as the right button does</td></tr>"
     "</table>"
@@ -20,9 +23,10 @@ constexpr const char* HelpText =
     "<tr><td><b>A</b></td><td>starts or stops the animation (on release)</td></tr>"
     "<tr><td><b>R</b></td><td>resets the scene to its start</td></tr>"
     "<tr><td><b>T</b></td><td>shows or hides the Orbivista Controls window</td></tr>"
+    "<tr><td><b>P</b></td><td>takes up or puts down the Throw Planet tool: press in the view, drag, "
+    "release; Esc cancels</td></tr>"
     "</table>"
-    "<p>The keys work wherever the focus is, except in text fields and lists, which take "
-    "them for typing.</p>";
+    "<p>The keys work wherever the focus is, except in text fields, which take them for typing.</p>";
 
 } // namespace
 

@@ -7,7 +7,6 @@
 #include "view/OrbivistaView.h"
 #include "view/ProfileSettings.h"
 
-#include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -17,17 +16,26 @@
 #include <QTextEdit>
 
 #include <cstdio>
+#include <random>
 
 namespace {
 
-// Widgets that want typed keys for themselves: text fields, and the lists
-// and drop-down lists, which choose entries with the arrow keys and by typing
-// an entry's first letters.
+// Widgets the user types text into: every key is theirs.
 bool TakesText(const QWidget* widget)
 {
+    if (const auto* box = qobject_cast<const QComboBox*>(widget))
+        return box->isEditable();
     return qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QAbstractSpinBox*>(widget) ||
-           qobject_cast<const QTextEdit*>(widget) || qobject_cast<const QPlainTextEdit*>(widget) ||
-           qobject_cast<const QComboBox*>(widget) || qobject_cast<const QAbstractItemView*>(widget);
+           qobject_cast<const QTextEdit*>(widget) || qobject_cast<const QPlainTextEdit*>(widget);
+}
+
+// The keys the view acts on wherever the focus is: A, R, T and P, and Esc
+// while the Throw Planet tool is in use. Every other key stays with the
+// widget that has the focus (arrows in a list, Space on a button, Tab).
+bool IsViewKey(int key, const COrbivistaView& view)
+{
+    return key == Qt::Key_A || key == Qt::Key_R || key == Qt::Key_T || key == Qt::Key_P ||
+           (key == Qt::Key_Escape && view.WantsEscape());
 }
 
 // Alt combinations belong to the menus, as system keys do elsewhere.
@@ -58,7 +66,10 @@ bool COrbivistaApp::InitInstance(const CCommandLineInfo& commandLine)
     if (CommandLine.Render)
         return true;
     Frame = std::make_unique<CMainFrame>();
-    MainView = Frame->View();
+    MainView = Frame->SceneView();
+    // A new sky each start; a benchmark draws the same one every run.
+    if (CommandLine.BenchmarkFrames == 0)
+        MainView->EnvironmentRenderer.SeedSky(std::random_device{}());
     if (!OpenStartScene())
         return false;
     // Where no window manager maximises windows, the frame still covers the screen.
@@ -102,7 +113,7 @@ int COrbivistaApp::Run()
     if (CommandLine.Render)
         return RunRenderCommand(*CommandLine.Render);
     if (CommandLine.BenchmarkFrames > 0)
-        return RunFrameBenchmark(*Frame->View(), CommandLine.BenchmarkFrames);
+        return RunFrameBenchmark(*Frame->SceneView(), CommandLine.BenchmarkFrames);
     return exec();
 }
 
@@ -116,7 +127,8 @@ bool COrbivistaApp::eventFilter(QObject* watched, QEvent* event)
     // Dialogs that block the program, open menus, text fields and menu
     // shortcuts get their keys.
     const auto* key = static_cast<QKeyEvent*>(event);
-    if (activeModalWidget() || activePopupWidget() || TakesText(focusWidget()) || IsMenuKey(key))
+    if (activeModalWidget() || activePopupWidget() || TakesText(focusWidget()) || IsMenuKey(key) ||
+        !IsViewKey(key->key(), *MainView))
         return QApplication::eventFilter(watched, event);
     DeliverViewKeys({press, key->key(), key->timestamp(), key->isAutoRepeat()});
     return true;

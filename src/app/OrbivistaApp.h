@@ -13,8 +13,8 @@ class CMainFrame;
 class COrbivistaView;
 
 // The application object: the start-up sequence, the main frame, and the
-// keyboard pre-translation that sends R, T and A to the main view unless a
-// widget that takes typed text has the focus.
+// keyboard pre-translation that sends R, T, A and P to the main view unless a
+// text field has the focus.
 class COrbivistaApp : public QApplication
 {
     Q_OBJECT

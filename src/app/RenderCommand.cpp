@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <random>
 
 namespace {
 
@@ -133,6 +134,7 @@ int RunRenderCommand(const CRenderRequest& request)
     camera.CameraOffset = scene.ViewSettings.ViewPosition;
     CEnvironmentRenderer environment(scene.EnvironmentSettings, scene.DrawingSettings, scene.SimulationSettings,
                                      scene.Planets, scene.Simulation, std::make_unique<CQtGlyphRasterizer>());
+    environment.SeedSky(std::random_device{}());
     CRenderCache cache;
     CFrameInputs frame{scene, camera, cache, request.Size.width(), request.Size.height(), &environment};
     const int written = WriteFrames(request, scene, frame, error);

@@ -60,12 +60,15 @@ void ShowProgress(CProgressLine& progress, std::int64_t done, const CLiveScene& 
         progress.Show(done, "simulated time " + FormatDouble(scene.Simulation.ElapsedTime));
 }
 
+enum class EAdvance { Done, CsvFailed, NonFinite };
+
 // Advances the scene by the requested steps or ticks, writing CSV and
 // diagnostics rows at the requested interval (the start and end rows are the
 // caller's), until done or interrupted. Counts the steps the engine took:
-// none for a time step of zero.
-bool Advance(CLiveScene& scene, const CCommandLine& line, CCsvWriter* csv, CDiagnosticsWriter* diagnostics,
-             CRunTotals& totals, std::string& error)
+// none for a time step of zero. Stops at a step that left a number
+// non-finite.
+EAdvance Advance(CLiveScene& scene, const CCommandLine& line, CCsvWriter* csv, CDiagnosticsWriter* diagnostics,
+                 CRunTotals& totals, std::string& error)
 {
     CProgressLine progress(line.Ticks ? "ticks" : "steps", line.Steps, line.Quiet);
     ShowProgress(progress, 0, scene);
@@ -81,9 +84,11 @@ bool Advance(CLiveScene& scene, const CCommandLine& line, CCsvWriter* csv, CDiag
         } else if (scene.RunStep()) {
             ++totals.Steps;
         }
+        if (scene.Simulation.NonFinite)
+            return EAdvance::NonFinite;
         if (line.Every > 0 && unit % line.Every == 0 && unit != line.Steps) {
             if (csv && !csv->WriteRows(scene.Simulation, error))
-                return false;
+                return EAdvance::CsvFailed;
             if (diagnostics)
                 diagnostics->WriteRow(scene.Simulation);
         }
@@ -92,7 +97,7 @@ bool Advance(CLiveScene& scene, const CCommandLine& line, CCsvWriter* csv, CDiag
     }
     totals.WallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     totals.TakeCounts(scene.Simulation);
-    return true;
+    return EAdvance::Done;
 }
 
 // One line; the adaptive integrator's sub-steps and any step that met the
@@ -170,8 +175,16 @@ int RunSimulation(const CCommandLine& line)
     }
 
     CRunTotals totals;
-    if (!Advance(scene, line, withCsv ? &csv : nullptr, diagnostics ? &*diagnostics : nullptr, totals, error))
+    switch (Advance(scene, line, withCsv ? &csv : nullptr, diagnostics ? &*diagnostics : nullptr, totals, error)) {
+    case EAdvance::Done:
+        break;
+    case EAdvance::CsvFailed:
         return Fail("write", line.CsvPath, error);
+    case EAdvance::NonFinite:
+        // Nothing of the run is written: its numbers mean nothing any more.
+        std::fprintf(stderr, "orbivista-sim: %s\n", NonFiniteMessage(*scene.Simulation.NonFinite).c_str());
+        return 1;
+    }
     if (InterruptingSignal())
         return Interrupted("after " + std::to_string(totals.Done) + " of " + std::to_string(line.Steps) +
                            (line.Ticks ? " ticks" : " steps"));

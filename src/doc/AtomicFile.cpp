@@ -1,9 +1,12 @@
 #include "doc/AtomicFile.h"
 
+#include <cctype>
 #include <cerrno>
 #include <climits>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -83,6 +86,56 @@ bool WriteAll(int fd, std::string_view bytes)
     return true;
 }
 
+// Temporary files are named ".NAME.saving-PID-XXXXXX" after the target and
+// the process that writes them: a save killed between writing and renaming
+// leaves one behind, which the next save of the same file recognises by its
+// dead process and removes. Nothing else in the folder is touched.
+std::string TemporaryPrefix(const std::string& target)
+{
+    std::string prefix = ".";
+    prefix += std::string_view(target).substr(DirectoryOf(target).size(), MaxBaseNameInTemporary);
+    prefix += ".saving-";
+    return prefix;
+}
+
+// The process that wrote a temporary of the target, or 0 when the name is no
+// such temporary.
+pid_t WriterOfTemporary(std::string_view name, std::string_view prefix)
+{
+    constexpr std::size_t UniqueLength = 6; // mkstemp's XXXXXX
+    if (name.substr(0, prefix.size()) != prefix)
+        return 0;
+    name.remove_prefix(prefix.size());
+    const std::size_t dash = name.find('-');
+    if (dash == 0 || dash == std::string_view::npos || name.size() - dash - 1 != UniqueLength || dash > 9)
+        return 0;
+    pid_t pid = 0;
+    for (const char c : name.substr(0, dash)) {
+        if (!std::isdigit(static_cast<unsigned char>(c)))
+            return 0;
+        pid = pid * 10 + (c - '0');
+    }
+    for (const char c : name.substr(dash + 1))
+        if (!std::isalnum(static_cast<unsigned char>(c)))
+            return 0;
+    return pid;
+}
+
+void RemoveStaleTemporaries(const std::string& target)
+{
+    const std::string directory = DirectoryOf(target);
+    DIR* folder = opendir(directory.empty() ? "." : directory.c_str());
+    if (!folder)
+        return;
+    const std::string prefix = TemporaryPrefix(target);
+    while (const dirent* entry = readdir(folder)) {
+        const pid_t writer = WriterOfTemporary(entry->d_name, prefix);
+        if (writer > 0 && kill(writer, 0) != 0 && errno == ESRCH)
+            unlink((directory + entry->d_name).c_str());
+    }
+    closedir(folder);
+}
+
 } // namespace
 
 bool CAtomicFile::Open(const std::string& path, std::string& error)
@@ -92,9 +145,8 @@ bool CAtomicFile::Open(const std::string& path, std::string& error)
         error = ErrnoText();
         return false;
     }
-    const std::string directory = DirectoryOf(Target);
-    const std::string base = Target.substr(directory.size(), MaxBaseNameInTemporary);
-    Temporary = directory + "." + base + ".XXXXXX";
+    RemoveStaleTemporaries(Target);
+    Temporary = DirectoryOf(Target) + TemporaryPrefix(Target) + std::to_string(getpid()) + "-XXXXXX";
     Descriptor = mkstemp(Temporary.data());
     if (Descriptor < 0) {
         error = ErrnoText();

@@ -8,7 +8,8 @@
 // renamed over the target. Symbolic links are followed (a dangling one to the
 // file it names), an existing file's permissions are kept, and a file we may
 // not write is left alone. On failure, error holds the reason; a temporary
-// file that is not committed is removed.
+// file that is not committed is removed, and one that a killed save of the
+// same file left behind is removed by the next save.
 class CAtomicFile
 {
 public:

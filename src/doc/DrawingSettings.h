@@ -38,6 +38,8 @@ public:
     bool TrailFade = true;
     std::int32_t TrailNumPointsToSkip = 0;
     double LightingAmbient = 0.1;
+    // Each planet's name is written beside it in the view.
+    bool ShowNames = false;
 
     void Reset();
 

@@ -1,26 +1,41 @@
 #include "doc/ErrorLog.h"
 
-#include <cstdio>
-#include <unistd.h>
+#include "doc/ProfileNames.h"
 
-bool GetProgramDirectory(std::string& out)
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+std::string UserDataFolder()
 {
-    char buffer[4096];
-    const ssize_t length = readlink("/proc/self/exe", buffer, sizeof buffer);
-    if (length <= 0 || static_cast<std::size_t>(length) >= sizeof buffer)
-        return false;
-    const std::string path(buffer, static_cast<std::size_t>(length));
-    const std::size_t slash = path.rfind('/');
-    out = (slash == std::string::npos ? std::string() : path.substr(0, slash)) + "/";
-    return true;
+    // The base directory specification ignores a relative XDG_DATA_HOME.
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    std::string base;
+    if (dataHome && dataHome[0] == '/') {
+        base = dataHome;
+    } else if (const char* home = std::getenv("HOME"); home && *home) {
+        base = std::string(home) + "/.local/share";
+    } else {
+        return std::string();
+    }
+    return base + "/" + ProfileOrganization + "/" + ProfileApplication;
+}
+
+std::string ErrorLogPath()
+{
+    const std::string folder = UserDataFolder();
+    return folder.empty() ? std::string() : folder + "/error.txt";
 }
 
 bool AppendToErrorLog(std::string_view message)
 {
-    std::string directory;
-    if (!GetProgramDirectory(directory))
+    const std::string path = ErrorLogPath();
+    if (path.empty())
         return false;
-    return AppendToLogFile(directory + "error.txt", message);
+    std::error_code error;
+    std::filesystem::create_directories(UserDataFolder(), error);
+    return AppendToLogFile(path, message);
 }
 
 bool AppendToLogFile(const std::string& path, std::string_view message)

@@ -39,6 +39,7 @@ void CLiveScene::CommitPlanets()
 {
     Planets.UpdateMaxAbsMass();
     StartPlanets = Planets;
+    Simulation.NonFinite.reset();
     PassDrawingSettingsToEngine();
     Simulation.UpdateAccelerations();
 }
@@ -47,6 +48,7 @@ void CLiveScene::RestoreStartState()
 {
     Simulation.ResetCounters();
     Planets = StartPlanets;
+    Simulation.NonFinite.reset();
     PassDrawingSettingsToEngine();
     Simulation.UpdateAccelerations();
 }
@@ -63,6 +65,8 @@ int CLiveScene::RunTickSteps(const std::function<bool()>& beforeStep)
             break;
         if (RunStep())
             ++steps;
+        if (Simulation.NonFinite)
+            break;
     }
     return steps;
 }
@@ -81,7 +85,7 @@ bool CLiveScene::StepLimitExceeded() const
 int CLiveScene::RunTick()
 {
     const int steps = RunTickSteps();
-    if (StepLimitExceeded())
+    if (StepLimitExceeded() && !Simulation.NonFinite)
         RestoreStartState();
     return steps;
 }

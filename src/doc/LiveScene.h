@@ -42,8 +42,9 @@ public:
     static constexpr int MaxStepsPerTick = 10000;
 
     // The steps of one animation tick: ceil(AnimationSpeed) steps when it is
-    // positive (at most MaxStepsPerTick), none otherwise. Returns the number
-    // of steps performed (none when the time step is zero).
+    // positive (at most MaxStepsPerTick), none otherwise; the tick ends at a
+    // step that left a number non-finite. Returns the number of steps
+    // performed (none when the time step is zero).
     //
     // beforeStep runs before each step: it may change the records, which
     // then count from that step on, and ends the tick early by returning
@@ -54,7 +55,8 @@ public:
     // After a tick: the run has passed MaxSimulationSteps and must restart.
     bool StepLimitExceeded() const;
     // One whole tick as the animation runs it unattended: the tick's steps,
-    // then back to the start state once past the step limit. Returns the
+    // then back to the start state once past the step limit (unless it
+    // stopped at a non-finite number, which stays to be reported). Returns the
     // number of steps performed.
     int RunTick();
     // Scale so that the farthest planet is drawn 5 units from the origin.

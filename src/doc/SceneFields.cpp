@@ -100,6 +100,7 @@ std::vector<CKeyedField> DrawingFields(CDrawingSettings& s)
         {"TrailFade", &s.TrailFade},
         {"TrailNumPointsToSkip", &s.TrailNumPointsToSkip},
         {"LightingAmbient", &s.LightingAmbient},
+        {"ShowNames", &s.ShowNames, WholeChoices(0.0, 1.0)},
     };
 }
 
@@ -175,7 +176,7 @@ void ParseField(const FieldRef& field, std::string_view text)
                    [text](std::int32_t* v) { *v = IntegerFromText(text); },
                    [text](bool* v) { *v = FlagFromText(text); },
                    [text](CVector3* v) { ParseVector(text, *v); },
-                   [text](float* v) { *v = NarrowToFloat(DoubleFromText(text)); },
+                   [text](float* v) { *v = FloatFromText(text); },
                    [text]<class E>(E* v) { *v = static_cast<E>(IntegerFromText(text)); },
                },
                field);

@@ -7,7 +7,7 @@
 namespace {
 
 // Lines end at LF; a CR before the LF is dropped; a last line without a line
-// end still counts; nothing else is stripped.
+// end still counts, a CR at its end included; nothing else is stripped.
 class CLineSource
 {
 public:
@@ -17,7 +17,9 @@ public:
     {
         if (!std::getline(In, line))
             return false;
-        if (!line.empty() && line.back() == '\r')
+        // getline stops at the end of the input without a line feed.
+        const bool endedByLineFeed = !In.eof();
+        if (endedByLineFeed && !line.empty() && line.back() == '\r')
             line.pop_back();
         return true;
     }
@@ -63,12 +65,18 @@ ESection KindOfHeader(std::string_view text)
     return ESection::None;
 }
 
-// The name is the second run of characters free of double quotes.
+// The name runs from the first double quote of its line to the last, so
+// quotes inside it (as the writer writes them, unescaped) belong to it.
+// Without a closing quote it runs to the end of the line; without any quote
+// it is empty.
 std::string NameFromLine(std::string_view line)
 {
-    std::vector<std::string> runs;
-    SplitText(line, "\"", runs);
-    return runs.size() >= 2 ? runs[1] : std::string();
+    const std::size_t open = line.find('"');
+    if (open == std::string_view::npos)
+        return std::string();
+    const std::size_t close = line.rfind('"');
+    const std::size_t end = close > open ? close : line.size();
+    return std::string(line.substr(open + 1, end - open - 1));
 }
 
 class CSceneReader
@@ -199,7 +207,7 @@ bool COrbivistaDoc::IsSceneText(std::string_view bytes)
     while (!bytes.empty()) {
         const std::size_t end = bytes.find('\n');
         std::string_view line = bytes.substr(0, end);
-        if (!line.empty() && line.back() == '\r')
+        if (end != std::string_view::npos && !line.empty() && line.back() == '\r')
             line.remove_suffix(1);
         if (KindOfHeader(WithoutLeadingTabs(line)) != ESection::None)
             return true;

@@ -101,7 +101,8 @@ int ShortestDigits(T value)
 // The shortest text in FormatDouble's form, with six to seventeen significant
 // digits, that `readsBack` accepts. The shortest digits of the value are
 // where the search starts; they almost always read back at once. Infinities
-// and NaN have one form.
+// and NaN are written as 0, which is what the reader takes for them anyway:
+// "inf" or "nan" in a file would read back as 0 and change on the next save.
 template <class T, class ReadsBack>
 std::string FormatShortestExact(T value, ReadsBack readsBack)
 {
@@ -109,7 +110,7 @@ std::string FormatShortestExact(T value, ReadsBack readsBack)
     constexpr int Most = std::numeric_limits<double>::max_digits10;
     const auto widened = static_cast<double>(value);
     if (!std::isfinite(widened))
-        return FormatDouble(widened);
+        return "0";
     for (int precision = std::max(Fewest, ShortestDigits(value)); precision < Most; ++precision) {
         std::string text = FormatDouble(widened, precision);
         // A correctly rounding parser, as the reader's is, and a fast one.
@@ -263,6 +264,12 @@ double DoubleFromText(std::string_view text)
 {
     double value = 0.0;
     return ParseDouble(text, value) ? value : 0.0;
+}
+
+float FloatFromText(std::string_view text)
+{
+    const float value = NarrowToFloat(DoubleFromText(text));
+    return std::isfinite(value) ? value : 0.0f;
 }
 
 std::int32_t IntegerFromText(std::string_view text)

@@ -20,7 +20,7 @@ std::string FormatDouble(double value, int precision = 6);
 // number exactly.
 std::string FormatExactDouble(double value);
 // As FormatExactDouble for a float that is read back as a double and then
-// narrowed (a double beyond the float range narrows to an infinity).
+// narrowed. Neither writes an infinity or NaN: those are written as 0.
 std::string FormatExactFloat(float value);
 // printf "%i".
 std::string FormatInteger(std::int32_t value);
@@ -45,6 +45,9 @@ bool ParseVector(std::string_view text, CVector3& out);
 bool ParseColor(std::string_view text, CMaterial& out);
 
 double DoubleFromText(std::string_view text);
+// A number beyond the float range ("1e39") is no float: it takes the same
+// fallback, 0, as text that is no number.
+float FloatFromText(std::string_view text);
 std::int32_t IntegerFromText(std::string_view text);
 bool FlagFromText(std::string_view text);
 // Values beyond float range become infinities rather than undefined behaviour.

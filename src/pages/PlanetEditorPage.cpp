@@ -80,6 +80,21 @@ void CPlanetEditorPage::RefreshLive()
         ClearPlanetFields();
 }
 
+void CPlanetEditorPage::SelectPickedPlanet(int index)
+{
+    if (!IsPlanetRow(index))
+        return;
+    Drawing.SelectedPlanet = index;
+    if (Initialized) {
+        HighlightCheck->setChecked(true);
+        SelectRow(index);
+        SelectPlanet();
+    } else {
+        Owner->RedrawView();
+    }
+    ReportChange("Select Planet");
+}
+
 int CPlanetEditorPage::SelectedRow() const
 {
     const QList<QListWidgetItem*> selected = PlanetList->selectedItems();

@@ -35,6 +35,9 @@ public:
     // Called on every animation tick: shows the selected planet's current
     // values and rebuilds the lists when a merge changed the planet count.
     void RefreshLive();
+    // A planet picked in the view: selected as if chosen in the list, and
+    // highlighted.
+    void SelectPickedPlanet(int index);
 
 protected:
     void LoadControls() override;

@@ -56,6 +56,7 @@ CRenderingSettingsPage::CRenderingSettingsPage(CDrawingSettings& drawing, QWidge
     , VelocityCheck(new QCheckBox("Show Velocity Vectors"))
     , AccelerationCheck(new QCheckBox("Show Acceleration Vectors"))
     , WireframeCheck(new QCheckBox("Wireframe Mode"))
+    , ShowNamesCheck(new QCheckBox("Show Names"))
     , AmbientSlider(MakePageSlider("Ambient Lighting", 0, 100, AmbientAt, PercentText))
     , TrailTypeGroup(new QButtonGroup(this))
     , StationaryRadio(new QRadioButton("Stationary"))
@@ -75,6 +76,7 @@ CRenderingSettingsPage::CRenderingSettingsPage(CDrawingSettings& drawing, QWidge
     TrailAccuracySlider->SetExplanation("Draws only every n-th point of a trail: fewer points draw faster but "
                                         "make corners.");
     WireframeCheck->setToolTip("Draws planets and arrows as wire frames.");
+    ShowNamesCheck->setToolTip("Writes each planet's name beside it in the view.");
     StationaryRadio->setToolTip("The drawn points of a trail stay where they are on the path.");
     SimulateMotionRadio->setToolTip("The drawn points of a trail move along the path with the planet.");
     FadeCheck->setToolTip("Trails fade out toward their old end.");
@@ -85,7 +87,8 @@ CRenderingSettingsPage::CRenderingSettingsPage(CDrawingSettings& drawing, QWidge
     layout->addStretch();
 
     for (QAbstractButton* button : std::initializer_list<QAbstractButton*>{
-             VelocityCheck, AccelerationCheck, WireframeCheck, StationaryRadio, SimulateMotionRadio, FadeCheck})
+             VelocityCheck, AccelerationCheck, WireframeCheck, ShowNamesCheck, StationaryRadio, SimulateMotionRadio,
+             FadeCheck})
         connect(button, &QAbstractButton::clicked, this, &CRenderingSettingsPage::ApplySettings);
     connect(TrailTypeGroup, &QButtonGroup::buttonClicked, this, &CRenderingSettingsPage::ApplySettings);
     ApplyOnMovementOrTouch({AmbientSlider, TrailLengthSlider, TrailSizeSlider, TrailAccuracySlider}, this,
@@ -99,6 +102,7 @@ QWidget* CRenderingSettingsPage::MakeGeneralGroup()
     grid->addWidget(VelocityCheck, 0, 0);
     grid->addWidget(AccelerationCheck, 1, 0);
     grid->addWidget(WireframeCheck, 2, 0);
+    grid->addWidget(ShowNamesCheck, 3, 0);
     auto* ambientLabel = new QLabel("Ambient Lighting");
     ambientLabel->setBuddy(AmbientSlider);
     grid->addWidget(ambientLabel, 0, 1, Qt::AlignHCenter);
@@ -150,6 +154,7 @@ void CRenderingSettingsPage::LoadControls()
     VelocityCheck->setChecked(Drawing.VectorsDisplayVelocity);
     AccelerationCheck->setChecked(Drawing.VectorsDisplayAcceleration);
     WireframeCheck->setChecked(Drawing.WireframeMode);
+    ShowNamesCheck->setChecked(Drawing.ShowNames);
     if (QAbstractButton* trailType = TrailTypeGroup->button(Drawing.TrailType))
         trailType->setChecked(true);
     (Drawing.TrailStationary ? StationaryRadio : SimulateMotionRadio)->setChecked(true);
@@ -167,6 +172,7 @@ void CRenderingSettingsPage::ApplySettings()
     Drawing.VectorsDisplayVelocity = VelocityCheck->isChecked();
     Drawing.VectorsDisplayAcceleration = AccelerationCheck->isChecked();
     Drawing.WireframeMode = WireframeCheck->isChecked();
+    Drawing.ShowNames = ShowNamesCheck->isChecked();
     if (const int trailType = TrailTypeGroup->checkedId(); trailType != -1)
         Drawing.TrailType = trailType;
     Drawing.TrailStationary = StationaryRadio->isChecked();

@@ -32,6 +32,7 @@ private:
     QCheckBox* VelocityCheck;
     QCheckBox* AccelerationCheck;
     QCheckBox* WireframeCheck;
+    QCheckBox* ShowNamesCheck;
     CValueSlider* AmbientSlider;
     // Button ids are the TrailType values, so a value no button stands for
     // leaves the group as it is.

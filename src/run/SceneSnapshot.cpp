@@ -51,4 +51,5 @@ void CSceneSnapshot::Append(CSceneSnapshot& next)
     ElapsedTime = next.ElapsedTime;
     FloorStepCount = next.FloorStepCount;
     TickEnded = next.TickEnded;
+    NonFinite = std::move(next.NonFinite);
 }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "sim/NonFiniteState.h"
 #include "sim/Planet.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 // What the simulation thread hands to the user interface after a tick, or
@@ -42,6 +44,8 @@ struct CSceneSnapshot {
     std::uint64_t Generation = 0;
     // False while the tick is still running.
     bool TickEnded = false;
+    // The step that left a number non-finite, which ended the tick.
+    std::optional<CNonFiniteState> NonFinite;
 
     // Brings planets that are as the previous snapshot of the generation
     // left them up to this one; a whole snapshot gives its planets away.

@@ -199,6 +199,7 @@ void CSimulationRunner::Publish(bool tickEnded)
     snapshot->FloorStepCount = Scene.Simulation.FloorStepCount;
     snapshot->Generation = SceneGeneration;
     snapshot->TickEnded = tickEnded;
+    snapshot->NonFinite = Scene.Simulation.NonFinite;
     Published = {SceneGeneration, Scene.Simulation.StepCount, planets.GetSize(), limit};
     // A whole snapshot stands on its own; a delta needs the one before it,
     // of the same generation then.

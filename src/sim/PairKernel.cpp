@@ -15,12 +15,14 @@
 // than about 2013, may step the planets a last bit differently under
 // exponents other than 2; the FMA family is a third faster.) Declared here
 // because sleef.h declares each variant only when the whole file is compiled
-// for its instruction set.
+// for its instruction set. The wide ones carry their instruction set as a
+// target attribute: passing a 256- or 512-bit vector to a function compiled
+// without it would follow another calling convention (Clang refuses that).
 #ifndef ORBIVISTA_SLEEF_POWER_DECLARED
 #define ORBIVISTA_SLEEF_POWER_DECLARED
 extern "C" {
-__m512d Sleef_powd8_u10avx512f(__m512d, __m512d);
-__m256d Sleef_powd4_u10avx2(__m256d, __m256d);
+__attribute__((target("avx512f"))) __m512d Sleef_powd8_u10avx512f(__m512d, __m512d);
+__attribute__((target("avx2,fma"))) __m256d Sleef_powd4_u10avx2(__m256d, __m256d);
 __m128d Sleef_powd2_u10avx2128(__m128d, __m128d);
 __m128d Sleef_powd2_u10sse4(__m128d, __m128d);
 __m128d Sleef_powd2_u10sse2(__m128d, __m128d);

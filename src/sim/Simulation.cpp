@@ -1,12 +1,11 @@
 #include "sim/Simulation.h"
 
+#include "sim/SinglePrecisionTwoPi.h"
 #include "sim/WorkerPool.h"
 
 #include <cmath>
 
 namespace {
-
-constexpr double TwoPiSingle = 6.2831854820251465;
 
 // Speed of a circular orbit at distance r around a planet of this mass. A
 // negative G x mass has no such orbit (the root would be NaN), and a result
@@ -35,7 +34,7 @@ void CSimulation::SetThreadCount(unsigned count)
 bool CSimulation::Step(double dt)
 {
     // A NaN or infinite step would turn every position into NaN for good.
-    if (IsNearZero(dt) || !std::isfinite(dt))
+    if (IsNearZero(dt) || !std::isfinite(dt) || NonFinite)
         return false;
 
     CIntegrator& integrator = CurrentIntegrator();
@@ -51,6 +50,7 @@ bool CSimulation::Step(double dt)
     ElapsedTime += dt;
     // Wraps instead of overflowing after 2^31 steps.
     StepCount = static_cast<std::int32_t>(static_cast<std::uint32_t>(StepCount) + 1u);
+    NonFinite = FindNonFiniteState(Planets, StepCount);
     return true;
 }
 
@@ -189,7 +189,7 @@ double CSimulation::EstimateTimestep() const
         if (IsNearZero(v))
             continue;
         if (period == 0.0)
-            period = r / v * TwoPiSingle;
+            period = r / v * SinglePrecisionTwoPi;
     }
     return period * 0.01;
 }

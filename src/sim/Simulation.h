@@ -3,6 +3,7 @@
 #include "sim/Collisions.h"
 #include "sim/ForceMemo.h"
 #include "sim/Integrator.h"
+#include "sim/NonFiniteState.h"
 #include "sim/PairSums.h"
 #include "sim/Planet.h"
 #include "sim/SimulationSettings.h"
@@ -11,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class CWorkerPool;
@@ -47,6 +49,9 @@ public:
     // Steps since the counters were reset in which the adaptive integrator's
     // sub-step came down to its floor.
     std::int64_t FloorStepCount = 0;
+    // Set by the step that left a number infinite or NaN; no step runs
+    // while it is set. The owner clears it when it replaces the planets.
+    std::optional<CNonFiniteState> NonFinite;
 
     CSimulation(CSimulationSettings& settings, CPlanetArray& planets);
     ~CSimulation();
@@ -57,7 +62,8 @@ public:
     // machine's); 0 counts as 1.
     void SetThreadCount(unsigned count);
 
-    // False when dt is (nearly) zero or not finite: nothing happens then.
+    // False when dt is (nearly) zero or not finite, or after a step that
+    // left a number non-finite: nothing happens then.
     bool Step(double dt);
     // The planets were put in place from outside (loaded, edited, reset):
     // their accelerations are refreshed and the integrator starts afresh.

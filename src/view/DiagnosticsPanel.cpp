@@ -74,6 +74,14 @@ QString WhyNoOrbit(OrbitStatus status)
     return QString();
 }
 
+// Values beside their captions, or below them where the dock is too narrow.
+QFormLayout* MakeForm(QWidget* parent)
+{
+    auto* form = new QFormLayout(parent);
+    form->setRowWrapPolicy(QFormLayout::WrapLongRows);
+    return form;
+}
+
 // The planet index an entry stands for; -1 for the automatic first entry.
 int ChosenIndex(const QComboBox& box)
 {
@@ -91,14 +99,19 @@ CDiagnosticsPanel::CDiagnosticsPanel(COrbivistaView& view, QWidget* parent)
     auto* layout = new QVBoxLayout(body);
 
     auto* system = new QGroupBox("System");
-    auto* systemForm = new QFormLayout(system);
+    auto* systemForm = MakeForm(system);
     for (const char* caption : {"Kinetic energy", "Potential energy", "Total energy", "Relative drift", "Momentum",
                                 "Angular momentum", "Centre of mass", "Centre of mass velocity"})
         AddValue(systemForm, caption);
     layout->addWidget(system);
 
     auto* orbit = new QGroupBox("Orbit");
-    auto* orbitForm = new QFormLayout(orbit);
+    auto* orbitForm = MakeForm(orbit);
+    // Long planet names are cut short rather than widen the dock.
+    for (QComboBox* box : {PlanetBox, CentreBox, QuantityBox}) {
+        box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        box->setMinimumContentsLength(12);
+    }
     orbitForm->addRow("Planet", PlanetBox);
     orbitForm->addRow("Around", CentreBox);
     for (const char* caption : {"Semi-major axis", "Eccentricity", "Inclination", "Period"})
@@ -125,6 +138,12 @@ CDiagnosticsPanel::CDiagnosticsPanel(COrbivistaView& view, QWidget* parent)
     connect(&View, &COrbivistaView::StartStateChanged, this, &CDiagnosticsPanel::StartNewRun);
     connect(this, &QDockWidget::visibilityChanged, this, &CDiagnosticsPanel::OnVisibilityChanged);
     connect(QuantityBox, &QComboBox::currentIndexChanged, Chart, &CDiagnosticsPlot::SetQuantity);
+    // A planet picked in the view is the one whose orbit is shown.
+    connect(&View, &COrbivistaView::PlanetPicked, this, [this] {
+        PlanetBox->setCurrentIndex(0);
+        if (isVisible())
+            Sample();
+    });
     for (QComboBox* box : {PlanetBox, CentreBox})
         connect(box, &QComboBox::activated, this, &CDiagnosticsPanel::Sample);
 }
@@ -133,7 +152,7 @@ void CDiagnosticsPanel::AddValue(QFormLayout* form, const QString& caption)
 {
     auto* label = new QLabel("n/a");
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    // Long values (vectors with units) wrap rather than widen the dock.
+    // Three long numbers break after a comma rather than widen the dock.
     label->setWordWrap(true);
     form->addRow(caption, label);
     Values[caption] = label;

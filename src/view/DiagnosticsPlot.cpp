@@ -19,6 +19,15 @@ struct CQuantity {
     bool Degrees = false;
 };
 
+// A sample taken while no orbit was chosen, or none could be computed, has
+// no point on an orbit's curve (its elements would read as zeros).
+std::function<double(const CDiagnosticsSample&)> OrbitQuantity(double COrbitalElements::*element)
+{
+    return [element](const CDiagnosticsSample& s) {
+        return s.Orbit.Status == OrbitStatus::Valid ? s.Orbit.*element : NAN;
+    };
+}
+
 const std::vector<CQuantity>& Quantities()
 {
     static const std::vector<CQuantity> quantities = {
@@ -34,27 +43,28 @@ const std::vector<CQuantity>& Quantities()
          EQuantity::AngularMomentum},
         {"Centre of mass speed", [](const CDiagnosticsSample& s) { return s.Values.CentreOfMassVelocity.Length(); },
          EQuantity::Velocity},
-        {"Semi-major axis", [](const CDiagnosticsSample& s) { return s.Orbit.SemiMajorAxis; }, EQuantity::Length},
-        {"Eccentricity", [](const CDiagnosticsSample& s) { return s.Orbit.Eccentricity; }},
-        {"Inclination", [](const CDiagnosticsSample& s) { return s.Orbit.Inclination; }, std::nullopt, true},
-        {"Period", [](const CDiagnosticsSample& s) { return s.Orbit.Period; }, EQuantity::Time},
+        {"Semi-major axis", OrbitQuantity(&COrbitalElements::SemiMajorAxis), EQuantity::Length},
+        {"Eccentricity", OrbitQuantity(&COrbitalElements::Eccentricity)},
+        {"Inclination", OrbitQuantity(&COrbitalElements::Inclination), std::nullopt, true},
+        {"Period", OrbitQuantity(&COrbitalElements::Period), EQuantity::Time},
     };
     return quantities;
 }
 
-// The finite values as points; the axis spans them with a little room, or
-// a unit interval when there are none.
+// The finite values as points at their time in units of timeScale; the
+// axis spans them with a little room, or a unit interval when there are none.
 void Plot(QLineSeries* series, QValueAxis* axis, const std::vector<CDiagnosticsSample>& samples,
-          const std::function<double(const CDiagnosticsSample&)>& value)
+          const std::function<double(const CDiagnosticsSample&)>& value, double timeScale)
 {
     QList<QPointF> points;
     double low = INFINITY;
     double high = -INFINITY;
     for (const CDiagnosticsSample& sample : samples) {
         const double y = value(sample);
-        if (!std::isfinite(y) || !std::isfinite(sample.Time))
+        const double x = sample.Time / timeScale;
+        if (!std::isfinite(y) || !std::isfinite(x))
             continue;
-        points.append(QPointF(sample.Time, y));
+        points.append(QPointF(x, y));
         low = std::min(low, y);
         high = std::max(high, y);
     }
@@ -74,6 +84,14 @@ QString TitleWithUnit(const QString& name, const std::string& unit)
 }
 
 } // namespace
+
+int TimeAxisExponent(double first, double last)
+{
+    const double largest = std::max(std::abs(first), std::abs(last));
+    if (!std::isfinite(largest) || largest == 0.0 || (largest >= 1e-2 && largest < 1e4))
+        return 0;
+    return 3 * static_cast<int>(std::floor(std::log10(largest) / 3.0));
+}
 
 CDiagnosticsPlot::CDiagnosticsPlot(QWidget* parent)
     : QChartView(parent), Drift(new QLineSeries), Chosen(new QLineSeries), TimeAxis(new QValueAxis),
@@ -102,7 +120,6 @@ CDiagnosticsPlot::CDiagnosticsPlot(QWidget* parent)
     setRenderHint(QPainter::Antialiasing);
     setMinimumHeight(220);
     SetQuantity(0);
-    ShowUnitNames();
 }
 
 void CDiagnosticsPlot::SetUnits(EUnitSystem units)
@@ -113,14 +130,13 @@ void CDiagnosticsPlot::SetUnits(EUnitSystem units)
     ShowUnitNames();
 }
 
-QString CDiagnosticsPlot::TimeAxisTitle() const
-{
-    return TimeAxis->titleText();
-}
-
 void CDiagnosticsPlot::ShowUnitNames()
 {
-    TimeAxis->setTitleText(TitleWithUnit("Time", UnitName(Units, EQuantity::Time)));
+    // "Time (s)", "Time (× 1e6 s)"; "Time (× 1e6)" without units.
+    QString unit = QString::fromStdString(UnitName(Units, EQuantity::Time));
+    if (TimeExponent != 0)
+        unit = QString("\u00d7 1e%1 %2").arg(TimeExponent).arg(unit).trimmed();
+    TimeAxis->setTitleText(unit.isEmpty() ? QString("Time") : QString("Time (%1)").arg(unit));
     const CQuantity& quantity = Quantities()[QuantityIndex];
     const std::string unit = quantity.Degrees ? "degrees" : quantity.Kind ? UnitName(Units, *quantity.Kind) : "";
     ChosenAxis->setTitleText(TitleWithUnit(quantity.Name, unit));
@@ -141,7 +157,6 @@ void CDiagnosticsPlot::SetQuantity(int index)
     Chosen->setName(Quantities()[QuantityIndex].Name);
     Chosen->setVisible(shown);
     ChosenAxis->setVisible(shown);
-    ShowUnitNames();
     Redraw();
 }
 
@@ -153,14 +168,20 @@ void CDiagnosticsPlot::ShowSamples(const std::vector<CDiagnosticsSample>& sample
 
 void CDiagnosticsPlot::Redraw()
 {
-    Plot(Drift, DriftAxis, Shown, [](const CDiagnosticsSample& s) { return s.RelativeDrift; });
+    const double first = Shown.empty() ? 0.0 : Shown.front().Time;
+    const double last = Shown.empty() ? 0.0 : Shown.back().Time;
+    TimeExponent = TimeAxisExponent(first, last);
+    const double scale = std::pow(10.0, TimeExponent);
+    ShowUnitNames();
+
+    Plot(Drift, DriftAxis, Shown, [](const CDiagnosticsSample& s) { return s.RelativeDrift; }, scale);
     const auto& value = Quantities()[QuantityIndex].Value;
     if (value)
-        Plot(Chosen, ChosenAxis, Shown, value);
+        Plot(Chosen, ChosenAxis, Shown, value, scale);
     else
         Chosen->clear();
 
-    const double first = Shown.empty() ? 0.0 : Shown.front().Time;
-    const double last = Shown.empty() ? 0.0 : Shown.back().Time;
-    TimeAxis->setRange(std::min(first, last), first == last ? std::min(first, last) + 1.0 : std::max(first, last));
+    const double low = std::min(first, last) / scale;
+    const double high = std::max(first, last) / scale;
+    TimeAxis->setRange(low, low == high ? low + 1.0 : high);
 }

@@ -11,6 +11,12 @@
 class QLineSeries;
 class QValueAxis;
 
+// Times of a long (or very short) run would make long tick labels
+// ("1.07e+06") that run into each other; the time axis counts in units of
+// 10^exponent instead, a power of a thousand, named in its title. 0 for times
+// from 0.01 to 10000.
+int TimeAxisExponent(double first, double last);
+
 // The relative energy drift over simulated time, with one more quantity of
 // the user's choice on an axis of its own.
 class CDiagnosticsPlot : public QChartView
@@ -31,7 +37,7 @@ public:
     void SetUnits(EUnitSystem units);
     const QLineSeries& DriftCurve() const { return *Drift; }
     const QLineSeries& QuantityCurve() const { return *Chosen; }
-    QString TimeAxisTitle() const;
+    const QValueAxis& HorizontalAxis() const { return *TimeAxis; }
 
 private:
     void Redraw();
@@ -44,5 +50,7 @@ private:
     QValueAxis* ChosenAxis;
     int QuantityIndex = 0;
     EUnitSystem Units = EUnitSystem::SI;
+    // The time axis counts in 10 to this power of the scene's unit of time.
+    int TimeExponent = 0;
     std::vector<CDiagnosticsSample> Shown;
 };

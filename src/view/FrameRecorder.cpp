@@ -6,6 +6,14 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+
+QSize EvenFrameSize(QSize viewPixels)
+{
+    const auto even = [](int pixels) { return std::max(2, pixels - pixels % 2); };
+    return QSize(even(viewPixels.width()), even(viewPixels.height()));
+}
+
 CFrameRecorder::CFrameRecorder(COrbivistaView& view, QObject* parent) : QObject(parent), View(view)
 {
     connect(&View, &COrbivistaView::Ticked, this, &CFrameRecorder::RecordFrame);
@@ -39,7 +47,8 @@ void CFrameRecorder::RecordFrame()
     if (!Recording)
         return;
     const qreal ratio = View.devicePixelRatioF();
-    const QImage image = View.CaptureImage(qRound(View.width() * ratio), qRound(View.height() * ratio));
+    const QSize size = EvenFrameSize(QSize(qRound(View.width() * ratio), qRound(View.height() * ratio)));
+    const QImage image = View.CaptureImage(size.width(), size.height());
     QString error;
     const QString path = QDir(FolderPath).filePath(FrameFileName(Frames));
     if (image.isNull())

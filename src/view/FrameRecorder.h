@@ -1,13 +1,18 @@
 #pragma once
 
 #include <QObject>
+#include <QSize>
 #include <QString>
 
 class COrbivistaView;
 
 // Records the running animation: after every animation tick the view's
-// picture, at the view's size, goes to FOLDER/frame-000000.png, then
-// frame-000001.png and so on, until Stop.
+// picture, at the view's size made even, goes to FOLDER/frame-000000.png,
+// then frame-000001.png and so on, until Stop.
+// Video encoders take even sizes only (yuv420p halves both sides), so a
+// frame leaves out the last column or row of an odd-sized view; 2 x 2 at least.
+QSize EvenFrameSize(QSize viewPixels);
+
 class CFrameRecorder : public QObject
 {
     Q_OBJECT

@@ -1,16 +1,10 @@
 #include "view/OrbivistaView.h"
 
-#include "pages/EnvironmentSettingsPage.h"
-#include "pages/FunControlsPage.h"
-#include "pages/PlanetEditorPage.h"
-#include "pages/RenderingSettingsPage.h"
-#include "pages/ScalingControlsPage.h"
-#include "pages/SimulationSettingsPage.h"
-#include "pages/ViewControlsPage.h"
 #include "sim/CentreOfMassFrame.h"
 #include "view/OrbivistaControls.h"
 #include "view/QtGlyphRasterizer.h"
 #include "view/SceneChangeCommand.h"
+#include "view/ThrowTool.h"
 
 #include <QOpenGLContext>
 #include <QScopedValueRollback>
@@ -22,25 +16,23 @@ COrbivistaView::COrbivistaView(COrbivistaDoc& document, QWidget* parent)
     : QOpenGLWidget(parent),
       EnvironmentRenderer(Scene.EnvironmentSettings, Scene.DrawingSettings, Scene.SimulationSettings, Scene.Planets,
                           Scene.Simulation, std::make_unique<CQtGlyphRasterizer>()),
-      PlanetEditorPage(new CPlanetEditorPage(Scene.Planets, Scene.DrawingSettings, Scene.Simulation)),
-      SimulationPage(new CSimulationSettingsPage(Scene.SimulationSettings, Scene.Simulation)),
-      ScalingPage(new CScalingControlsPage(Scene.DrawingSettings)),
-      DrawingPage(new CRenderingSettingsPage(Scene.DrawingSettings)),
-      EnvironmentPage(new CEnvironmentSettingsPage(Scene.EnvironmentSettings)),
-      ViewPage(new CViewControlsPage(Scene.ViewSettings, Scene.Planets)),
-      FunPage(new CFunControlsPage(Scene.FunSettings)), Document(document),
-      ControlsWindow(new COrbivistaControls(this)), Undo(new QUndoStack(this))
+      Document(document), ControlsWindow(new COrbivistaControls(this)), Undo(new QUndoStack(this)),
+      Thrower(new CThrowTool(*this))
 {
     // Each step keeps two copies of the scene.
     constexpr int UndoSteps = 100;
     Undo->setUndoLimit(UndoSteps);
-    AddPagesToControls();
     setFocusPolicy(Qt::StrongFocus);
     // The right button zooms; it must not open a context menu.
     setContextMenuPolicy(Qt::PreventContextMenu);
     AnimationTimer.setInterval(TickIntervalMs);
     connect(&AnimationTimer, &QTimer::timeout, this, &COrbivistaView::OnAnimationTimer);
     Document.SetObserver(this);
+    // A throw is aimed at the start state as it was at the press.
+    connect(this, &COrbivistaView::AnimationToggled, Thrower, &CThrowTool::Cancel);
+    connect(this, &COrbivistaView::StartStateChanged, Thrower, &CThrowTool::Cancel);
+    connect(Thrower, &CThrowTool::StateChanged, this, &COrbivistaView::ShowThrowCursor);
+    connect(Thrower, &CThrowTool::ActiveChanged, this, &COrbivistaView::ShowThrowCursor);
 }
 
 COrbivistaView::~COrbivistaView()
@@ -50,20 +42,6 @@ COrbivistaView::~COrbivistaView()
     if (context())
         disconnect(context(), nullptr, this, nullptr);
     Document.SetObserver(nullptr);
-}
-
-void COrbivistaView::AddPagesToControls()
-{
-    // Owners first: the first page is set up as soon as it is added.
-    const std::pair<COrbivistaPage*, const char*> pages[] = {
-        {PlanetEditorPage, "Planets"}, {SimulationPage, "Simulation"}, {DrawingPage, "Drawing"},
-        {ScalingPage, "Scaling"},      {EnvironmentPage, "Environment"}, {ViewPage, "Views"},
-        {FunPage, "Fun"},
-    };
-    for (const auto& [page, title] : pages)
-        page->Owner = this;
-    for (const auto& [page, title] : pages)
-        ControlsWindow->AddPage(page, QString::fromLatin1(title));
 }
 
 void COrbivistaView::ToggleControls()
@@ -98,7 +76,7 @@ void COrbivistaView::StartTick()
 {
     if (AtStart) {
         AtStart = false;
-        PlanetEditorPage->Refresh(); // editing locks once the run has left its start state
+        emit StartLeft();
     }
     SendSettingsToRunner();
     Runner.StartTick();
@@ -118,13 +96,24 @@ void COrbivistaView::ShowNewestSnapshot()
     Scene.Simulation.StepCount = snapshot->StepCount;
     Scene.Simulation.ElapsedTime = snapshot->ElapsedTime;
     Scene.Simulation.FloorStepCount = snapshot->FloorStepCount;
-    // The timer keeps running, so the scene replays from its start state.
-    if (snapshot->TickEnded && Scene.StepLimitExceeded())
+    Scene.Simulation.NonFinite = snapshot->NonFinite;
+    // The timer keeps running, so the scene replays from its start state;
+    // a run that lost its numbers stops instead, for the user to see where.
+    if (snapshot->TickEnded && Scene.StepLimitExceeded() && !Scene.Simulation.NonFinite)
         ResetSimulation();
-    PlanetEditorPage->RefreshLive();
+    emit LiveStateShown();
     update();
+    if (snapshot->TickEnded && Scene.Simulation.NonFinite)
+        StopAtNonFiniteState(*Scene.Simulation.NonFinite);
     if (snapshot->TickEnded)
         emit Ticked();
+}
+
+void COrbivistaView::StopAtNonFiniteState(const CNonFiniteState& state)
+{
+    if (Animating)
+        ToggleAnimation();
+    emit SimulationStopped(QString::fromStdString(NonFiniteMessage(state)) + " Reset (R) to start again.");
 }
 
 void COrbivistaView::OnViewKey(bool keyDown, int key)
@@ -135,6 +124,36 @@ void COrbivistaView::OnViewKey(bool keyDown, int key)
         ToggleControls();
     else if (!keyDown && key == Qt::Key_A)
         ToggleAnimation();
+    else if (keyDown && key == Qt::Key_P)
+        Thrower->SetActive(!Thrower->IsActive());
+    else if (keyDown && key == Qt::Key_Escape && Thrower->IsThrowing())
+        Thrower->Cancel();
+    else if (keyDown && key == Qt::Key_Escape)
+        Thrower->SetActive(false);
+}
+
+bool COrbivistaView::WantsEscape() const
+{
+    return Thrower->IsActive();
+}
+
+void COrbivistaView::ShowThrowCursor()
+{
+    if (!Thrower->IsActive())
+        unsetCursor();
+    else
+        setCursor(Thrower->Obstacle().isEmpty() ? Qt::CrossCursor : Qt::ForbiddenCursor);
+}
+
+void COrbivistaView::AddThrownPlanet(const CPlanet& planet)
+{
+    // As Apply commits a planet; the scale stays, so that the new planet
+    // stays where it was let go.
+    Scene.Planets.Add(planet);
+    CommitPlanets();
+    emit PlanetsChanged();
+    SceneChanged("Throw Planet", 0);
+    RedrawView();
 }
 
 void COrbivistaView::OnUpdate(int hint)
@@ -148,24 +167,20 @@ void COrbivistaView::OnUpdate(int hint)
 void COrbivistaView::LoadFromDocument()
 {
     const QScopedValueRollback replacing(ReplacingScene, true);
+    // A new or opened scene waits at its start state for Start.
+    Thrower->Cancel();
+    if (Animating)
+        ToggleAnimation();
     Scene.CopyFromDocument(Document);
     CommitPlanets();
     InvalidateStars();
     Camera.CameraOffset = Scene.ViewSettings.ViewPosition;
     ResetSimulation();
-    RefreshPages();
+    emit SceneReplaced();
     // What the pages adjusted while showing the scene belongs to it.
     Changes.MarkSaved(Scene.CaptureState());
     Undo->clear();
     UpdateModified();
-}
-
-void COrbivistaView::RefreshPages()
-{
-    const std::initializer_list<COrbivistaPage*> refreshOrder = {
-        PlanetEditorPage, SimulationPage, ScalingPage, DrawingPage, EnvironmentPage, ViewPage, FunPage};
-    for (COrbivistaPage* page : refreshOrder)
-        page->Refresh();
 }
 
 void COrbivistaView::MarkSaved()
@@ -212,7 +227,7 @@ void COrbivistaView::RestoreSceneState(const CSceneState& state)
     // Planets are edited only at the start state, so their undo returns there.
     if (planetsChanged)
         ResetSimulation();
-    RefreshPages();
+    emit SceneReplaced();
     RedrawView();
     Changes.Restore(Scene.CaptureState());
     UpdateModified();
@@ -261,7 +276,7 @@ void COrbivistaView::MoveToCentreOfMassFrame()
         return;
     CommitPlanets();
     FitSystemScale();
-    PlanetEditorPage->Refresh();
+    emit PlanetsChanged();
     RedrawView();
     SceneChanged("Centre of Mass Frame", 0);
 }
@@ -284,9 +299,6 @@ void COrbivistaView::ToggleAnimation()
         Runner.WaitForTick();
         ShowNewestSnapshot();
     }
-    PlanetEditorPage->Refresh();
-    SimulationPage->Refresh();
-    ViewPage->Refresh();
     emit AnimationToggled(Animating);
 }
 
@@ -298,9 +310,7 @@ void COrbivistaView::ResetSimulation()
     SendSettingsToRunner();
     Runner.CommitPlanets(Scene.Planets, Scene.Simulation.StepCount, Scene.Simulation.ElapsedTime);
     AtStart = true;
-    PlanetEditorPage->Refresh();
-    PlanetEditorPage->RefreshLive();
-    ViewPage->Refresh();
+    emit ResetDone();
     RedrawView();
     emit StartStateChanged();
 }

@@ -6,6 +6,7 @@
 #include "doc/SceneChanges.h"
 #include "pages/ControlsOwner.h"
 #include "render/geometry/CameraState.h"
+#include "render/geometry/ViewProjection.h"
 #include "render/gl/EnvironmentRenderer.h"
 #include "render/gl/RenderCache.h"
 #include "run/SimulationRunner.h"
@@ -14,14 +15,11 @@
 #include <QOpenGLWidget>
 #include <QTimer>
 
+#include <cstddef>
+#include <optional>
+
 class COrbivistaControls;
-class CPlanetEditorPage;
-class CSimulationSettingsPage;
-class CScalingControlsPage;
-class CRenderingSettingsPage;
-class CEnvironmentSettingsPage;
-class CViewControlsPage;
-class CFunControlsPage;
+class CThrowTool;
 class QUndoStack;
 
 // The one view: owns the live scene that the animation advances and the
@@ -53,17 +51,10 @@ public:
     // Meshes and arrays the frames keep in the GL context.
     CRenderCache RenderCache;
 
+    // The controls window; its pages, built by the frame, edit Scene's
+    // records, call back through IControlsOwner and refresh on the signals
+    // below.
     COrbivistaControls& Controls() const { return *ControlsWindow; }
-
-    // The seven pages of the controls window, which owns them as widgets;
-    // they edit Scene's records and call back through IControlsOwner.
-    CPlanetEditorPage* PlanetEditorPage;
-    CSimulationSettingsPage* SimulationPage;
-    CScalingControlsPage* ScalingPage;
-    CRenderingSettingsPage* DrawingPage;
-    CEnvironmentSettingsPage* EnvironmentPage;
-    CViewControlsPage* ViewPage;
-    CFunControlsPage* FunPage;
     void ToggleControls();
 
     // One whole tick, waited for: the steps of the tick contract, the
@@ -77,8 +68,23 @@ public:
     // image without a GL context or when the size is beyond what GL can draw.
     QImage CaptureImage(int width, int height);
     // A key that no text-taking widget claimed: R resets, T shows or hides
-    // the controls, A starts or stops the animation on release.
+    // the controls, A starts or stops the animation on release, P takes up
+    // or puts down the Throw Planet tool, Esc cancels a throw.
     void OnViewKey(bool keyDown, int key);
+    // Whether Esc is the view's now (the Throw Planet tool is in use).
+    bool WantsEscape() const;
+
+    // The camera and perspective of the next frame, in the view's pixels.
+    std::optional<CViewProjection> CurrentViewProjection() const;
+    // The planet drawn under a point of the view, as a click picks it.
+    std::optional<std::size_t> PlanetAt(const QPointF& point) const;
+    // A click on a planet: the Planets page shows it, and it is highlighted.
+    void SelectPickedPlanet(std::size_t index);
+    // A double click: the camera looks at the planet.
+    void LookAtPlanet(std::size_t index);
+    // Adds a planet to the start state, as one undoable change.
+    void AddThrownPlanet(const CPlanet& planet);
+    CThrowTool& ThrowPlanetTool() const { return *Thrower; }
 
     void OnUpdate(int hint) override;
     void LoadFromDocument();
@@ -117,6 +123,20 @@ signals:
 signals:
     // The animation timer started (true) or stopped (false).
     void AnimationToggled(bool running);
+    // The run left its start state: planets can no longer be edited.
+    void StartLeft();
+    // Back at the start state after a reset.
+    void ResetDone();
+    // A snapshot of the run became what the user sees.
+    void LiveStateShown();
+    // Another scene (a load) or other records (an undo) are shown: every
+    // page shows them anew.
+    void SceneReplaced();
+    // A planet was added in the view (thrown): the planet list and the
+    // look-at choices show it.
+    void PlanetsChanged();
+    // The camera was set to look at a planet from the view.
+    void LookAtChanged();
 
 protected:
     void initializeGL() override;
@@ -125,10 +145,11 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
-    void AddPagesToControls();
     // The animation timer: shows what the running tick has computed so far;
     // once it has ended, its result and then the next tick.
     void OnAnimationTimer();
@@ -137,7 +158,7 @@ private:
     void SendSettingsToRunner();
     // The newest snapshot of the run becomes what the user sees.
     void ShowNewestSnapshot();
-    void RefreshPages();
+    void StopAtNonFiniteState(const CNonFiniteState& state);
     void UpdateModified();
     void CompleteFirstShow();
     void ReportContextFormatOnce();
@@ -158,10 +179,20 @@ private:
     bool AtStart = true;
     bool FirstShowDone = false;
     bool ContextFormatReported = false;
+    CThrowTool* Thrower;
+    // A left press that picks a planet if it is released where it went down.
+    std::optional<QPoint> PickPress;
+    void ShowThrowCursor();
+    void PlaceControlsFirstTime();
 
 signals:
     // After every animation tick, once its steps are done.
     void Ticked();
     // The start state was committed or restored: a new run begins.
     void StartStateChanged();
+    // A step left a number non-finite: the animation stopped; the message
+    // says where and what to do.
+    void SimulationStopped(const QString& message);
+    // A click in the view selected this planet.
+    void PlanetPicked(std::size_t index);
 };

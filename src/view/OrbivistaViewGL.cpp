@@ -4,11 +4,14 @@
 
 #include "render/geometry/ContextFormat.h"
 #include "render/gl/FrameRenderer.h"
+#include "view/FirstPlacement.h"
 #include "view/OrbivistaControls.h"
+#include "view/ThrowTool.h"
 
 #include <QMessageBox>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
+#include <QScreen>
 #include <QSurfaceFormat>
 
 void COrbivistaView::SetDefaultSurfaceFormat()
@@ -36,12 +39,32 @@ void COrbivistaView::showEvent(QShowEvent* event)
 
 void COrbivistaView::CompleteFirstShow()
 {
-    // Without a stored placement the controls open centred over the main window.
     if (!ControlsWindow->RestorePlacement())
-        ControlsWindow->show();
+        PlaceControlsFirstTime();
     // Without a context the program runs on, without pictures.
     if (!isValid())
         QMessageBox::critical(nullptr, "Orbivista", GLInitFailureMessage);
+}
+
+// Without a stored placement (the very first start) the controls open
+// beside the view where the screen has room.
+void COrbivistaView::PlaceControlsFirstTime()
+{
+    const QScreen* screen = window()->screen();
+    if (!screen) {
+        ControlsWindow->show();
+        return;
+    }
+    const QRect available = screen->availableGeometry();
+    const QRect view(mapToGlobal(QPoint(0, 0)), size());
+    ControlsWindow->adjustSize();
+    // The window manager's frame is not known before the window is shown.
+    const QSize frame = ControlsWindow->frameGeometry().size().expandedTo(ControlsWindow->size());
+    const CScreenPosition position =
+        FirstControlsPosition({available.x(), available.y(), available.width(), available.height()},
+                              {view.x(), view.y(), view.width(), view.height()}, frame.width(), frame.height());
+    ControlsWindow->move(position.X, position.Y);
+    ControlsWindow->show();
 }
 
 void COrbivistaView::initializeGL()
@@ -83,6 +106,6 @@ void COrbivistaView::paintGL()
         ReportContextFormatOnce();
     const qreal ratio = devicePixelRatioF();
     CFrameInputs frame{Scene,        Camera, RenderCache, qRound(width() * ratio), qRound(height() * ratio),
-                       &EnvironmentRenderer, ratio};
+                       &EnvironmentRenderer, ratio, Thrower->Preview()};
     RenderScene(frame);
 }

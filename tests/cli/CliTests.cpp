@@ -304,6 +304,32 @@ TEST_F(CliTest, AFailedRunLeavesAnExistingCsvAsItWas)
     EXPECT_EQ(Dir.Entries(), (std::vector<std::string>{"big.ovs", "kept.csv", "two-body.ovs"}));
 }
 
+// A planet drifting towards the largest double overflows in its tenth step:
+// the run stops there with a message, and nothing of it is written, neither
+// the CSV, the diagnostics nor the scene (which would read back as zeros).
+TEST_F(CliTest, ARunThatLosesItsNumbersStopsAndWritesNothing)
+{
+    WriteFileBytes(Dir.File("runaway.ovs"), "Simulation Settings\n\tG\t0\n\tTimestep\t1\n\tAnimationSpeed\t4\n\n"
+                                            "Planet\n\tName\t\"Anchor\"\n\tMass\t1\n\n"
+                                            "Planet\n\tName\t\"Runaway\"\n\tMass\t1\n"
+                                            "\tPosition\t1.7e308,0,0\n\tVelocity\t1e306,0,0\n\n");
+    WriteFileBytes(Dir.File("kept.csv"), "what the user had");
+    for (const bool ticks : {false, true}) {
+        std::vector<std::string> args = {"run",   Dir.File("runaway.ovs"), "--steps",       "20",
+                                         "--csv", Dir.File("kept.csv"),    "--diagnostics", Dir.File("d.csv"),
+                                         "--save", Dir.File("later.ovs"),  "--every",       "2"};
+        if (ticks)
+            args.push_back("--ticks");
+        const CProcessResult result = RunProcess(Sim, args);
+        EXPECT_EQ(result.ExitStatus, 1);
+        EXPECT_EQ(result.Err, "orbivista-sim: The simulation stopped at step 10: Runaway's position is no longer a "
+                              "finite number.\n");
+        EXPECT_EQ(result.Out, "");
+        EXPECT_EQ(ReadFileBytes(Dir.File("kept.csv")), "what the user had");
+        EXPECT_EQ(Dir.Entries(), (std::vector<std::string>{"kept.csv", "runaway.ovs", "two-body.ovs"}));
+    }
+}
+
 TEST_F(CliTest, AnOutputThatCannotBeWrittenFails)
 {
     const CProcessResult result = RunProcess(Sim, {"convert", Scene, Dir.File("no-such-dir/out.ovs")});

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <sys/stat.h>
@@ -75,6 +76,33 @@ TEST_F(SaveDocument, ReplacesTheWholeFile)
     ASSERT_TRUE(Save(path)) << Error;
     EXPECT_EQ(ReadFileBytes(path), DefaultSceneBytes());
     EXPECT_EQ(Dir.Entries(), std::vector<std::string>{"scene.ovs"});
+}
+
+// A save killed between writing and renaming leaves its temporary file; the
+// next save of that file removes it. Temporaries of a save still running (a
+// living process) and files that merely look alike stay.
+TEST_F(SaveDocument, RemovesTemporariesThatKilledSavesOfTheSameFileLeft)
+{
+    const std::string path = Dir.File("scene.ovs");
+    // No process has a number this high.
+    const std::string dead = ".scene.ovs.saving-999999999-a1B2c3";
+    const std::string running = ".scene.ovs.saving-" + std::to_string(getpid()) + "-Zz9Yy8";
+    const std::vector<std::string> kept = {
+        running,
+        ".other.ovs.saving-999999999-a1B2c3", // another file's
+        ".scene.ovs.saving-999999999-a1B2",   // not of our form
+        ".scene.ovs.saving-x-a1B2c3",
+        ".scene.ovs.backup",
+        "scene.ovs.saving-999999999-a1B2c3",
+    };
+    WriteFileBytes(Dir.File(dead), "half a scene");
+    for (const std::string& name : kept)
+        WriteFileBytes(Dir.File(name), "not ours to remove");
+    ASSERT_TRUE(Save(path)) << Error;
+    std::vector<std::string> expected = kept;
+    expected.push_back("scene.ovs");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(Dir.Entries(), expected);
 }
 
 TEST_F(SaveDocument, StaleErrorTextDoesNotFailASave)

@@ -192,7 +192,9 @@ INSTANTIATE_TEST_SUITE_P(
         CRecognitionCase{"CommentThenSection", "' notes\r\nFun Controls\r\n\tFieldOfView\t50\r\n", true},
         CRecognitionCase{"TextBeforeAPlanet", "some text\nmore text\n\t\tPlanet", true},
         CRecognitionCase{"UnknownKeysOnly", "View Controls\n\tNoSuchKey\t1\n", true},
-        CRecognitionCase{"EmptySolarPlane", "Solar Plane\r\n", true}),
+        CRecognitionCase{"EmptySolarPlane", "Solar Plane\r\n", true},
+        // Only a CR before a line feed ends a line: this one is part of it.
+        CRecognitionCase{"HeaderWithACarriageReturnAtTheVeryEnd", "some text\nPlanet\r", false}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 } // namespace

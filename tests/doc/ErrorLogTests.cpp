@@ -4,12 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <unistd.h>
+#include <cstdlib>
+#include <map>
+#include <optional>
+#include <string>
 
 namespace {
-
-namespace fs = std::filesystem;
 
 TEST(AppendToLogFile, AppendsOneLinePerCallOlderFirst)
 {
@@ -36,56 +36,71 @@ TEST(AppendToLogFile, FailsQuietlyWhereNoFileCanBeMade)
     EXPECT_TRUE(dir.Entries().empty());
 }
 
-TEST(GetProgramDirectory, IsTheRunningExecutablesFolder)
+// Sets environment variables for one test and puts them back afterwards.
+class CEnvironment
 {
-    std::string directory;
-    ASSERT_TRUE(GetProgramDirectory(directory));
-    ASSERT_FALSE(directory.empty());
-    EXPECT_EQ(directory.back(), '/');
-    EXPECT_EQ(fs::path(directory) / fs::read_symlink("/proc/self/exe").filename(), fs::read_symlink("/proc/self/exe"));
-}
-
-// Writes to the real log beside this test executable and puts it back
-// afterwards.
-class ErrorLogBesideExecutable : public ::testing::Test
-{
-protected:
-    void SetUp() override
+public:
+    ~CEnvironment()
     {
-        std::string directory;
-        ASSERT_TRUE(GetProgramDirectory(directory));
-        Log = directory + "error.txt";
-        Existed = fs::exists(Log);
-        if (Existed)
-            Before = ReadFileBytes(Log);
+        for (const auto& [name, value] : Saved) {
+            if (value)
+                setenv(name.c_str(), value->c_str(), 1);
+            else
+                unsetenv(name.c_str());
+        }
     }
-
-    void TearDown() override
+    void Set(const std::string& name, const char* value)
     {
-        if (Existed)
-            WriteFileBytes(Log, Before);
+        if (!Saved.count(name)) {
+            const char* old = std::getenv(name.c_str());
+            Saved[name] = old ? std::optional<std::string>(old) : std::nullopt;
+        }
+        if (value)
+            setenv(name.c_str(), value, 1);
         else
-            fs::remove(Log);
+            unsetenv(name.c_str());
     }
 
-    std::string Log;
-    bool Existed = false;
-    std::string Before;
+private:
+    std::map<std::string, std::optional<std::string>> Saved;
 };
 
-TEST_F(ErrorLogBesideExecutable, TwoCallsLeaveTwoLines)
+TEST(UserDataFolder, FollowsTheBaseDirectoryRules)
 {
-    const std::string first = "doc test entry " + std::to_string(getpid());
-    ASSERT_TRUE(AppendToErrorLog(first));
-    const std::string second = "second " + first;
-    ASSERT_TRUE(AppendToErrorLog(second));
-    // GL tests running in parallel append their own warnings to the same
-    // log, so look for the two entries in order rather than the whole file.
-    const std::string log = ReadFileBytes(Log);
-    EXPECT_EQ(log.rfind(Before, 0), 0u);
-    const std::size_t at = log.find(first + "\n", Before.size());
-    ASSERT_NE(at, std::string::npos) << log;
-    EXPECT_NE(log.find(second + "\n", at + first.size()), std::string::npos) << log;
+    const struct {
+        const char* DataHome;
+        const char* Home;
+        const char* Folder;
+    } cases[] = {
+        {"/x/data", "/home/u", "/x/data/Tarnwell Studios/Orbivista"},
+        {nullptr, "/home/u", "/home/u/.local/share/Tarnwell Studios/Orbivista"},
+        {"", "/home/u", "/home/u/.local/share/Tarnwell Studios/Orbivista"},
+        {"relative/data", "/home/u", "/home/u/.local/share/Tarnwell Studios/Orbivista"},
+        {nullptr, nullptr, ""},
+    };
+    for (const auto& c : cases) {
+        CEnvironment environment;
+        environment.Set("XDG_DATA_HOME", c.DataHome);
+        environment.Set("HOME", c.Home);
+        EXPECT_EQ(UserDataFolder(), c.Folder) << (c.DataHome ? c.DataHome : "(unset)");
+        EXPECT_EQ(ErrorLogPath(), *c.Folder ? std::string(c.Folder) + "/error.txt" : "");
+    }
+}
+
+// Not beside the executable, where an installed program cannot write and a
+// user never looks, but in the user's data folder, made when missing.
+TEST(AppendToErrorLog, AppendsToTheLogInTheUsersDataFolder)
+{
+    CTempDir dir;
+    CEnvironment environment;
+    environment.Set("XDG_DATA_HOME", dir.File("data").c_str());
+    ASSERT_TRUE(AppendToErrorLog("first warning"));
+    ASSERT_TRUE(AppendToErrorLog("second warning"));
+    EXPECT_EQ(ReadFileBytes(dir.File("data/Tarnwell Studios/Orbivista/error.txt")), "first warning\nsecond warning\n");
+
+    environment.Set("XDG_DATA_HOME", nullptr);
+    environment.Set("HOME", nullptr);
+    EXPECT_FALSE(AppendToErrorLog("nowhere to go"));
 }
 
 } // namespace

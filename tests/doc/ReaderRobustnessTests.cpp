@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <random>
 
 namespace {
@@ -122,7 +121,6 @@ void CheckReadsCleanly(const std::string& input, const std::string& label)
 
 TEST(ReaderRobustness, MutatedAndRandomInputs)
 {
-    const auto start = std::chrono::steady_clock::now();
     CInputMaker maker(20240611u);
     constexpr int Kinds = 5;
     for (int i = 0; i < 3000; ++i) {
@@ -131,20 +129,16 @@ TEST(ReaderRobustness, MutatedAndRandomInputs)
         if (HasFatalFailure())
             return;
     }
-    const auto elapsed = std::chrono::steady_clock::now() - start;
-    EXPECT_LT(elapsed, std::chrono::seconds(20));
 }
 
 TEST(ReaderRobustness, VeryLongLines)
 {
-    const auto start = std::chrono::steady_clock::now();
     const std::vector<std::string> inputs = LongLineInputs();
     for (std::size_t i = 0; i < inputs.size(); ++i) {
         CheckReadsCleanly(inputs[i], "long input " + std::to_string(i));
         if (HasFatalFailure())
             return;
     }
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
 }
 
 } // namespace

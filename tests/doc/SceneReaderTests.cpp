@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <limits>
 #include <sstream>
 #include <stdexcept>
@@ -127,6 +128,11 @@ TEST_F(SceneReader, LenientLineRules)
              EXPECT_EQ(d.SimulationSettings.Timestep, 0.5);
              EXPECT_EQ(d.SimulationSettings.G, 5.0);
          }},
+        {"a CR at the very end, without a LF, belongs to the last line", "Simulation Settings\r\n\tG\t5\r\nPlanet\r",
+         [](const COrbivistaDoc& d) {
+             EXPECT_EQ(d.SimulationSettings.G, 5.0);
+             EXPECT_EQ(d.Planets.GetSize(), 0u);
+         }},
         {"sections in any order", "Planet\r\n\tName\t\"B\"\r\n\r\nFun Controls\r\n\tFieldOfView\t20\r\n\r\n"
                                   "Planet\r\n\tName\t\"C\"\r\n",
          [](const COrbivistaDoc& d) {
@@ -174,13 +180,14 @@ TEST_F(SceneReader, ValueForms)
              EXPECT_EQ(d.ViewSettings.LookAtPlanet, 99);
              EXPECT_EQ(d.ViewSettings.LookFromPlanet, 12);
          }},
-        {"absurd numbers are stored as they parse",
+        {"absurd numbers are stored as they parse, where their field holds them",
          "Simulation Settings\r\n\tG\t1e300\r\n\tMaxSimulationSteps\t99999999999\r\n"
          "\tFieldOfView\t1e300\r\n\tViewPosition\t-1e300,2,1e-999\r\n",
          [](const COrbivistaDoc& d) {
              EXPECT_EQ(d.SimulationSettings.G, 1e300);
              EXPECT_EQ(d.SimulationSettings.MaxSimulationSteps, Int32Max);
-             EXPECT_EQ(d.FunSettings.FieldOfView, std::numeric_limits<float>::infinity());
+             // Beyond the float range: no float, so the fallback as for text.
+             EXPECT_EQ(d.FunSettings.FieldOfView, 0.0f);
              EXPECT_EQ(d.ViewSettings.ViewPosition, CVector3(-1e300, 2.0, 0.0));
          }},
         {"nan, inf, hexadecimal forms and numbers beyond the double range are no numbers: the fallbacks apply",
@@ -247,8 +254,10 @@ TEST_F(SceneReader, PlanetSections)
              EXPECT_EQ(OnlyPlanet(d).Name, "Big \t red  giant");
              EXPECT_EQ(OnlyPlanet(d).Mass, 2.0);
          }},
-        {"name cut at a quote inside it", "Planet\r\n\tName\t\"say \"hi\"\"\r\n",
-         [](const COrbivistaDoc& d) { EXPECT_EQ(OnlyPlanet(d).Name, "say "); }},
+        {"quotes inside a name belong to it", "Planet\r\n\tName\t\"say \"hi\"\"\r\n",
+         [](const COrbivistaDoc& d) { EXPECT_EQ(OnlyPlanet(d).Name, "say \"hi\""); }},
+        {"a name without its closing quote runs to the end of the line", "Planet\r\n\tName\t\"Vega \r\n",
+         [](const COrbivistaDoc& d) { EXPECT_EQ(OnlyPlanet(d).Name, "Vega "); }},
         {"missing name", "Planet\r\n\tMass\t2\r\n",
          [](const COrbivistaDoc& d) { EXPECT_EQ(OnlyPlanet(d).Name, "planet"); }},
         {"two positions make a two-point history", "Planet\r\n\tPosition\t1,2,3\r\n\tPosition\t4,5,6\r\n",
@@ -361,7 +370,8 @@ TEST_F(SceneReader, WrittenSceneReadsBackExactly)
                               .TrailSize = 2.25,
                               .TrailFade = false,
                               .TrailNumPointsToSkip = 3,
-                              .LightingAmbient = 0.3};
+                              .LightingAmbient = 0.3,
+                              .ShowNames = true};
     const CSolarPlane oddPlane = {.Normal = {0.5, -0.5, 1234567.0},
                                   .Display = true,
                                   .Size = 11.5,
@@ -477,6 +487,68 @@ TEST_F(SceneReader, UnitSystemFallsBackToSi)
         ASSERT_TRUE(ReadSceneText(Doc, "Simulation Settings\r\n\tG\t2\r\n" + line));
         EXPECT_EQ(Doc.SimulationSettings.UnitSystem, expected);
     }
+}
+
+} // namespace
+
+namespace {
+
+// Every name the Name field lets through (it turns line breaks into spaces)
+// comes back from a save as it went in, and a second save writes the same
+// bytes as the first.
+TEST_F(SceneReader, EveryNameTheNameFieldTakesSurvivesSaveAndReopen)
+{
+    const std::string names[] = {
+        "Alpha \"Cen\" A", "\"quoted\"", "\"", "\"\"", "a \" b \" c \"", "tab\tinside", "  spaces around  ",
+        "'not a comment", "Name", "ends in a CR\r", "Étoile 北斗", "",
+    };
+    COrbivistaDoc source;
+    source.OnNewDocument();
+    for (const std::string& name : names) {
+        CPlanet planet;
+        planet.Name = name;
+        source.Planets.Add(planet);
+    }
+    const std::string written = WriteSceneText(source);
+    ASSERT_TRUE(ReadSceneText(Doc, written));
+    ASSERT_EQ(Doc.Planets.GetSize(), std::size(names));
+    for (std::size_t i = 0; i < std::size(names); ++i)
+        EXPECT_EQ(Doc.Planets[i].Name, names[i]);
+    EXPECT_EQ(WriteSceneText(Doc), written);
+}
+
+// What the reader would not take back, the writer never writes: an infinity
+// or NaN becomes the 0 the reader would take for it, and a number beyond a
+// float field's range reads as that field's fallback.
+TEST_F(SceneReader, NoInfinityOrNaNIsWrittenAndTheSecondSaveEqualsTheFirst)
+{
+    constexpr double Inf = std::numeric_limits<double>::infinity();
+    constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+    COrbivistaDoc source;
+    source.OnNewDocument();
+    source.SimulationSettings.G = Inf;
+    source.DrawingSettings.TrailSize = NaN;
+    source.FunSettings.FieldOfView = -std::numeric_limits<float>::infinity();
+    CPlanet planet;
+    planet.Mass = NaN;
+    planet.SetPosition(CVector3(1, -Inf, NaN));
+    planet.Velocity = CVector3(Inf, 2, 3);
+    source.Planets.Add(planet);
+    const std::string written = WriteSceneText(source);
+    for (const char* word : {"inf", "nan", "INF", "NAN"})
+        EXPECT_EQ(written.find(word), std::string::npos) << word << " in\n" << written;
+
+    ASSERT_TRUE(ReadSceneText(Doc, written));
+    EXPECT_EQ(Doc.SimulationSettings.G, 0.0);
+    EXPECT_EQ(Doc.FunSettings.FieldOfView, 0.0f);
+    EXPECT_EQ(Doc.Planets[0].GetPosition(), CVector3(1, 0, 0));
+    EXPECT_EQ(WriteSceneText(Doc), written);
+
+    ASSERT_TRUE(ReadSceneText(Doc, "Fun Controls\r\n\tFieldOfView\t1e39\r\n"));
+    EXPECT_EQ(Doc.FunSettings.FieldOfView, 0.0f);
+    const std::string again = WriteSceneText(Doc);
+    ASSERT_TRUE(ReadSceneText(Doc, again));
+    EXPECT_EQ(WriteSceneText(Doc), again);
 }
 
 } // namespace

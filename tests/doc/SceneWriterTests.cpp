@@ -151,4 +151,14 @@ TEST_F(SceneWriter, SettingsValuesAreWrittenAsTheyAre)
     ExpectKeyLine("FieldOfView", "0.33333334");
 }
 
+// Keys newer than the first scenes are written only when they are not at
+// their default, after the keys of their section.
+TEST_F(SceneWriter, NewerKeysOnlyWhenSet)
+{
+    EXPECT_EQ(WriteSceneText(Doc).find("ShowNames"), std::string::npos);
+    Doc.DrawingSettings.ShowNames = true;
+    const std::string text = WriteSceneText(Doc);
+    EXPECT_NE(text.find("\tLightingAmbient\t0.1\r\n\tShowNames\t1\r\n\r\nEnvironment Settings"), std::string::npos);
+}
+
 } // namespace

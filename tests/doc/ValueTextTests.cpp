@@ -116,8 +116,11 @@ TEST(FormatExactDouble, ShortestFormThatReadsBackBitForBit)
         ASSERT_TRUE(ParseDouble(c.Text, back));
         EXPECT_EQ(std::bit_cast<std::uint64_t>(back), std::bit_cast<std::uint64_t>(c.Value)) << c.Text;
     }
-    EXPECT_EQ(FormatExactDouble(Inf), FormatDouble(Inf));
-    EXPECT_EQ(FormatExactDouble(NaN), FormatDouble(NaN));
+    // What the reader would take for "inf" or "nan", which it never reads.
+    for (const double special : {Inf, -Inf, NaN}) {
+        EXPECT_EQ(FormatExactDouble(special), "0");
+        EXPECT_EQ(FormatExactFloat(static_cast<float>(special)), "0");
+    }
 }
 
 // Any bit pattern: the text reads back to it, what six digits hold is the

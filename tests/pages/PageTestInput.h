@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PatientWait.h"
 #include "RecordingOwner.h"
 #include "pages/OrbivistaPage.h"
 
@@ -43,7 +44,7 @@ T& Control(QWidget& page, const char* name)
 inline void OpenPage(COrbivistaPage& page, CRecordingOwner& owner)
 {
     page.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page, PatientWaitMs));
     page.Activate();
     owner.Calls.clear();
 }

@@ -82,6 +82,7 @@ TEST_F(DrawingPageTest, EachButtonWritesItsFieldAndRedraws)
         {"Show Velocity Vectors", [](const CDrawingSettings& d) { return d.VectorsDisplayVelocity; }},
         {"Show Acceleration Vectors", [](const CDrawingSettings& d) { return d.VectorsDisplayAcceleration; }},
         {"Wireframe Mode", [](const CDrawingSettings& d) { return d.WireframeMode; }},
+        {"Show Names", [](const CDrawingSettings& d) { return d.ShowNames; }},
         {"Dots", [](const CDrawingSettings& d) { return d.TrailType == TrailDots; }},
         {"None", [](const CDrawingSettings& d) { return d.TrailType == TrailNone; }},
         {"Line", [](const CDrawingSettings& d) { return d.TrailType == TrailLine; }},

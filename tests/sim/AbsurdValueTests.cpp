@@ -55,7 +55,8 @@ TEST_P(AbsurdPlanetTest, StepsAndEstimatorsSurvive)
     Simulation.UpdateAccelerations();
     for (int i = 0; i < 20; ++i)
         Simulation.Step(0.01);
-    EXPECT_EQ(Simulation.StepCount, 20);
+    // A step that leaves a number infinite or NaN is the last one.
+    EXPECT_EQ(Simulation.StepCount, Simulation.NonFinite ? Simulation.NonFinite->StepCount : 20);
     EXPECT_GE(Planets.GetSize(), 1u);
     EXPECT_LE(Planets.GetSize(), 3u);
     EXPECT_TRUE(std::isfinite(Simulation.EstimateTimestep()));
@@ -108,11 +109,15 @@ TEST_F(SimulationTest, HugeTimestepAndExponentDoNotCrash)
     Planets.Add(MakePlanet("a", 1, 0, CVector3()));
     Planets.Add(MakePlanet("b", 1, 0, CVector3(0.5, 0, 0)));
     for (EIntegrator integrator : {EIntegrator::Euler, EIntegrator::Leapfrog, EIntegrator::Adaptive}) {
+        SCOPED_TRACE(IntegratorKeyword(integrator));
         Settings.Integrator = integrator;
+        Simulation.NonFinite.reset(); // as the owner does when it puts planets back
+        const std::int32_t before = Simulation.StepCount;
         Simulation.Step(1e308);
         Simulation.Step(-1e308);
+        // Either both steps ran or the run stopped at the step that lost its numbers.
+        EXPECT_EQ(Simulation.StepCount, Simulation.NonFinite ? Simulation.NonFinite->StepCount : before + 2);
     }
-    EXPECT_EQ(Simulation.StepCount, 6);
 }
 
 } // namespace

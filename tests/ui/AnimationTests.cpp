@@ -2,9 +2,14 @@
 // the step limit and the timer.
 #include "UiTestSupport.h"
 
+#include "PatientWait.h"
+#include "../pages/ControlByCaption.h"
+
 #include "app/MainFrame.h"
+#include "view/OrbivistaControls.h"
 #include "view/OrbivistaView.h"
 
+#include <QPushButton>
 #include <QTest>
 
 #include <ostream>
@@ -93,8 +98,7 @@ TEST_F(AnimationTest, TimerKeepsTickingThroughRestartsUntilStopped)
             restarted = restarted || count < previous;
             previous = count;
             return steppedAfterRestart;
-        },
-        5000));
+        }, PatientWaitMs));
     EXPECT_TRUE(View().IsAnimating());
 
     View().ToggleAnimation();
@@ -104,7 +108,9 @@ TEST_F(AnimationTest, TimerKeepsTickingThroughRestartsUntilStopped)
     EXPECT_EQ(Scene().Simulation.StepCount, stopped);
 }
 
-TEST_F(AnimationTest, SceneOpenedWhileAnimatingRunsFromItsStart)
+// New and Open leave the animation stopped at the new scene's start, with
+// its planets editable.
+TEST_F(AnimationTest, NewAndOpenStopTheAnimationAtTheStartState)
 {
     StartMoving();
     View().ToggleAnimation();
@@ -114,9 +120,19 @@ TEST_F(AnimationTest, SceneOpenedWhileAnimatingRunsFromItsStart)
     });
     ASSERT_TRUE(Frame().OpenDocumentFile(other));
     EXPECT_EQ(Scene().Planets.GetSize(), 1u);
+    EXPECT_FALSE(View().IsAnimating());
+    EXPECT_FALSE(Frame().StartStopCommand()->isChecked());
+    QTest::qWait(5 * COrbivistaView::TickIntervalMs);
     EXPECT_EQ(Scene().Simulation.StepCount, 0);
-    EXPECT_TRUE(View().IsAnimating());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Scene().Simulation.StepCount > 0; }, 2000));
+    EXPECT_TRUE(View().IsAtStart());
+
+    View().ToggleAnimation();
+    QTest::qWait(5 * COrbivistaView::TickIntervalMs);
+    Frame().OnFileNew();
+    EXPECT_FALSE(View().IsAnimating());
+    EXPECT_TRUE(View().IsAtStart());
+    // An empty new scene can be given planets at once.
+    EXPECT_TRUE(ByCaption<QPushButton>(View().Controls(), "Add").isEnabled());
 }
 
 // A tick of many seconds: as many steps as a tick may take, each summing
@@ -132,7 +148,7 @@ TEST_F(AnimationTest, StopAndResetActWhileATickRuns)
     const auto stepped = [&] { return Scene().Simulation.StepCount > 0; };
     Frame().StartStopCommand()->trigger();
     // The picture follows the running tick.
-    ASSERT_TRUE(QTest::qWaitFor(stepped, 20000));
+    ASSERT_TRUE(QTest::qWaitFor(stepped, PatientWaitMs));
     EXPECT_LT(Scene().Simulation.StepCount, CLiveScene::MaxStepsPerTick);
 
     Frame().ResetCommand()->trigger();
@@ -140,7 +156,7 @@ TEST_F(AnimationTest, StopAndResetActWhileATickRuns)
     EXPECT_EQ(Scene().Planets[41].GetPosition(), start);
     EXPECT_TRUE(View().IsAtStart());
     // The cut-short tick shows nothing of itself; the next one starts over.
-    ASSERT_TRUE(QTest::qWaitFor(stepped, 20000));
+    ASSERT_TRUE(QTest::qWaitFor(stepped, PatientWaitMs));
     EXPECT_LT(Scene().Simulation.StepCount, CLiveScene::MaxStepsPerTick);
 
     Frame().StartStopCommand()->trigger();
@@ -149,6 +165,51 @@ TEST_F(AnimationTest, StopAndResetActWhileATickRuns)
     EXPECT_LT(stopped, CLiveScene::MaxStepsPerTick);
     QTest::qWait(5 * COrbivistaView::TickIntervalMs);
     EXPECT_EQ(Scene().Simulation.StepCount, stopped);
+}
+
+} // namespace
+
+namespace {
+
+// The second planet drifts towards the largest double and overflows in the
+// tenth step.
+void RunawayPlanet(COrbivistaDoc& doc)
+{
+    doc.SimulationSettings.G = 0.0;
+    doc.SimulationSettings.Timestep = 1.0;
+    doc.SimulationSettings.AnimationSpeed = 4.0;
+    doc.Planets.Add(MakePlanet(CVector3(), 0.1, {1.0f, 1.0f, 1.0f, 1.0f}));
+    doc.Planets.Add(MakePlanet(CVector3(1.7e308, 0.0, 0.0), 0.1, {1.0f, 1.0f, 1.0f, 1.0f}, CVector3(1e306, 0.0, 0.0)));
+    doc.Planets[1].Name = "Secondary";
+}
+
+const QString RunawayStopped = "The simulation stopped at step 10: Secondary's position is no longer a finite "
+                               "number. Reset (R) to start again.";
+
+// The animation stops at the step that overflowed and says where; starting
+// again without a reset stops at once with the same words, and a reset
+// starts afresh.
+TEST_F(AnimationTest, StopsAtANonFiniteNumberAndSaysWhere)
+{
+    StartFrame(WriteSceneFile(ScenePath("runaway.ovs"), RunawayPlanet));
+    const auto stopped = [&] { return Frame().StoppedMessage() && Frame().StoppedMessage()->isVisible(); };
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        SCOPED_TRACE(attempt == 0 ? "first run" : "started again without a reset");
+        Frame().StartStopCommand()->trigger();
+        ASSERT_TRUE(QTest::qWaitFor(stopped, PatientWaitMs));
+        EXPECT_EQ(Frame().StoppedMessage()->text(), RunawayStopped);
+        EXPECT_FALSE(View().IsAnimating());
+        EXPECT_FALSE(Frame().StartStopCommand()->isChecked());
+        EXPECT_EQ(Scene().Simulation.StepCount, 10);
+        Frame().StoppedMessage()->close();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !Frame().StoppedMessage(); }, PatientWaitMs));
+    }
+
+    View().OnViewKey(true, Qt::Key_R);
+    EXPECT_EQ(Scene().Simulation.StepCount, 0);
+    EXPECT_FALSE(Scene().Simulation.NonFinite);
+    View().AnimationTick();
+    EXPECT_EQ(Scene().Simulation.StepCount, 4);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // when its pages are set up.
 #include "UiTestSupport.h"
 
+#include "PatientWait.h"
 #include "app/MainFrame.h"
 #include "pages/FunControlsPage.h"
 #include "pages/OrbivistaPage.h"
@@ -56,18 +57,19 @@ protected:
     COrbivistaControls& Controls() { return View().Controls(); }
 };
 
-TEST_F(ControlsWindowTest, FirstStartOpensVisibleAndCentredOverTheMainWindow)
+TEST_F(ControlsWindowTest, FirstStartOpensVisibleBesideTheView)
 {
     StartFrame();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Controls()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Controls(), PatientWaitMs));
     EXPECT_EQ(Controls().windowTitle(), "Orbivista Controls");
     EXPECT_TRUE(Controls().windowFlags().testFlag(Qt::Tool));
     EXPECT_FALSE(Controls().isModal());
     EXPECT_TRUE(Frame().ControlsCommand()->isChecked());
-    // Without a window manager Qt guesses the size of the window frames, so
-    // the centring is only as exact as that guess.
-    const QPoint offset = Controls().frameGeometry().center() - Frame().frameGeometry().center();
-    EXPECT_LE(offset.manhattanLength(), 60) << offset.x() << "," << offset.y();
+    // The 640 x 480 frame leaves room on the screen right of the view.
+    const QRect view(View().mapToGlobal(QPoint(0, 0)), View().size());
+    const QRect controls = Controls().frameGeometry();
+    EXPECT_FALSE(controls.intersects(view)) << "the controls hide none of the scene";
+    EXPECT_NEAR(controls.left(), view.right() + 1, 2);
 }
 
 TEST_F(ControlsWindowTest, PlacementAndHiddenStateSurviveRestart)
@@ -84,7 +86,7 @@ TEST_F(ControlsWindowTest, PlacementAndHiddenStateSurviveRestart)
     EXPECT_FALSE(Controls().isVisible());
     EXPECT_FALSE(Frame().ControlsCommand()->isChecked());
     View().ToggleControls();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Controls()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Controls(), PatientWaitMs));
     EXPECT_EQ(Controls().pos(), QPoint(100, 120));
     EXPECT_EQ(Controls().size(), QSize(700, 650));
     CloseFrame();
@@ -103,13 +105,13 @@ void DragWindowTo(QWidget& window, const QPoint& position)
 TEST_F(ControlsWindowTest, KeepsItsPlaceWhenHiddenAndShownAgain)
 {
     StartFrame();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Controls()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Controls(), PatientWaitMs));
     const QPoint aside = Controls().pos() + QPoint(120, 60);
     DragWindowTo(Controls(), aside);
     View().OnViewKey(true, Qt::Key_T);
     EXPECT_FALSE(Controls().isVisible());
     View().OnViewKey(true, Qt::Key_T);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Controls()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Controls(), PatientWaitMs));
     EXPECT_EQ(Controls().pos(), aside);
 }
 
@@ -118,7 +120,7 @@ TEST_F(ControlsWindowTest, KeepsItsPlaceWhenHiddenAndShownAgain)
 TEST_F(ControlsWindowTest, StaysRememberedAsShownWhenTheProgramQuitsWithItVisible)
 {
     StartFrame();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Controls()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Controls(), PatientWaitMs));
     // File > Exit closes the main window; the last window closed ends the
     // loop, as in the program (the other tests close frames with no loop to end).
     QApplication::setQuitOnLastWindowClosed(true);
@@ -126,7 +128,7 @@ TEST_F(ControlsWindowTest, StaysRememberedAsShownWhenTheProgramQuitsWithItVisibl
     QTimer::singleShot(0, &Frame(), &QWidget::close);
     QTimer stuck;
     QObject::connect(&stuck, &QTimer::timeout, [] { QApplication::exit(1); });
-    stuck.start(20000);
+    stuck.start(PatientWaitMs);
     ASSERT_EQ(QApplication::exec(), 0);
     CloseFrame();
     EXPECT_EQ(StoredSetting("ShowControls"), "true");
@@ -203,8 +205,8 @@ TEST_F(ControlsWindowTest, HoldsTheSevenPagesAndSetsEachUpWhenItsTabIsFirstSelec
         titles << tabs->tabText(i);
     EXPECT_EQ(titles, QStringList({"Planets", "Simulation", "Drawing", "Scaling", "Environment", "Views", "Fun"}));
     EXPECT_EQ(tabs->currentIndex(), 0);
-    EXPECT_TRUE(View().PlanetEditorPage->Initialized);
-    EXPECT_FALSE(View().FunPage->Initialized);
+    EXPECT_TRUE(Pages().PlanetEditorPage->Initialized);
+    EXPECT_FALSE(Pages().FunPage->Initialized);
 
     auto* counting = new CCountingPage;
     counting->Owner = &View();
@@ -221,11 +223,11 @@ TEST_F(ControlsWindowTest, HoldsTheSevenPagesAndSetsEachUpWhenItsTabIsFirstSelec
     EXPECT_EQ(counting->Loads, 2);
 
     // Loading a scene refreshes the pages: the Fun page shows the new field of view.
-    tabs->setCurrentWidget(View().FunPage);
-    auto* fieldOfView = View().FunPage->findChild<QSlider*>();
+    tabs->setCurrentWidget(Pages().FunPage);
+    auto* fieldOfView = Pages().FunPage->findChild<QSlider*>();
     ASSERT_NE(fieldOfView, nullptr);
     View().Scene.FunSettings.FieldOfView = 100.0f;
-    View().FunPage->Refresh();
+    Pages().FunPage->Refresh();
     const int widened = fieldOfView->value();
     Frame().OnFileNew();
     EXPECT_NE(fieldOfView->value(), widened);

@@ -2,6 +2,7 @@
 // computed while it is hidden, and a fresh plot after every reset.
 #include "UiTestSupport.h"
 
+#include "PatientWait.h"
 #include "app/MainFrame.h"
 #include "sim/Diagnostics.h"
 #include "view/DiagnosticsPanel.h"
@@ -15,9 +16,13 @@
 #include <QMenuBar>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QValueAxis>
 #include <QTest>
 
 #include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -75,7 +80,7 @@ TEST_F(DiagnosticsPanelTest, ViewMenuShowsTheSceneNumbersAndTheOrbitOfTheHighlig
     ASSERT_NE(item, nullptr);
     EXPECT_FALSE(Panel().isVisible());
     item->trigger();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Panel().isVisible(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Panel().isVisible(); }, PatientWaitMs));
     EXPECT_TRUE(item->isChecked());
 
     const CDiagnostics d = ComputeDiagnostics(View().Scene.Simulation);
@@ -105,7 +110,7 @@ TEST_F(DiagnosticsPanelTest, SamplesAFewTimesASecondOnlyWhileShownAndStartsAfres
     EXPECT_EQ(SampleCount(), 0u); // hidden: nothing computed
 
     Panel().show();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Panel().isVisible(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Panel().isVisible(); }, PatientWaitMs));
     const std::size_t before = SampleCount();
     const qint64 ran = Animate(1000);
     const std::size_t taken = SampleCount() - before;
@@ -158,8 +163,71 @@ TEST_F(DiagnosticsPanelTest, ValuesAndAxesNameTheScenesUnits)
         EXPECT_TRUE(Panel().ValueText("Momentum").endsWith(QString::fromUtf8(c.Momentum)));
         const QString period = Panel().ValueText("Period");
         EXPECT_TRUE(period.contains(QRegularExpression(c.Period))) << period.toStdString();
-        EXPECT_EQ(Panel().Plot().TimeAxisTitle(), QString::fromUtf8(c.TimeAxis));
+        EXPECT_EQ(Panel().Plot().HorizontalAxis().titleText(), QString::fromUtf8(c.TimeAxis));
     }
+}
+
+// Samples of a run at times first .. last, the orbit chosen from sample
+// `chosenFrom` on (eccentricity 0.5); none before.
+std::vector<CDiagnosticsSample> SampledRun(double first, double last, int chosenFrom = 0)
+{
+    std::vector<CDiagnosticsSample> samples;
+    for (int i = 0; i < 10; ++i) {
+        CDiagnosticsSample sample;
+        sample.Step = i;
+        sample.Time = first + (last - first) * i / 9.0;
+        sample.RelativeDrift = 1e-9 * i;
+        if (i >= chosenFrom) {
+            sample.Orbit.Status = OrbitStatus::Valid;
+            sample.Orbit.Eccentricity = 0.5;
+        }
+        samples.push_back(sample);
+    }
+    return samples;
+}
+
+// The time axis of a narrow panel has room for its tick labels, however long
+// or short the run: short labels, all different, side by side within the plot.
+TEST(DiagnosticsPlot, TimeLabelsFitSideBySideForAnyLengthOfRun)
+{
+    CDiagnosticsPlot plot;
+    plot.resize(320, 240);
+    plot.show();
+    for (const auto& [first, last] : {std::pair{0.0, 1.28e6}, std::pair{1.07e6, 1.28e6}, std::pair{0.0, 3.2e-7},
+                                      std::pair{0.0, 75.0}, std::pair{0.0, 6.3e10}}) {
+        SCOPED_TRACE(std::to_string(first) + " .. " + std::to_string(last));
+        plot.ShowSamples(SampledRun(first, last));
+        const QValueAxis& axis = plot.HorizontalAxis();
+        const QFontMetrics metrics(axis.labelsFont());
+        QStringList labels;
+        int width = 0;
+        for (int i = 0; i < axis.tickCount(); ++i) {
+            const double value = axis.min() + (axis.max() - axis.min()) * i / (axis.tickCount() - 1);
+            labels.append(QString::asprintf(axis.labelFormat().toLatin1().constData(), value));
+            width += metrics.horizontalAdvance(labels.back() + "  ");
+        }
+        EXPECT_EQ(labels.removeDuplicates(), 0) << labels.join(" ").toStdString();
+        EXPECT_LT(width, plot.chart()->plotArea().width()) << labels.join(" ").toStdString();
+        // The curve's points lie on the axis as it is labelled.
+        EXPECT_NEAR(plot.DriftCurve().at(9).x(), axis.max(), 1e-9 * axis.max());
+        const double scale = std::pow(10.0, TimeAxisExponent(first, last));
+        EXPECT_NEAR(plot.DriftCurve().at(9).x() * scale, last, 1e-9 * last);
+        EXPECT_EQ(axis.titleText().contains("1e"), scale != 1.0) << axis.titleText().toStdString();
+    }
+}
+
+// Before an orbit was chosen its elements are no zeros to plot: the curve
+// starts where the choice was made, without a jump from 0.
+TEST(DiagnosticsPlot, OrbitCurveStartsWhereTheOrbitWasChosen)
+{
+    CDiagnosticsPlot plot;
+    plot.ShowSamples(SampledRun(0.0, 9.0, 4));
+    plot.SetQuantity(CDiagnosticsPlot::QuantityNames().indexOf("Eccentricity"));
+    const QLineSeries& curve = plot.QuantityCurve();
+    ASSERT_EQ(curve.count(), 6);
+    EXPECT_EQ(curve.at(0).x(), 4.0);
+    for (int i = 0; i < curve.count(); ++i)
+        EXPECT_EQ(curve.at(i).y(), 0.5);
 }
 
 // What the frame-rate comparison runs: the program with the panel open.
@@ -170,7 +238,7 @@ TEST_F(DiagnosticsPanelTest, ProgramBenchmarksWithThePanelOpen)
     environment.insert("XDG_CONFIG_HOME", Files.filePath("config"));
     program.setProcessEnvironment(environment);
     program.start(ORBIVISTA_EXECUTABLE, {"--diagnostics", "--benchmark-frames", "3", ScenePath("orbit.ovs")});
-    ASSERT_TRUE(program.waitForFinished(60000));
+    ASSERT_TRUE(program.waitForFinished(PatientWaitMs));
     EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
     EXPECT_TRUE(program.readAllStandardOutput().contains("3 frames"));
 }

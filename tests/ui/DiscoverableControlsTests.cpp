@@ -3,6 +3,7 @@
 // mouse and key help.
 #include "UiTestSupport.h"
 
+#include "PatientWait.h"
 #include "app/MainFrame.h"
 #include "app/MouseAndKeysDlg.h"
 #include "view/OrbivistaView.h"
@@ -42,7 +43,7 @@ TEST_F(DiscoverableControlsTest, MenuShowsTheKeysWithoutMakingThemShortcuts)
     }
     Frame().activateWindow();
     View().setFocus();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&Frame()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Frame(), PatientWaitMs));
     QTest::keyClick(&View(), Qt::Key_A);
     EXPECT_TRUE(View().IsAnimating());
     EXPECT_TRUE(Frame().StartStopCommand()->isChecked());

@@ -1,8 +1,9 @@
-// R, T and A reach the view wherever the focus is, unless a text field has it.
+// R, T, A and P reach the view wherever the focus is, unless a text field has it.
 #include "UiTestSupport.h"
 
 #include "app/KeyRepeatFilter.h"
 
+#include "PatientWait.h"
 #include "app/MainFrame.h"
 #include "pages/OrbivistaPage.h"
 #include "view/OrbivistaControls.h"
@@ -114,7 +115,7 @@ protected:
         }));
         Frame().activateWindow();
         View().setFocus();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&Frame()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&Frame(), PatientWaitMs));
         ASSERT_EQ(QApplication::focusWidget(), &View());
     }
     int Steps() { return View().Scene.Simulation.StepCount; }
@@ -170,11 +171,11 @@ TEST_F(KeyboardTest, AHeldWithUnmarkedRepeatsTogglesOnceAfterTheRealRelease)
     }
     SendStroke(&View(), QEvent::KeyRelease, Qt::Key_A, 2000);
     EXPECT_FALSE(View().IsAnimating());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return View().IsAnimating(); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return View().IsAnimating(); }, PatientWaitMs));
     // A tap: no press follows its release, which then counts.
     SendStroke(&View(), QEvent::KeyPress, Qt::Key_A, 3000);
     SendStroke(&View(), QEvent::KeyRelease, Qt::Key_A, 3050);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !View().IsAnimating(); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !View().IsAnimating(); }, PatientWaitMs));
 }
 
 TEST_F(KeyboardTest, MenuShortcutsStillWork)
@@ -204,7 +205,7 @@ TEST_F(KeyboardTest, TextFieldTakesTheKeys)
     controls.activateWindow();
     page->Edit->setFocus();
     // A tool window counts as active with its owner; wait for its own focus.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == page->Edit; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == page->Edit; }, PatientWaitMs));
     View().AnimationTick();
 
     QTest::keyClicks(page->Edit, "rta");
@@ -214,20 +215,20 @@ TEST_F(KeyboardTest, TextFieldTakesTheKeys)
     EXPECT_TRUE(controls.isVisible());
     EXPECT_FALSE(View().IsAnimating());
 
-    // A list chooses its entries with the arrow keys and by typing.
+    // After a choice in a list the list keeps its arrow keys, and the
+    // view's keys are the view's.
     page->List->setFocus();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == page->List; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == page->List; }, PatientWaitMs));
     QTest::keyClick(page->List, Qt::Key_Down);
     EXPECT_EQ(page->List->currentRow(), 1);
     QTest::keyClick(page->List, Qt::Key_R);
-    QTest::keyClick(page->List, Qt::Key_A);
-    EXPECT_EQ(Steps(), 1);
-    EXPECT_FALSE(View().IsAnimating());
-
-    // Elsewhere in the same window the keys are the view's again.
-    controls.setFocus();
-    QTest::keyClick(&controls, Qt::Key_R);
     EXPECT_EQ(Steps(), 0);
+    EXPECT_EQ(page->List->currentRow(), 1) << "R is no search for an entry";
+    QTest::keyClick(page->List, Qt::Key_A);
+    EXPECT_TRUE(View().IsAnimating());
+    QTest::keyClick(page->List, Qt::Key_A);
+    QTest::keyClick(page->List, Qt::Key_T);
+    EXPECT_FALSE(controls.isVisible());
 }
 
 } // namespace

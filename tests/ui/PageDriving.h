@@ -7,6 +7,7 @@
 #include "../pages/ControlByCaption.h"
 #include "../pages/PageTestInput.h"
 
+#include "PatientWait.h"
 #include "app/MainFrame.h"
 #include "pages/PlanetEditorPage.h"
 #include "pages/SimulationSettingsPage.h"
@@ -48,11 +49,11 @@ inline void PickEntry(QComboBox& box, int entry)
 {
     QTest::mouseClick(&box, Qt::LeftButton);
     QAbstractItemView* popup = box.view();
-    ASSERT_TRUE(QTest::qWaitFor([popup] { return popup->isVisible(); }));
+    ASSERT_TRUE(QTest::qWaitFor([popup] { return popup->isVisible(); }, PatientWaitMs));
     for (int current = box.currentIndex(); current != entry; current += current < entry ? 1 : -1)
         QTest::keyClick(popup, current < entry ? Qt::Key_Down : Qt::Key_Up);
     QTest::keyClick(popup, Qt::Key_Return);
-    ASSERT_TRUE(QTest::qWaitFor([popup] { return !popup->isVisible(); }));
+    ASSERT_TRUE(QTest::qWaitFor([popup] { return !popup->isVisible(); }, PatientWaitMs));
 }
 
 class CPagesTest : public CFrameTest
@@ -60,14 +61,14 @@ class CPagesTest : public CFrameTest
 protected:
     CLiveScene& Scene() { return View().Scene; }
     COrbivistaControls& Controls() { return View().Controls(); }
-    CPlanetEditorPage& PlanetsPage() { return *View().PlanetEditorPage; }
-    CSimulationSettingsPage& SimulationPage() { return *View().SimulationPage; }
+    CPlanetEditorPage& PlanetsPage() { return *Pages().PlanetEditorPage; }
+    CSimulationSettingsPage& SimulationPage() { return *Pages().SimulationPage; }
 
     // The frame with the scene (a new one without) and its controls window.
     void OpenControls(const QString& scene = QString())
     {
         StartFrame(scene);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&Controls()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&Controls(), PatientWaitMs));
     }
 
     // Clicks the page's tab.

@@ -2,6 +2,7 @@
 // scene with the widgets of the controls window, and the view follows.
 #include "PageDriving.h"
 
+#include "PatientWait.h"
 #include "doc/ValueText.h"
 #include "pages/EnvironmentSettingsPage.h"
 #include "pages/ViewControlsPage.h"
@@ -85,13 +86,13 @@ TEST_F(PagesEndToEndTest, SceneBuiltOnThePlanetsPageRunsResetsAndSaves)
     Click(startButton);
     EXPECT_TRUE(View().IsAnimating());
     EXPECT_FALSE(startButton.isEnabled());
-    ASSERT_TRUE(QTest::qWaitFor([this] { return Steps() >= 10; }));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Steps() >= 10; }, PatientWaitMs));
 
     // Running: the Moon is followed live and nothing can be edited.
     ASSERT_NO_FATAL_FAILURE(ShowPage(page));
     const QString shownOnActivation = position.text();
     EXPECT_NE(shownOnActivation, "10,0,0");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return position.text() != shownOnActivation; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return position.text() != shownOnActivation; }, PatientWaitMs));
     EXPECT_EQ(list.currentRow(), 1);
     CVector3 shown;
     ASSERT_TRUE(ParseVector(position.text().toStdString(), shown)) << position.text().toStdString();
@@ -149,7 +150,7 @@ TEST_F(PagesEndToEndTest, LookingAtAPlanetMovesTheCameraTargetThereInTheNextFram
         doc.Planets.Add(MakePlanet("Twin", 1.0, 0.1, CVector3(2.0, 0.0, 0.0)));
         doc.Planets.Add(MakePlanet("Twin", 1.0, 0.1, CVector3(0.0, 3.0, 0.0)));
     })));
-    CViewControlsPage& page = *View().ViewPage;
+    CViewControlsPage& page = *Pages().ViewPage;
     ASSERT_NO_FATAL_FAILURE(ShowPage(page));
     auto& lookAt = ByCaption<QComboBox>(page, "Look At Point");
     ASSERT_EQ(Entries(lookAt), (std::vector<QString>{"Origin (0,0,0)", "Mouse controlled", "Direction of motion",
@@ -171,7 +172,7 @@ TEST_F(PagesEndToEndTest, LookingAtAPlanetMovesTheCameraTargetThereInTheNextFram
 TEST_F(PagesEndToEndTest, TypedStarCountIsStoredAndRegeneratesTheStars)
 {
     ASSERT_NO_FATAL_FAILURE(OpenControls());
-    CEnvironmentSettingsPage& page = *View().EnvironmentPage;
+    CEnvironmentSettingsPage& page = *Pages().EnvironmentPage;
     ASSERT_NO_FATAL_FAILURE(ShowPage(page));
     View().RenderFrame();
     ASSERT_FALSE(View().EnvironmentRenderer.StarsDirty);
@@ -191,7 +192,7 @@ TEST_F(PagesEndToEndTest, FieldVisualizationChosenOnTheEnvironmentPageIsDrawnAnd
         MakeBareScene(doc);
         doc.Planets.Add(MakePlanet(CVector3(), 0.2, {1.0f, 1.0f, 1.0f, 1.0f}));
     })));
-    CEnvironmentSettingsPage& page = *View().EnvironmentPage;
+    CEnvironmentSettingsPage& page = *Pages().EnvironmentPage;
     ASSERT_NO_FATAL_FAILURE(ShowPage(page));
     const auto blueCount = [this] {
         const QImage frame = GrabFrame();
@@ -234,7 +235,7 @@ TEST_F(PagesEndToEndTest, InelasticMergeWhileRunningRebuildsThePlanetListOnItsTi
     Click(ByCaption<QPushButton>(SimulationPage(), "Start"));
 
     // The tick whose step merged the two also refreshed the page.
-    ASSERT_TRUE(QTest::qWaitFor([this] { return Scene().Planets.GetSize() == 2; }));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Scene().Planets.GetSize() == 2; }, PatientWaitMs));
     EXPECT_GT(Steps(), 1);
     EXPECT_EQ(Entries(list), (std::vector<QString>{"Far", "Collided Planet"}));
     EXPECT_EQ(Entries(orbit), (std::vector<QString>{"<select a planet to orbit>", "Far", "Collided Planet"}));

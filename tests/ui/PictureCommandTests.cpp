@@ -2,13 +2,17 @@
 // PNG files, one at any size or one per animation tick.
 #include "UiTestSupport.h"
 
+#include "PatientWait.h"
 #include "app/MainFrame.h"
 #include "view/FrameRecorder.h"
 #include "view/OrbivistaView.h"
 
 #include <QAction>
 #include <QDir>
+#include <QLabel>
+#include <QPointer>
 #include <QStatusBar>
+#include <QTest>
 
 namespace {
 
@@ -69,6 +73,9 @@ TEST_F(PictureCommandTest, ExportFailuresSayWhyAndWriteNothing)
 
 TEST_F(PictureCommandTest, RecordWritesOneNumberedFramePerTickUntilStopped)
 {
+    // A view of an odd size both ways, whose frames a video encoder would refuse.
+    View().setFixedSize(301, 201);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Frame().ViewPixelSize() == QSize(301, 201); }, PatientWaitMs));
     const QString folder = ScenePath("frames");
     ASSERT_TRUE(QDir().mkpath(folder));
     QString error;
@@ -86,7 +93,7 @@ TEST_F(PictureCommandTest, RecordWritesOneNumberedFramePerTickUntilStopped)
     const QStringList frames = QDir(folder).entryList(QDir::Files, QDir::Name);
     EXPECT_EQ(frames, (QStringList{"frame-000000.png", "frame-000001.png", "frame-000002.png"}));
     const QImage first(QDir(folder).filePath(frames.value(0)), "PNG");
-    EXPECT_EQ(first.size(), Frame().ViewPixelSize());
+    EXPECT_EQ(first.size(), QSize(300, 200)); // the view's, made even
     ExpectShowsThePlanets(first);
     // The blue planet moves between frames.
     EXPECT_NE(first, QImage(QDir(folder).filePath(frames.value(2)), "PNG"));
@@ -96,6 +103,12 @@ TEST_F(PictureCommandTest, RecordWritesOneNumberedFramePerTickUntilStopped)
     EXPECT_TRUE(error.contains("already holds recorded frames")) << error.toStdString();
     EXPECT_FALSE(Frame().StartRecording(ScenePath("missing"), error));
     EXPECT_FALSE(Frame().RecordCommand()->isChecked());
+
+    // The status bar's counter goes with the frame, recording or not.
+    const QPointer<QLabel> counter = Frame().findChild<QLabel*>("RecordingLabel");
+    ASSERT_TRUE(counter);
+    CloseFrame();
+    EXPECT_FALSE(counter);
 }
 
 } // namespace

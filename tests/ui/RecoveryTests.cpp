@@ -5,6 +5,7 @@
 
 #include "app/RecentFileList.h"
 #include "app/RecoveryFile.h"
+#include "doc/ErrorLog.h"
 
 #include <QDir>
 #include <QFile>
@@ -49,6 +50,15 @@ protected:
 
     QString Mine;
 };
+
+// The error log lives beside the recovery copy, in the one folder the README
+// names; the test program's own (support/TestHome.cpp), never the user's.
+TEST(UserDataFolder, IsTheRecoveryCopysFolderAndTheTestProgramsOwn)
+{
+    EXPECT_EQ(CRecoveryFile::Folder().toStdString(), UserDataFolder());
+    const QString home = qEnvironmentVariable("HOME");
+    EXPECT_FALSE(!home.isEmpty() && CRecoveryFile::Folder().startsWith(home + "/.local")) << home.toStdString();
+}
 
 TEST_F(RecoveryTest, CopyIsKeptOnlyWhileThereAreUnsavedChanges)
 {

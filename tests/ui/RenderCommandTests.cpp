@@ -1,5 +1,6 @@
 // The headless render: orbivista --render SCENE --frames N ... --output DIR,
 // run as a separate process like a user's script runs it.
+#include "PatientWait.h"
 #include "TerminalRun.h"
 #include "TestFiles.h"
 #include "UiTestSupport.h"
@@ -30,7 +31,7 @@ protected:
         QProcess program;
         program.setProcessEnvironment(environment);
         program.start(ORBIVISTA_EXECUTABLE, arguments);
-        EXPECT_TRUE(program.waitForFinished(120000));
+        EXPECT_TRUE(program.waitForFinished(PatientWaitMs));
         return {program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1,
                 QString::fromLocal8Bit(program.readAllStandardOutput()),
                 QString::fromLocal8Bit(program.readAllStandardError())};

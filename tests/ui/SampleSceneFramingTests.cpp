@@ -3,6 +3,7 @@
 // where the scene's own camera, projection and scales put it.
 #include "UiTestSupport.h"
 
+#include "PatientWait.h"
 #include "app/MainFrame.h"
 #include "render/geometry/CameraPose.h"
 #include "render/geometry/PlanetGeometry.h"
@@ -18,10 +19,6 @@
 #include <string>
 
 namespace {
-
-const char* const SampleScenes[] = {"solar-system.ovs", "earth-and-moon.ovs", "binary-star.ovs",
-                                    "figure-eight.ovs", "collision-demo.ovs", "gravity-well.ovs",
-                                    "field-lines.ovs", "disk.ovs"};
 
 // The axes are arrows ten units long: a shaft of radius 0.1 to five units,
 // a cone from radius 0.3 at three units to a point at ten.
@@ -52,7 +49,7 @@ protected:
     QImage RenderAt(const QSize& viewSize, std::vector<CPlanetImage>& planets)
     {
         Frame().resize(Frame().size() + viewSize - View().size());
-        EXPECT_TRUE(QTest::qWaitFor([&] { return View().size() == viewSize; }));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return View().size() == viewSize; }, PatientWaitMs));
         const QImage picture = GrabFrame();
         CLiveScene& scene = View().Scene;
         CViewSettings view = scene.ViewSettings;
@@ -137,11 +134,6 @@ TEST_P(SampleSceneFramingTest, EveryPlanetIsInViewLargeEnoughAndUncovered)
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, SampleSceneFramingTest, ::testing::ValuesIn(SampleScenes),
-                         [](const auto& info) {
-                             std::string name = info.param;
-                             name = name.substr(0, name.find('.'));
-                             std::replace(name.begin(), name.end(), '-', '_');
-                             return name;
-                         });
+                         [](const auto& info) { return SampleSceneTestName(info.param); });
 
 } // namespace

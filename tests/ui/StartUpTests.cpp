@@ -1,5 +1,6 @@
 // Start-up: the window, its title and bars, the first frames, the About box,
 // dropped files and the program started as a process.
+#include "PatientWait.h"
 #include "UiTestSupport.h"
 
 #include "OrbivistaVersion.h"
@@ -45,7 +46,8 @@ TEST_F(StartUpTest, NewDocumentGivesUntitledWindowWithMenusToolbarAndHiddenStatu
               (QStringList{"&New...", "New Solar System on &Date...", "&Open...", "&Save", "Save &As...", "-",
                            "Export &Image...", "&Record...", "-", "Recent File", "-", "E&xit"}));
     const QList<QAction*> edit = menus[1]->menu()->actions();
-    ASSERT_EQ(ActionTexts(edit), (QStringList{"&Undo", "&Redo", "-", "&Centre of Mass Frame"}));
+    ASSERT_EQ(ActionTexts(edit),
+              (QStringList{"&Undo", "&Redo", "-", "&Centre of Mass Frame", "-", "&Throw Planet\tP"}));
     EXPECT_EQ(edit[0]->shortcut(), QKeySequence("Ctrl+Z"));
     EXPECT_EQ(edit[1]->shortcut(), QKeySequence("Ctrl+Shift+Z"));
     EXPECT_FALSE(edit[0]->isEnabled());
@@ -62,8 +64,9 @@ TEST_F(StartUpTest, NewDocumentGivesUntitledWindowWithMenusToolbarAndHiddenStatu
     const auto* toolbar = Frame().findChild<QToolBar*>();
     ASSERT_NE(toolbar, nullptr);
     EXPECT_EQ(Frame().toolBarArea(const_cast<QToolBar*>(toolbar)), Qt::TopToolBarArea);
-    EXPECT_EQ(ActionTexts(toolbar->actions()), (QStringList{"&New...", "&Open...", "&Save", "-", "&About Orbivista...", "-",
-                                                            "Start/Stop &Animation\tA", "&Reset\tR"}));
+    EXPECT_EQ(ActionTexts(toolbar->actions()), (QStringList{"&New...", "&Open...", "&Save", "-", "&About Orbivista...",
+                                                            "-", "Start/Stop &Animation\tA", "&Reset\tR", "-",
+                                                            "&Throw Planet\tP"}));
     EXPECT_FALSE(Frame().statusBar()->isVisible());
     menus[2]->menu()->actions()[2]->trigger();
     EXPECT_TRUE(Frame().statusBar()->isVisible());
@@ -164,12 +167,12 @@ TEST_F(StartUpTest, TheAboutBoxAndTheCommandLineShowTheSameVersion)
     environment.remove("WAYLAND_DISPLAY");
     program.setProcessEnvironment(environment);
     program.start(ORBIVISTA_EXECUTABLE, {"--version"});
-    ASSERT_TRUE(program.waitForFinished(60000));
+    ASSERT_TRUE(program.waitForFinished(PatientWaitMs));
     EXPECT_EQ(program.exitCode(), 0);
     EXPECT_EQ(QString::fromUtf8(program.readAllStandardOutput()), QString("orbivista %1\n").arg(OrbivistaVersion));
 
     program.start(ORBIVISTA_EXECUTABLE, {"--help"});
-    ASSERT_TRUE(program.waitForFinished(60000));
+    ASSERT_TRUE(program.waitForFinished(PatientWaitMs));
     EXPECT_EQ(program.exitCode(), 0);
     const QString help = QString::fromUtf8(program.readAllStandardOutput());
     EXPECT_TRUE(help.startsWith("usage: orbivista [options] [scene.ovs]\n")) << help.toStdString();
@@ -209,7 +212,7 @@ TEST_F(StartUpTest, ProgramBenchmarksScene)
     program.setProcessEnvironment(environment);
 
     program.start(ORBIVISTA_EXECUTABLE, {"--benchmark-frames", "3", scene});
-    ASSERT_TRUE(program.waitForFinished(60000));
+    ASSERT_TRUE(program.waitForFinished(PatientWaitMs));
     EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
     const QString report = QString::fromUtf8(program.readAllStandardOutput());
     EXPECT_TRUE(report.contains("3 frames")) << report.toStdString();
@@ -217,7 +220,7 @@ TEST_F(StartUpTest, ProgramBenchmarksScene)
     EXPECT_TRUE(report.contains("ms per frame")) << report.toStdString();
 
     program.start(ORBIVISTA_EXECUTABLE, {"--benchmark-frames", "3", ScenePath("missing.ovs")});
-    ASSERT_TRUE(program.waitForFinished(60000));
+    ASSERT_TRUE(program.waitForFinished(PatientWaitMs));
     EXPECT_EQ(program.exitCode(), 1);
     EXPECT_TRUE(program.readAllStandardError().contains("Failed to open document."));
 }

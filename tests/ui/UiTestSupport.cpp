@@ -1,5 +1,6 @@
 #include "UiTestSupport.h"
 
+#include "PatientWait.h"
 #include "app/MainFrame.h"
 #include "app/OrbivistaApp.h"
 #include "app/RecoveryFile.h"
@@ -15,8 +16,17 @@
 #include <QSettings>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+
+std::string SampleSceneTestName(const char* file)
+{
+    std::string name = file;
+    name = name.substr(0, name.find('.'));
+    std::replace(name.begin(), name.end(), '-', '_');
+    return name;
+}
 
 CPlanet MakePlanet(const CVector3& position, double radius, const Rgba& colour, const CVector3& velocity)
 {
@@ -92,14 +102,14 @@ void CFrameTest::TearDown()
 void CFrameTest::StartFrame(const QString& scene)
 {
     MainFrame = std::make_unique<CMainFrame>();
-    App().MainView = MainFrame->View();
+    App().MainView = MainFrame->SceneView();
     if (scene.isEmpty())
         MainFrame->OnFileNew();
     else
         ASSERT_TRUE(MainFrame->OpenDocumentFile(scene));
     MainFrame->resize(640, 480);
     MainFrame->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(MainFrame.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(MainFrame.get(), PatientWaitMs));
 }
 
 void CFrameTest::CloseFrame()
@@ -109,7 +119,12 @@ void CFrameTest::CloseFrame()
 
 COrbivistaView& CFrameTest::View()
 {
-    return *MainFrame->View();
+    return *MainFrame->SceneView();
+}
+
+const CControlsPages& CFrameTest::Pages()
+{
+    return MainFrame->Pages();
 }
 
 COrbivistaApp& CFrameTest::App()

@@ -17,10 +17,19 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 class CMainFrame;
+struct CControlsPages;
 class COrbivistaApp;
 class COrbivistaView;
+
+// The sample scenes the program ships, by file name.
+inline const char* const SampleScenes[] = {"solar-system.ovs", "earth-and-moon.ovs", "binary-star.ovs",
+                                           "figure-eight.ovs",  "collision-demo.ovs", "gravity-well.ovs",
+                                           "field-lines.ovs",   "disk.ovs"};
+// Its name without the suffix, as a test parameter's name may be written.
+std::string SampleSceneTestName(const char* file);
 
 // A planet for test scenes.
 CPlanet MakePlanet(const CVector3& position, double radius, const Rgba& colour, const CVector3& velocity = {});
@@ -68,6 +77,7 @@ protected:
 
     CMainFrame& Frame() { return *MainFrame; }
     COrbivistaView& View();
+    const CControlsPages& Pages();
     static COrbivistaApp& App();
 
     QTemporaryDir Files;

@@ -47,8 +47,8 @@ public:
             doc.Planets.Add(MakePlanet("Moon", 0.2, 0.1, CVector3(10.0, 0.0, 0.0), CVector3(0.0, 0.3, 0.0)));
         })));
         for (COrbivistaPage* page : std::initializer_list<COrbivistaPage*>{
-                 View().SimulationPage, View().DrawingPage, View().ScalingPage, View().EnvironmentPage, View().ViewPage,
-                 View().FunPage, View().PlanetEditorPage})
+                 Pages().SimulationPage, Pages().DrawingPage, Pages().ScalingPage, Pages().EnvironmentPage, Pages().ViewPage,
+                 Pages().FunPage, Pages().PlanetEditorPage})
             ASSERT_NO_FATAL_FAILURE(ShowPage(*page));
         ClickRow(PlanetList(), 1);
     }
@@ -141,45 +141,45 @@ public:
 
     void CheckWireframe()
     {
-        ASSERT_NO_FATAL_FAILURE(ShowPage(*View().DrawingPage));
-        ClickIndicator(ByCaption<QCheckBox>(*View().DrawingPage, "Wireframe Mode"));
+        ASSERT_NO_FATAL_FAILURE(ShowPage(*Pages().DrawingPage));
+        ClickIndicator(ByCaption<QCheckBox>(*Pages().DrawingPage, "Wireframe Mode"));
     }
-    QString WireframeShown() { return CheckShown(*View().DrawingPage, "Wireframe Mode"); }
-    void DragTrailSize() { ShowAndDrag(*View().DrawingPage, "Trail Size", {20, 25, 30}); }
-    QString TrailSizeShown() { return SliderShown(*View().DrawingPage, "Trail Size"); }
-    void DragRadiiFactor() { ShowAndDrag(*View().ScalingPage, "Radii Scaling Factor"); }
-    QString RadiiFactorShown() { return SliderShown(*View().ScalingPage, "Radii Scaling Factor"); }
+    QString WireframeShown() { return CheckShown(*Pages().DrawingPage, "Wireframe Mode"); }
+    void DragTrailSize() { ShowAndDrag(*Pages().DrawingPage, "Trail Size", {20, 25, 30}); }
+    QString TrailSizeShown() { return SliderShown(*Pages().DrawingPage, "Trail Size"); }
+    void DragRadiiFactor() { ShowAndDrag(*Pages().ScalingPage, "Radii Scaling Factor"); }
+    QString RadiiFactorShown() { return SliderShown(*Pages().ScalingPage, "Radii Scaling Factor"); }
 
     void HideAxes()
     {
-        ASSERT_NO_FATAL_FAILURE(ShowPage(*View().EnvironmentPage));
-        ClickIndicator(ByCaption<QCheckBox>(*View().EnvironmentPage, "Display Axes"));
+        ASSERT_NO_FATAL_FAILURE(ShowPage(*Pages().EnvironmentPage));
+        ClickIndicator(ByCaption<QCheckBox>(*Pages().EnvironmentPage, "Display Axes"));
     }
-    QString AxesShown() { return CheckShown(*View().EnvironmentPage, "Display Axes"); }
+    QString AxesShown() { return CheckShown(*Pages().EnvironmentPage, "Display Axes"); }
     void TypeStarCount()
     {
-        ASSERT_NO_FATAL_FAILURE(ShowPage(*View().EnvironmentPage));
-        ASSERT_NO_FATAL_FAILURE(Type(ByCaption<QLineEdit>(*View().EnvironmentPage, "Number of Stars"), "1234"));
+        ASSERT_NO_FATAL_FAILURE(ShowPage(*Pages().EnvironmentPage));
+        ASSERT_NO_FATAL_FAILURE(Type(ByCaption<QLineEdit>(*Pages().EnvironmentPage, "Number of Stars"), "1234"));
     }
-    QString StarCountShown() { return ByCaption<QLineEdit>(*View().EnvironmentPage, "Number of Stars").text(); }
+    QString StarCountShown() { return ByCaption<QLineEdit>(*Pages().EnvironmentPage, "Number of Stars").text(); }
     void ChooseFieldVisualization()
     {
-        ASSERT_NO_FATAL_FAILURE(ShowPage(*View().EnvironmentPage));
-        ASSERT_NO_FATAL_FAILURE(PickEntry(ByCaption<QComboBox>(*View().EnvironmentPage, "Field Visualization"), 2));
+        ASSERT_NO_FATAL_FAILURE(ShowPage(*Pages().EnvironmentPage));
+        ASSERT_NO_FATAL_FAILURE(PickEntry(ByCaption<QComboBox>(*Pages().EnvironmentPage, "Field Visualization"), 2));
     }
     QString FieldVisualizationShown()
     {
-        return ByCaption<QComboBox>(*View().EnvironmentPage, "Field Visualization").currentText();
+        return ByCaption<QComboBox>(*Pages().EnvironmentPage, "Field Visualization").currentText();
     }
 
     void LookAtTheMoon()
     {
-        ASSERT_NO_FATAL_FAILURE(ShowPage(*View().ViewPage));
-        ASSERT_NO_FATAL_FAILURE(PickEntry(ByCaption<QComboBox>(*View().ViewPage, "Look At Point"), 4));
+        ASSERT_NO_FATAL_FAILURE(ShowPage(*Pages().ViewPage));
+        ASSERT_NO_FATAL_FAILURE(PickEntry(ByCaption<QComboBox>(*Pages().ViewPage, "Look At Point"), 4));
     }
-    QString LookAtShown() { return ByCaption<QComboBox>(*View().ViewPage, "Look At Point").currentText(); }
-    void DragFieldOfView() { ShowAndDrag(*View().FunPage, "Field of View"); }
-    QString FieldOfViewShown() { return SliderShown(*View().FunPage, "Field of View"); }
+    QString LookAtShown() { return ByCaption<QComboBox>(*Pages().ViewPage, "Look At Point").currentText(); }
+    void DragFieldOfView() { ShowAndDrag(*Pages().FunPage, "Field of View"); }
+    QString FieldOfViewShown() { return SliderShown(*Pages().FunPage, "Field of View"); }
 };
 
 TEST_P(UndoTest, UndoAndRedoPutTheExactSceneBackAndShowIt)

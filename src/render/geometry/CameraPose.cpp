@@ -71,3 +71,19 @@ CCameraPose ComputeCameraPose(CViewSettings& view, const CPlanetArray& planets,
 
     return {eye, target};
 }
+
+std::optional<std::size_t> FollowedPlanet(const CViewSettings& view, std::size_t planetCount)
+{
+    if (planetCount == 0)
+        return std::nullopt;
+    const auto corrected = [&](std::int32_t index) {
+        return static_cast<std::size_t>(IsPlanetIndex(index, planetCount) ? index : 0);
+    };
+    if (view.LookAtOption == LookAtPlanetOption)
+        return corrected(view.LookAtPlanet);
+    const bool targetMovesWithEye =
+        view.LookAtOption == LookAtMouseControlled || view.LookAtOption == LookAtDirectionOfMotion;
+    if (view.LookFromOption == LookFromPlanetOption && targetMovesWithEye)
+        return corrected(view.LookFromPlanet);
+    return std::nullopt;
+}

@@ -2,6 +2,7 @@
 
 #include "doc/DrawingSettings.h"
 #include "render/geometry/ZAlignment.h"
+#include "sim/SinglePrecisionTwoPi.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,7 +15,6 @@ constexpr int MinDivisions = 1;
 constexpr double DiskDivisionShare = 0.4;
 constexpr double MaxDiskRadius = 100.0;
 constexpr double SquareSpan = 1.4; // a square is 1.4 x Size wide
-constexpr double SinglePrecisionTwoPi = 6.2831854820251465;
 
 // Resolution within 0 .. MaxPlaneResolution, so that truncating it is defined.
 double BoundedResolution(double resolution)

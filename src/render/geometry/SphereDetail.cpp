@@ -71,10 +71,21 @@ bool CScreenScale::MayBeSeen(const CVector3& centre, double radius) const
     return true;
 }
 
+double CScreenScale::Depth(const CVector3& point) const
+{
+    // The eye looks along -z.
+    return -(ModelView[2] * point.x + ModelView[6] * point.y + ModelView[10] * point.z + ModelView[14]);
+}
+
+double CScreenScale::PixelsPerUnit(const CVector3& point) const
+{
+    const double depth = Depth(point);
+    return depth > 0.0 ? PixelsPerUnitAtUnitDepth / depth : 0.0;
+}
+
 double CScreenScale::PixelDiameter(const CVector3& centre, double radius) const
 {
-    const double eyeZ = ModelView[2] * centre.x + ModelView[6] * centre.y + ModelView[10] * centre.z + ModelView[14];
-    const double depth = -eyeZ; // the eye looks along -z
+    const double depth = Depth(centre);
     if (depth + radius <= 0.0)
         return 0.0;
     const double nearest = depth - radius;

@@ -37,11 +37,17 @@ public:
     // eye plane counts as very large, one wholly behind the eye as tiny.
     double PixelDiameter(const CVector3& centre, double radius) const;
 
+    // Pixels a drawing unit spans at the depth of `point`, across the line
+    // of sight; 0 for a point at or behind the eye plane.
+    double PixelsPerUnit(const CVector3& point) const;
+
     // False when the sphere lies wholly outside the view volume: nothing of
     // it can reach the frame.
     bool MayBeSeen(const CVector3& centre, double radius) const;
 
 private:
+    double Depth(const CVector3& point) const;
+
     std::array<double, 16> ModelView;
     double PixelsPerUnitAtUnitDepth;
     // The six planes bounding the view volume, (a, b, c, d) with the inside

@@ -1,5 +1,7 @@
 #include "render/geometry/StarField.h"
 
+#include "sim/SinglePrecisionTwoPi.h"
+
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -10,7 +12,6 @@ constexpr float RandomScale = 3.0518509447574615e-05f; // 1 / 32767
 constexpr float HaloShare = 0.9925f;
 constexpr double DiskWidth = 3.5;                         // hundreds of units
 constexpr double DiskPeak = 750.0;
-constexpr double SinglePrecisionTwoPi = 6.2831854820251465;
 constexpr int CandidateRange = 2000;
 constexpr int CandidateOffset = 1000;
 constexpr int StarSizeSteps = 6;

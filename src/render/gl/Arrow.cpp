@@ -7,7 +7,7 @@ namespace {
 constexpr double ShaftRadius = 0.01;
 constexpr double ShaftLength = 0.5;
 constexpr GLdouble HeadStart = 0.3;
-constexpr double HeadRadius = 0.03;
+constexpr double HeadRadius = 0.5 * ArrowHeadWidth;
 constexpr double HeadLength = 0.7;
 constexpr int Slices = 20;
 constexpr int Stacks = 1;

@@ -20,6 +20,9 @@ private:
     std::array<std::optional<CParts>, 2> Styles; // filled, lines
 };
 
+// How wide the arrow's head is at its base, as a share of the length.
+inline constexpr double ArrowHeadWidth = 0.06;
+
 // A unit arrow along +z from the origin: a thin shaft and a cone head that
 // encloses its end. Callers scale and turn it. Inside a CMeshDrawing.
 void DrawArrow(CArrowMeshes& arrows, bool wireframe);

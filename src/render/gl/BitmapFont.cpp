@@ -43,8 +43,12 @@ bool CBitmapFont::Create(IGlyphRasterizer& glyphs, int pixelHeight)
     glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
     glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
     glPixelStorei(GL_UNPACK_LSB_FIRST, GL_FALSE);
-    for (int code = 0; code < CharacterCount; ++code)
-        CompileGlyph(first + code, glyphs.RasterizeGlyph(static_cast<unsigned char>(code), pixelHeight));
+    Advances.assign(CharacterCount, 0.0f);
+    for (int code = 0; code < CharacterCount; ++code) {
+        const CGlyphBitmap glyph = glyphs.RasterizeGlyph(static_cast<unsigned char>(code), pixelHeight);
+        Advances[static_cast<std::size_t>(code)] = glyph.Advance;
+        CompileGlyph(first + code, glyph);
+    }
     glPopClientAttrib();
     FirstList = static_cast<std::int32_t>(first);
     return true;
@@ -56,6 +60,7 @@ void CBitmapFont::Release()
         return;
     glDeleteLists(static_cast<GLuint>(FirstList), CharacterCount);
     FirstList = -1;
+    Advances.clear();
 }
 
 void CBitmapFont::DrawText(std::string_view text) const
@@ -66,4 +71,15 @@ void CBitmapFont::DrawText(std::string_view text) const
     glListBase(static_cast<GLuint>(FirstList));
     glCallLists(static_cast<GLsizei>(text.size()), GL_UNSIGNED_BYTE, text.data());
     glPopAttrib();
+}
+
+double CBitmapFont::TextWidth(std::string_view text) const
+{
+    double width = 0.0;
+    for (const char c : text) {
+        const auto code = static_cast<unsigned char>(c);
+        if (code < Advances.size())
+            width += Advances[code];
+    }
+    return width;
 }

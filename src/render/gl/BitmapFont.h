@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 // A bitmap font in display lists of the current context, one list per
 // character code 0 .. 254, drawn at the current raster position.
@@ -20,7 +21,10 @@ public:
 
     // Draws each byte of the text with its list; nothing without a font.
     void DrawText(std::string_view text) const;
+    // How far the pen moves over the text, in pixels; 0 without a font.
+    double TextWidth(std::string_view text) const;
 
 private:
     std::int32_t FirstList = -1;
+    std::vector<float> Advances;
 };

@@ -1,5 +1,6 @@
 #include "render/gl/EnvironmentRenderer.h"
 
+#include "render/geometry/NameLabels.h"
 #include "render/geometry/PixelSize.h"
 #include "render/gl/Arrow.h"
 #include "render/gl/FieldDrawing.h"
@@ -11,12 +12,15 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ctime>
 #include <vector>
 
 namespace {
 
 constexpr int SmallFontHeight = 12;
+// Room between a planet and its name, and between names, in screen pixels.
+constexpr int NameGap = 3;
+// A name's box is this much taller than the letters: room for descenders.
+constexpr double NameBoxHeight = 1.3;
 constexpr int LabelFontHeight = 36;
 constexpr double AxisLength = 10.0;
 constexpr GLfloat AxisLightDiffuse[] = {0.8f, 0.8f, 0.8f, 1.0f};
@@ -82,6 +86,47 @@ void CEnvironmentRenderer::DrawStatus(int width, int height)
     }
 }
 
+void CEnvironmentRenderer::DrawPlanetNames(const CPlanetArray& planets, const CDrawingSettings& drawing,
+                                           const CViewSettings& view, const CViewProjection& projection)
+{
+    CreateFonts();
+    if (!SmallFont.IsCreated())
+        return;
+    const int letters = DevicePixels(SmallFontHeight);
+    std::vector<std::string> names(planets.GetSize());
+    for (std::size_t i = 0; i < planets.GetSize(); ++i)
+        names[i] = Latin1Text(planets[i].Name);
+    const std::vector<CLabelAnchor> anchors =
+        NameLabelAnchors(planets, drawing, view, projection,
+                         [&](const std::string& name) { return SmallFont.TextWidth(Latin1Text(name)); },
+                         NameBoxHeight * letters);
+    const std::vector<CPlacedLabel> labels =
+        PlaceNameLabels(anchors, projection.Width(), projection.Height(), DevicePixels(NameGap));
+
+    const bool reversed = EnvironmentSettings.ReverseBackground;
+    const GLfloat letter = reversed ? 0.0f : 1.0f;
+    const GLfloat rim = 1.0f - letter;
+    const int offset = std::max(1, DevicePixels(1));
+    glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT);
+    glDisable(GL_LIGHTING);
+    glDisable(GL_DEPTH_TEST);
+    const auto drawNames = [&](GLfloat level, int dx, int dy) {
+        glColor4f(level, level, level, 1.0f);
+        for (const CPlacedLabel& label : labels) {
+            const double baseline = projection.Height() - (label.Top + letters);
+            glRasterPos2d(std::round(label.Left) + dx, std::round(baseline) + dy);
+            SmallFont.DrawText(names[label.Index]);
+        }
+    };
+    // The rim: the names shifted a pixel each way; then the names over it.
+    for (const int dx : {-offset, 0, offset})
+        for (const int dy : {-offset, 0, offset})
+            if (dx != 0 || dy != 0)
+                drawNames(rim, dx, dy);
+    drawNames(letter, 0, 0);
+    glPopAttrib();
+}
+
 // Solid grey arrows along +x, +y and +z, lit from the eye over the scene's ambient level.
 void CEnvironmentRenderer::DrawAxes(CArrowMeshes& arrows)
 {
@@ -133,8 +178,8 @@ void CEnvironmentRenderer::DrawStars()
     BuildStarList();
 }
 
-// A new random sky (seeded by the time) when a star setting changed, the same
-// one at another pixel ratio; compiled and drawn at once.
+// A new random sky when a star setting changed, the same one at another pixel
+// ratio; compiled and drawn at once.
 void CEnvironmentRenderer::BuildStarList()
 {
     if (StarList == -1) {
@@ -145,14 +190,18 @@ void CEnvironmentRenderer::BuildStarList()
     }
     if (StarsDirty) {
         StarFilter = StarFilterFor(EnvironmentSettings.StarDistribution);
-        CStarRandom random(static_cast<std::uint32_t>(std::time(nullptr)));
-        Stars = PlaceStars(UsableStarCount(EnvironmentSettings.StarsNumber), StarFilter, random);
+        Stars = PlaceStars(UsableStarCount(EnvironmentSettings.StarsNumber), StarFilter, SkyRandom);
     }
     glNewList(static_cast<GLuint>(StarList), GL_COMPILE_AND_EXECUTE);
     DrawStarPoints(Stars, PixelRatio);
     StarsDirty = false;
     StarListPixelRatio = PixelRatio;
     glEndList();
+}
+
+void CEnvironmentRenderer::SeedSky(std::uint32_t seed)
+{
+    SkyRandom = CStarRandom(seed);
 }
 
 // Built anew when the pixel ratio changed (the window moved to another screen).

@@ -2,9 +2,11 @@
 
 #include "doc/DrawingSettings.h"
 #include "doc/EnvironmentSettings.h"
+#include "doc/ViewSettings.h"
 #include "render/geometry/GlyphRasterizer.h"
 #include "render/geometry/StarField.h"
 #include "render/geometry/StatusText.h"
+#include "render/geometry/ViewProjection.h"
 #include "render/gl/BitmapFont.h"
 #include "render/gl/RenderCache.h"
 #include "sim/Planet.h"
@@ -42,11 +44,21 @@ public:
     // width x height; nothing for an empty area, which has no such projection.
     void DrawStatus(int width, int height);
 
+    // Each planet's name beside it, in the overlay projection, in letters
+    // that read on either background: light with a dark rim on black, dark
+    // with a light rim on white. The projection is the frame's, in device
+    // pixels.
+    void DrawPlanetNames(const CPlanetArray& planets, const CDrawingSettings& drawing, const CViewSettings& view,
+                         const CViewProjection& projection);
+
     void DrawAxes(CArrowMeshes& arrows);
     void DrawAxisLabels();
     // Replays the star list; builds a new random field first when the list
     // does not exist yet or StarsDirty is set.
     void DrawStars();
+    // Starts the sequence of skies anew from `seed`: the same seed, the same
+    // skies one after another. Until then the seed is a fixed one.
+    void SeedSky(std::uint32_t seed);
     void CreateFonts();
 
     // Forgets the display lists (deleting them: the context that holds them
@@ -71,6 +83,7 @@ private:
     StarFilterFunction StarFilter = IsGalaxyStar;
     // The sky in StarList, kept to draw it again at another pixel ratio.
     std::vector<CStar> Stars;
+    CStarRandom SkyRandom{1u}; // places every new sky, continuing from the last
     double StarListPixelRatio = 1.0;
     CBitmapFont SmallFont;
     CBitmapFont LabelFont;

@@ -4,10 +4,12 @@
 #include "render/geometry/ContextFormat.h"
 #include "render/geometry/PixelSize.h"
 #include "render/geometry/Projection.h"
+#include "render/geometry/ViewProjection.h"
 #include "render/gl/ApplyCamera.h"
 #include "render/gl/EnvironmentRenderer.h"
 #include "render/gl/FrameGuard.h"
 #include "render/gl/PlanetPass.h"
+#include "render/gl/ThrowPreview.h"
 
 #include <GL/gl.h>
 #include <GL/glu.h>
@@ -90,8 +92,14 @@ void RenderScene(CFrameInputs& frame)
     }
 
     DrawPlanets(scene.Planets, scene.DrawingSettings, scene.ViewSettings, camera.EyePoint, frame.Cache, pixelRatio);
+    if (frame.Throw)
+        DrawThrowPreview(*frame.Throw, scene.Planets, scene.DrawingSettings, camera.EyePoint, frame.Cache, pixelRatio);
 
     SetupOverlayProjection(frame.Width, frame.Height);
+    if (frame.Environment && scene.DrawingSettings.ShowNames)
+        if (const auto view = CViewProjection::Make({camera.EyePoint, camera.LookAtPoint},
+                                                    scene.FunSettings.FieldOfView, frame.Width, frame.Height))
+            frame.Environment->DrawPlanetNames(scene.Planets, scene.DrawingSettings, scene.ViewSettings, *view);
     if (frame.Environment)
         frame.Environment->DrawStatus(frame.Width, frame.Height);
 

@@ -5,6 +5,7 @@
 #include "render/gl/RenderCache.h"
 
 class CEnvironmentRenderer;
+struct CThrowPreview;
 
 struct CFrameInputs {
     CLiveScene& Scene; // records, Planets
@@ -17,6 +18,8 @@ struct CFrameInputs {
     // Device pixels to each pixel of the user's screen (2 at a scale factor of
     // 2): text, line widths and point sizes are given in screen pixels.
     double PixelRatio = 1.0;
+    // A planet being thrown, drawn over the scene; none without.
+    const CThrowPreview* Throw = nullptr;
 };
 
 // One whole frame into the current context: projection, background, frame
@@ -29,7 +32,7 @@ bool IsFrameInProgress();
 // smoothing, lighting with full ambient light); RenderScene sets it up.
 void SetFrameState();
 
-// After the context exists: appends the two start-up warnings to error.txt
+// After the context exists: appends the two start-up warnings to the error log
 // when due (software renderer, fewer than 24 depth bits).
 void ReportContextFormat(int depthBits, bool softwareRenderer);
 

@@ -12,15 +12,17 @@ namespace {
 
 constexpr double MinVectorLength = 1e-13;
 
-// An arrow from the planet along `vector`, `drawnLength` long in drawing units.
+// An arrow from the planet along `vector`, `drawnLength` long in drawing
+// units, widened where the scales say.
 void DrawVectorArrow(const CPlanet& planet, const CDrawingSettings& drawing, CArrowMeshes& arrows,
-                     const CVector3& vector, double drawnLength)
+                     const CVector3& vector, double drawnLength, const CArrowScales& scales)
 {
     glPushMatrix();
     const CVector3 position = drawing.GetDistanceScale() * planet.GetPosition();
     glTranslated(position.x, position.y, position.z);
-    glScaled(drawnLength, drawnLength, drawnLength);
     AlignZToVector(vector);
+    const double width = scales.Width(position, drawnLength, ArrowHeadWidth);
+    glScaled(width, width, drawnLength);
     DrawArrow(arrows, drawing.WireframeMode);
     glPopMatrix();
 }
@@ -28,18 +30,20 @@ void DrawVectorArrow(const CPlanet& planet, const CDrawingSettings& drawing, CAr
 using DrawnLengthFunction = double (CDrawingSettings::*)(double) const;
 
 void DrawMotionVector(const CPlanet& planet, const CDrawingSettings& drawing, CArrowMeshes& arrows,
-                      const CVector3& vector, const CMaterial& standardColor, DrawnLengthFunction drawnLength)
+                      const CVector3& vector, const CMaterial& standardColor, DrawnLengthFunction drawnLength,
+                      const CArrowScales& scales, const CArrowScale& scale)
 {
     ApplyMaterial(drawing.UseStandardVectorColors ? standardColor : planet.Color);
     const double magnitude = vector.Length();
     if (!(magnitude >= MinVectorLength)) // NaN too
         return;
-    DrawVectorArrow(planet, drawing, arrows, vector, (drawing.*drawnLength)(magnitude));
+    DrawVectorArrow(planet, drawing, arrows, vector, scale.Apply((drawing.*drawnLength)(magnitude)), scales);
 }
 
 } // namespace
 
-void DrawMotionVectors(const CPlanet& planet, const CDrawingSettings& drawing, CArrowMeshes& arrows)
+void DrawMotionVectors(const CPlanet& planet, const CDrawingSettings& drawing, const CArrowScales& scales,
+                       CArrowMeshes& arrows)
 {
     if (!drawing.VectorsDisplayVelocity && !drawing.VectorsDisplayAcceleration)
         return;
@@ -48,9 +52,9 @@ void DrawMotionVectors(const CPlanet& planet, const CDrawingSettings& drawing, C
     const CMeshDrawing meshDrawing;
     if (drawing.VectorsDisplayVelocity)
         DrawMotionVector(planet, drawing, arrows, planet.Velocity, VelocityVectorColor,
-                         &CDrawingSettings::GetVelocityVectorLength);
+                         &CDrawingSettings::GetVelocityVectorLength, scales, scales.Velocity);
     if (drawing.VectorsDisplayAcceleration)
         DrawMotionVector(planet, drawing, arrows, planet.Acceleration, AccelerationVectorColor,
-                         &CDrawingSettings::GetAccelerationVectorLength);
+                         &CDrawingSettings::GetAccelerationVectorLength, scales, scales.Acceleration);
     glPopAttrib();
 }

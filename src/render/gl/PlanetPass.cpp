@@ -15,6 +15,8 @@ namespace {
 constexpr GLfloat PlanetLightColor[] = {0.8f, 0.8f, 0.8f, 1.0f};
 constexpr GLfloat EyeLightDiffuse[] = {0.5f, 0.5f, 0.5f, 1.0f};
 constexpr GLfloat NoAmbientLight[] = {0.0f, 0.0f, 0.0f, 1.0f};
+// The narrowest an arrow's head is drawn, in pixels of the screen.
+constexpr double MinArrowHeadPixels = 5.0;
 
 void SetPositionalLight(GLenum light, const CVector3& position)
 {
@@ -50,6 +52,8 @@ void DrawRings(const CPlanetMeshes::CChoice& rings, const CVector3& orientation)
     glPopAttrib();
 }
 
+} // namespace
+
 CScreenScale CurrentScreenScale()
 {
     std::array<double, 16> modelView{};
@@ -60,8 +64,6 @@ CScreenScale CurrentScreenScale()
     glGetIntegerv(GL_VIEWPORT, viewport);
     return CScreenScale(modelView, projection, viewport[3]);
 }
-
-} // namespace
 
 int SetupPlanetLights(const CPlanetArray& planets, const CDrawingSettings& drawing)
 {
@@ -130,6 +132,11 @@ void DrawPlanets(const CPlanetArray& planets, const CDrawingSettings& drawing, c
     glLightfv(GL_LIGHT5, GL_DIFFUSE, EyeLightDiffuse);
     SetPositionalLight(GL_LIGHT5, eyePoint);
     glEnable(GL_LIGHT5);
+    CArrowScales arrowScales = drawing.VectorsDisplayVelocity || drawing.VectorsDisplayAcceleration
+                                   ? ReadableArrowScales(planets, drawing)
+                                   : CArrowScales();
+    arrowScales.Screen = &screen;
+    arrowScales.MinHeadPixels = MinArrowHeadPixels * pixelRatio;
     {
         const CMeshDrawing meshDrawing;
         for (std::size_t i = 0; i < planets.GetSize(); ++i) {
@@ -138,7 +145,7 @@ void DrawPlanets(const CPlanetArray& planets, const CDrawingSettings& drawing, c
             if (planets[i].LightSource)
                 DrawPlanet(planets[i], drawing, IsSelectedPlanet(drawing, i), cache.PlanetMeshes, screen);
             if (!planets[i].Locked)
-                DrawMotionVectors(planets[i], drawing, cache.Arrows);
+                DrawMotionVectors(planets[i], drawing, arrowScales, cache.Arrows);
         }
     }
     glPopAttrib();

@@ -15,6 +15,9 @@ void DrawPlanets(const CPlanetArray& planets, const CDrawingSettings& drawing, c
 // Enables GL_LIGHT1 onwards for the light-source planets; returns their number.
 int SetupPlanetLights(const CPlanetArray& planets, const CDrawingSettings& drawing);
 
+// The current transform and projection, to tell how large things appear.
+CScreenScale CurrentScreenScale();
+
 // Sphere and rings of one planet with its material, as finely tessellated as
 // their size on the screen asks for; nothing when they are wholly out of
 // view. Inside a CMeshDrawing.

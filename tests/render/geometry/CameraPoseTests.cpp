@@ -154,3 +154,36 @@ TEST_F(CameraPoseTest, MissingPlanetsStandAtTheOrigin)
 }
 
 } // namespace
+
+namespace {
+
+// The planet whose motion the picture leaves out: the one looked at, or the
+// eye's planet when the target goes with the eye.
+TEST(FollowedPlanet, ThePlanetTheCameraMovesWith)
+{
+    struct Case {
+        const char* Name;
+        std::int32_t LookAt, LookFrom, AtPlanet, FromPlanet;
+        std::optional<std::size_t> Followed;
+    };
+    const Case cases[] = {
+        {"looking at the origin", LookAtOrigin, LookFromMouseControlled, 1, 1, std::nullopt},
+        {"looking at a planet", LookAtPlanetOption, LookFromMouseControlled, 1, 0, 1},
+        {"looking at a planet from another", LookAtPlanetOption, LookFromPlanetOption, 1, 0, 1},
+        {"looking on from a planet", LookAtMouseControlled, LookFromPlanetOption, 0, 1, 1},
+        {"looking ahead from a planet", LookAtDirectionOfMotion, LookFromPlanetOption, 0, 1, 1},
+        {"looking at the origin from a planet", LookAtOrigin, LookFromPlanetOption, 0, 1, std::nullopt},
+        {"a planet index past the last", LookAtPlanetOption, LookFromMouseControlled, 7, 0, 0},
+    };
+    for (const Case& c : cases) {
+        CViewSettings view;
+        view.LookAtOption = c.LookAt;
+        view.LookFromOption = c.LookFrom;
+        view.LookAtPlanet = c.AtPlanet;
+        view.LookFromPlanet = c.FromPlanet;
+        EXPECT_EQ(c.Followed, FollowedPlanet(view, 2)) << c.Name;
+        EXPECT_EQ(std::nullopt, FollowedPlanet(view, 0)) << c.Name;
+    }
+}
+
+} // namespace

@@ -187,13 +187,14 @@ TEST_F(FramePixelTest, PlanetTheEyeSitsInIsNotDrawn)
 
 // Light-source planets and arrows take turns: planet 0, its arrows, planet 1,
 // its arrows. The translucent arrow of planet 0 is therefore drawn before
-// the glowing green planet 1 behind it, which the arrow then hides.
+// the glowing green planet 1 far behind it, which the arrow then hides.
+// (Far: an arrow longer than the planets stand apart would be shortened.)
 TEST_F(FramePixelTest, EachLightSourceIsFollowedByItsOwnArrows)
 {
     CPlanet& first = AddPlanet({-6.0, 0.0, 0.0}, 0.2, true);
     first.Color = CMaterial(Rgba{1.0f, 0.0f, 0.0f, 0.5f});
     first.Velocity = CVector3(10.0, 0.0, 0.0); // an arrow from x = -6 to 4, its head from -3
-    AddPlanet({-2.0, 2.0, 0.0}, 0.8, true).Color = CMaterial(Rgba{0.0f, 1.0f, 0.0f, 1.0f});
+    AddPlanet({-5.0, 14.0, 0.0}, 2.0, true).Color = CMaterial(Rgba{0.0f, 1.0f, 0.0f, 1.0f});
     Scene.DrawingSettings.VectorsDisplayVelocity = true;
     Scene.DrawingSettings.UseStandardVectorColors = false;
     Camera.CameraOffset = CVector3(0.0, -6.0, 0.0);

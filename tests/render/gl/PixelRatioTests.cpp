@@ -5,8 +5,10 @@
 #include "DecorPixelTest.h"
 #include "render/gl/Trails.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -114,23 +116,85 @@ TEST_F(PixelRatioPixels, TextAndTrailsDoubleAtRatioTwo)
     }
 }
 
-// The sky stays the same at another pixel ratio; only its points grow.
+// The lit pixels of one blob: connected, diagonals included.
+struct CBlob
+{
+    int Pixels = 0;
+    QRect Bounds;
+};
+
+std::vector<CBlob> LitBlobs(const QImage& image)
+{
+    std::vector<CBlob> blobs;
+    std::vector<bool> seen(std::size_t(image.width()) * std::size_t(image.height()), false);
+    const auto index = [&](int x, int y) { return std::size_t(y) * std::size_t(image.width()) + std::size_t(x); };
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            if (seen[index(x, y)] || !IsLit(image.pixelColor(x, y)))
+                continue;
+            CBlob blob;
+            std::vector<QPoint> open{QPoint(x, y)};
+            seen[index(x, y)] = true;
+            while (!open.empty()) {
+                const QPoint p = open.back();
+                open.pop_back();
+                ++blob.Pixels;
+                blob.Bounds |= QRect(p, QSize(1, 1));
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        const QPoint q = p + QPoint(dx, dy);
+                        if (image.rect().contains(q) && !seen[index(q.x(), q.y())] && IsLit(image.pixelColor(q))) {
+                            seen[index(q.x(), q.y())] = true;
+                            open.push_back(q);
+                        }
+                    }
+            }
+            blobs.push_back(blob);
+        }
+    return blobs;
+}
+
+// The sky stays the same at another pixel ratio; only its points grow. Where
+// a star lands within a pixel decides how many pixels it lights, and
+// neighbours merge into one blob, so the growth is measured on the stars that
+// stand alone, together: a point twice as wide lights at least half as many
+// pixels again (about four times as many on average), whichever sky it is.
 TEST_F(PixelRatioPixels, StarsKeepTheirPlacesAndGrow)
 {
-    Scene.EnvironmentSettings.StarsDisplay = true;
-    Scene.EnvironmentSettings.StarsNumber = 300;
-    Environment().SetPixelRatio(1.0);
-    const QImage single = DrawEnvironmentFrame();
-    Scene.EnvironmentSettings.StarsNumber = 10; // a new sky would have only these
-    Environment().SetPixelRatio(2.0);
-    const QImage twice = DrawEnvironmentFrame();
-    int litInBoth = 0;
-    for (int y = 0; y < FrameSize; ++y)
-        for (int x = 0; x < FrameSize; ++x)
-            litInBoth += IsLit(single.pixelColor(x, y)) && IsLit(twice.pixelColor(x, y));
-    const int litAtOne = CountPixels(single, WholeFrame, IsLit);
-    EXPECT_EQ(litInBoth, litAtOne);
-    EXPECT_GT(CountPixels(twice, WholeFrame, IsLit), 2 * litAtOne);
+    for (const std::uint32_t seed : {1u, 4u, 190u}) {
+        SCOPED_TRACE("sky seed " + std::to_string(seed));
+        Scene.EnvironmentSettings.StarsDisplay = true;
+        Scene.EnvironmentSettings.StarsNumber = 300;
+        Environment().SeedSky(seed);
+        Environment().StarsDirty = true;
+        Environment().SetPixelRatio(1.0);
+        const QImage single = DrawEnvironmentFrame();
+        Scene.EnvironmentSettings.StarsNumber = 10; // a new sky would have only these
+        Environment().SetPixelRatio(2.0);
+        const QImage twice = DrawEnvironmentFrame();
+
+        int litInBoth = 0;
+        for (int y = 0; y < FrameSize; ++y)
+            for (int x = 0; x < FrameSize; ++x)
+                litInBoth += IsLit(single.pixelColor(x, y)) && IsLit(twice.pixelColor(x, y));
+        EXPECT_EQ(litInBoth, CountPixels(single, WholeFrame, IsLit));
+
+        // Away from the frame's edges, where a star would be cut.
+        const QRect inside = WholeFrame.adjusted(1, 1, -1, -1);
+        int alone = 0;
+        int litAlone = 0;
+        int grownAlone = 0;
+        for (const CBlob& grown : LitBlobs(twice)) {
+            const std::vector<CBlob> before = LitBlobs(single.copy(grown.Bounds));
+            if (!inside.contains(grown.Bounds) || before.size() != 1)
+                continue;
+            ++alone;
+            litAlone += before[0].Pixels;
+            grownAlone += grown.Pixels;
+        }
+        EXPECT_GE(alone, 5);
+        EXPECT_GE(grownAlone, 1.5 * litAlone) << alone << " stars alone";
+    }
 }
 
 } // namespace

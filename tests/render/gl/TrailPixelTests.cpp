@@ -200,7 +200,7 @@ TEST_F(TrailPixels, StandardVelocityArrowPointsAlongTheVelocity)
     Planet.Velocity = CVector3(0.0, 5.0, 0.0);
     Drawing.VectorsDisplayVelocity = true;
     GL->BeginFrame(CVector3(-20.0, 0.0, 5.0), CVector3());
-    DrawMotionVectors(Planet, Drawing, Cache.Arrows);
+    DrawMotionVectors(Planet, Drawing, CArrowScales(), Cache.Arrows);
     const QImage frame = GL->ReadFrame();
     EXPECT_GT(CountNear(frame, GL->Project(CVector3(0, 4, 0)), 2, IsMostlyRed), 0);
     EXPECT_EQ(0, CountNear(frame, GL->Project(CVector3(0, -4, 0)), 3, IsLit));

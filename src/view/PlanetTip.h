@@ -1,0 +1,11 @@
+#pragma once
+
+#include "sim/Planet.h"
+
+#include <cstddef>
+#include <string>
+
+// What the view's tooltip says about a planet: its name, mass and speed, and
+// its distance to the planet it orbits (when it orbits one). Every number the
+// tooltip shows is formatted here.
+std::string PlanetTipText(const CPlanetArray& planets, std::size_t index);
