@@ -90,14 +90,16 @@ bool CNumberReader::ReadVector(std::string_view text, CVector3& value, std::opti
     return true;
 }
 
-std::string CNumberReader::UnitProblem(std::string_view text, std::optional<EQuantity> quantity) const
+std::string CNumberReader::UnitProblem(std::string_view text, std::optional<EQuantity> quantity, bool vector) const
 {
     if (!quantity)
         return {};
+    if (!vector)
+        return ReadNumber(text, quantity).Problem;
     std::string_view components[3];
     std::string_view unit;
     if (!SplitVector(text, components, unit))
-        return ReadNumber(text, quantity).Problem;
+        return {};
     for (std::string_view component : components) {
         const std::string whole =
             unit.empty() ? std::string(component) : std::string(Trimmed(component)) + " " + std::string(unit);

@@ -36,8 +36,8 @@ public:
     bool ReadVector(std::string_view text, CVector3& value,
                     std::optional<EQuantity> quantity = std::nullopt) const;
     // Why a text does not read when a wrong unit is the reason ("\"kg\" is
-    // not a length."); empty otherwise.
-    std::string UnitProblem(std::string_view text, std::optional<EQuantity> quantity) const;
+    // not a length."), for a number or a vector; empty otherwise.
+    std::string UnitProblem(std::string_view text, std::optional<EQuantity> quantity, bool vector = false) const;
 
 private:
     CUnitReading ReadNumber(std::string_view text, std::optional<EQuantity> quantity) const;

@@ -47,7 +47,7 @@ bool CNumberEdit::Read(const CNumberReader& reader, CVector3& value)
 {
     const std::string typed = text().toStdString();
     const bool reads = reader.ReadVector(typed, value, Quantity);
-    MarkUnreadable(!reads, reads ? QString() : QString::fromStdString(reader.UnitProblem(typed, Quantity)));
+    MarkUnreadable(!reads, reads ? QString() : QString::fromStdString(reader.UnitProblem(typed, Quantity, true)));
     return reads;
 }
 

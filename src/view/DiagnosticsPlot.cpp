@@ -133,10 +133,10 @@ void CDiagnosticsPlot::SetUnits(EUnitSystem units)
 void CDiagnosticsPlot::ShowUnitNames()
 {
     // "Time (s)", "Time (× 1e6 s)"; "Time (× 1e6)" without units.
-    QString unit = QString::fromStdString(UnitName(Units, EQuantity::Time));
+    QString second = QString::fromStdString(UnitName(Units, EQuantity::Time));
     if (TimeExponent != 0)
-        unit = QString("\u00d7 1e%1 %2").arg(TimeExponent).arg(unit).trimmed();
-    TimeAxis->setTitleText(unit.isEmpty() ? QString("Time") : QString("Time (%1)").arg(unit));
+        second = QString("\u00d7 1e%1 %2").arg(TimeExponent).arg(second).trimmed();
+    TimeAxis->setTitleText(second.isEmpty() ? QString("Time") : QString("Time (%1)").arg(second));
     const CQuantity& quantity = Quantities()[QuantityIndex];
     const std::string unit = quantity.Degrees ? "degrees" : quantity.Kind ? UnitName(Units, *quantity.Kind) : "";
     ChosenAxis->setTitleText(TitleWithUnit(quantity.Name, unit));

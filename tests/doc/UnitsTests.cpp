@@ -158,8 +158,10 @@ TEST(Units, NumberReaderReadsUnitsForQuantityFields)
     EXPECT_NEAR(v.z / (2000.0 / MetresPerAu), 1.0, 1e-15);
     EXPECT_FALSE(reader.ReadVector("(1 au, 0, 0) au", v, EQuantity::Length));
     EXPECT_FALSE(reader.ReadVector("(1, 0, 0) au", v));
-    EXPECT_EQ(reader.UnitProblem("(1, 0, 0) kg", EQuantity::Length), "\"kg\" is not a length.");
-    EXPECT_EQ(reader.UnitProblem("1 au, 2 kg, 0", EQuantity::Length), "\"kg\" is not a length.");
+    EXPECT_EQ(reader.UnitProblem("(1, 0, 0) kg", EQuantity::Length, true), "\"kg\" is not a length.");
+    EXPECT_EQ(reader.UnitProblem("1 au, 2 kg, 0", EQuantity::Length, true), "\"kg\" is not a length.");
+    EXPECT_EQ(reader.UnitProblem("1,2", EQuantity::Length, true), ""); // not three numbers: no unit to blame
+    EXPECT_EQ(reader.UnitProblem("2 kg", EQuantity::Length), "\"kg\" is not a length.");
     EXPECT_EQ(reader.UnitProblem("x", EQuantity::Length), "");
 }
 

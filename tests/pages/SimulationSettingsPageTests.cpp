@@ -138,7 +138,11 @@ TEST_F(SimulationPageTest, TypingMarksAFieldThatDoesNotRead)
         for (QLineEdit* edit : {&GEdit, &ExponentEdit, &TimestepEdit}) {
             TypeInto(*edit, c.Text);
             const auto& field = dynamic_cast<const CNumberEdit&>(*edit);
-            const std::string problem = c.Reads ? "" : field.FieldName().toStdString() + " is not a number.";
+            // G and the time step take units: there a word after the number is a unit that is not one.
+            const bool unit = std::string(c.Text) == "2.5abc" && edit != &ExponentEdit;
+            const std::string problem = c.Reads ? ""
+                                        : unit  ? field.FieldName().toStdString() + ": \"abc\" is not a unit."
+                                                : field.FieldName().toStdString() + " is not a number.";
             EXPECT_EQ(field.Problem().toStdString(), problem) << c.Text;
             EXPECT_EQ(Hint.text().toStdString(), problem) << c.Text;
             EXPECT_TRUE(Apply.isEnabled()); // Apply then says what it refuses
@@ -295,7 +299,8 @@ TEST_F(SimulationPageTest, UnitsRenameTheFieldsAndTypedUnitsConvert)
     const auto captions = [this] {
         QStringList texts;
         for (const QLabel* label : Page.findChildren<QLabel*>())
-            if (label->text().startsWith("Gravitational") || label->text().startsWith("Time Step"))
+            if ((label->text().startsWith("Gravitational") || label->text().startsWith("Time Step")) &&
+                label->text().endsWith(':'))
                 texts << label->text();
         return texts;
     };

@@ -115,7 +115,7 @@ TEST_F(PickingTest, RestingOnAPlanetShowsItsNameMassSpeedAndDistance)
     QHelpEvent help(QEvent::ToolTip, dot, View().mapToGlobal(dot));
     QApplication::sendEvent(&View(), &help);
     ASSERT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }));
-    EXPECT_EQ(QToolTip::text(), "Dot\nMass: 1\nSpeed: 0.3\nDistance to Big: 4");
+    EXPECT_EQ(QToolTip::text(), "Dot\nMass: 1 kg\nSpeed: 0.3 m/s\nDistance to Big: 4 m");
 
     QHelpEvent nothing(QEvent::ToolTip, QPoint(5, 5), View().mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(&View(), &nothing);
