@@ -98,8 +98,8 @@ std::string CNumberReader::UnitProblem(std::string_view text, std::optional<EQua
         return ReadNumber(text, quantity).Problem;
     std::string_view components[3];
     std::string_view unit;
-    if (!SplitVector(text, components, unit))
-        return {};
+    if (!SplitVector(text, components, unit) || components[2].find(',') != std::string_view::npos)
+        return {}; // not three numbers: no unit to blame
     for (std::string_view component : components) {
         const std::string whole =
             unit.empty() ? std::string(component) : std::string(Trimmed(component)) + " " + std::string(unit);

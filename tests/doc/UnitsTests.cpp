@@ -161,6 +161,7 @@ TEST(Units, NumberReaderReadsUnitsForQuantityFields)
     EXPECT_EQ(reader.UnitProblem("(1, 0, 0) kg", EQuantity::Length, true), "\"kg\" is not a length.");
     EXPECT_EQ(reader.UnitProblem("1 au, 2 kg, 0", EQuantity::Length, true), "\"kg\" is not a length.");
     EXPECT_EQ(reader.UnitProblem("1,2", EQuantity::Length, true), ""); // not three numbers: no unit to blame
+    EXPECT_EQ(reader.UnitProblem("1,,2,3", EQuantity::Length, true), "");
     EXPECT_EQ(reader.UnitProblem("2 kg", EQuantity::Length), "\"kg\" is not a length.");
     EXPECT_EQ(reader.UnitProblem("x", EQuantity::Length), "");
 }
