@@ -88,7 +88,7 @@ TEST_P(SampleFieldsTest, ApplyingEveryFieldUnchangedKeepsTheFileByteForByte)
     speed.triggerAction(QAbstractSlider::SliderSingleStepAdd);
     speed.triggerAction(QAbstractSlider::SliderSingleStepSub);
 
-    CEnvironmentSettingsPage& environment = *View().EnvironmentPage;
+    CEnvironmentSettingsPage& environment = *Frame().Pages().EnvironmentPage;
     ASSERT_NO_FATAL_FAILURE(ShowPage(environment));
     ASSERT_NO_FATAL_FAILURE(Retype(Control<QLineEdit>(environment, "StarCountEdit")));
 
