@@ -2,6 +2,7 @@
 // picture and a disk of a thousand bodies. G = 1 and units of their own.
 #include "SampleScenes.h"
 #include "doc/SceneBuilding.h"
+#include "doc/Units.h"
 #include "sim/CentreOfMassFrame.h"
 
 #include <cmath>
@@ -29,6 +30,7 @@ CPlanet Star(const std::string& name, double mass, double radius, ColorRef color
 
 void GravityWell(CLiveScene& scene)
 {
+    scene.SimulationSettings.UnitSystem = EUnitSystem::Dimensionless;
     SetPace(scene, 0.005, 3.0);
 
     const double sunMass = 1.0;
@@ -63,6 +65,7 @@ void GravityWell(CLiveScene& scene)
 
 void FieldLines(CLiveScene& scene)
 {
+    scene.SimulationSettings.UnitSystem = EUnitSystem::Dimensionless;
     // A pair of stars with a small planet about them, and the lines of their
     // own gravity: from far out into the stars, a few into the planet.
     SetPace(scene, 0.004, 2.0);
@@ -90,6 +93,7 @@ void FieldLines(CLiveScene& scene)
 
 void Disk(CLiveScene& scene)
 {
+    scene.SimulationSettings.UnitSystem = EUnitSystem::Dimensionless;
     // A thousand light bodies on nearly circular orbits about a star: the
     // inner ones overtake the outer ones, so the disk shears as it turns.
     SetPace(scene, 0.01, 1.0);

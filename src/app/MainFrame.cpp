@@ -77,10 +77,10 @@ QAction* CMainFrame::AddCommand(QMenu* menu, const QString& text, const QString&
 void CMainFrame::CreateFileMenu()
 {
     QMenu* file = menuBar()->addMenu("&File");
-    NewAction = AddCommand(file, "&New", "Create a new document\nNew");
+    NewAction = AddCommand(file, "&New...", "Create a new document\nNew");
     NewAction->setShortcut(QKeySequence("Ctrl+N"));
     NewAction->setIcon(style()->standardIcon(QStyle::SP_FileIcon));
-    connect(NewAction, &QAction::triggered, this, &CMainFrame::OnFileNew);
+    connect(NewAction, &QAction::triggered, this, &CMainFrame::OnFileNewAsked);
 
     QAction* solarSystem = AddCommand(file, "New Solar System on &Date...",
                                       "Create the Sun and the planets as they stood on a date\nNew Solar System");

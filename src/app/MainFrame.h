@@ -79,7 +79,10 @@ public:
     // New, Open, a recent or dropped file and closing the window first ask
     // to save unsaved changes (SaveModified); Save and Save As return false
     // when the save failed or its dialog was cancelled.
-    void OnFileNew();
+    // An empty scene in the given units, once the open one is saved or let go.
+    void OnFileNew(EUnitSystem units = EUnitSystem::SI);
+    // File > New: asks for the units first.
+    void OnFileNewAsked();
     // Asks for a date (UTC) and makes a new scene of the Sun and the planets
     // as they stood then; the same without the dialog. The scene has no file
     // and counts as unsaved. False when the user cancels at the question to

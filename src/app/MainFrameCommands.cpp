@@ -6,6 +6,7 @@
 #include "app/DialogFolder.h"
 #include "app/LocalPath.h"
 #include "app/RecentFileList.h"
+#include "app/NewSceneDialog.h"
 #include "app/SolarSystemDateDialog.h"
 #include "doc/SolarSystemScene.h"
 #include "view/OrbivistaView.h"
@@ -69,11 +70,18 @@ bool CMainFrame::SaveModified()
     }
 }
 
-void CMainFrame::OnFileNew()
+void CMainFrame::OnFileNewAsked()
+{
+    CNewSceneDialog dialog(this);
+    if (dialog.exec() == QDialog::Accepted)
+        OnFileNew(dialog.ChosenUnits());
+}
+
+void CMainFrame::OnFileNew(EUnitSystem units)
 {
     if (!SaveModified())
         return;
-    Doc.NewDocument();
+    Doc.NewDocument(units);
     SetPathName(QString());
     UpdateRecoveryCopy();
 }

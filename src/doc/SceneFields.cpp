@@ -76,6 +76,8 @@ std::vector<CKeyedField> SimulationFields(CSimulationSettings& s)
          WholeChoices(static_cast<double>(EForceMethod::Exact), static_cast<double>(EForceMethod::Tree))},
         {"TreeOpeningAngle", &s.TreeOpeningAngle,
          CNewerKey{DefaultTreeOpeningAngle, LowestTreeOpeningAngle, HighestTreeOpeningAngle}},
+        {"UnitSystem", &s.UnitSystem,
+         WholeChoices(static_cast<double>(EUnitSystem::SI), static_cast<double>(EUnitSystem::Dimensionless))},
     };
 }
 

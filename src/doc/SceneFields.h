@@ -16,7 +16,7 @@
 // lives. The kind of pointer decides the text form; the choices are whole
 // numbers.
 using FieldRef = std::variant<double*, std::int32_t*, bool*, CVector3*, float*, ECollisionType*, EIntegrator*,
-                             EForceMethod*>;
+                             EForceMethod*, EUnitSystem*>;
 
 // A key the file format gained later. It is left out while its field holds
 // the default, so that a scene which does not use it is written byte for

@@ -10,10 +10,10 @@
 // Resolution B3. Of the planets: JPL planetary ephemeris DE440 (Park et al.
 // 2021, Astronomical Journal 161, 105), each planet with its moons. Radii:
 // the IAU's nominal solar radius and the planets' mean radii.
-const CSolarSystemBody SunBody{"Sun", 1.3271244e20, 6.957e8, Rgb(255, 210, 80)};
+const CSolarSystemBody SunBody{"Sun", SunGravitationalParameter, 6.957e8, Rgb(255, 210, 80)};
 const CSolarSystemBody MercuryBody{"Mercury", 2.2031868551e13, 2.4397e6, Rgb(180, 170, 160)};
 const CSolarSystemBody VenusBody{"Venus", 3.24858592e14, 6.0518e6, Rgb(235, 205, 140)};
-const CSolarSystemBody EarthBody{"Earth", 3.98600435507e14, 6.371e6, Rgb(60, 120, 255)};
+const CSolarSystemBody EarthBody{"Earth", EarthGravitationalParameter, 6.371e6, Rgb(60, 120, 255)};
 const CSolarSystemBody MoonBody{"Moon", 4.902800118e12, 1.7374e6, Rgb(200, 200, 190)};
 const CSolarSystemBody EarthMoonBody{"Earth", 4.03503235625e14, 6.371e6, Rgb(60, 120, 255)};
 const CSolarSystemBody MarsBody{"Mars", 4.2828375816e13, 3.3895e6, Rgb(230, 90, 50)};

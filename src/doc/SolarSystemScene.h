@@ -1,14 +1,12 @@
 #pragma once
 
 #include "doc/LiveScene.h"
+#include "doc/Units.h"
 #include "sim/Material.h"
 
 // The Sun, its planets and the Moon in SI units (metres, kilograms,
 // seconds), as the solar system scenes show them, and the solar system on a
 // date from the ephemeris of the planets.
-
-// The constant of gravitation of the scenes: CODATA 2018, m^3 kg^-1 s^-2.
-inline constexpr double SiGravitationalConstant = 6.6743e-11;
 
 struct CSolarSystemBody {
     const char* Name;

@@ -2,8 +2,9 @@
 
 #include "doc/NumberReader.h"
 
-CNumberEdit::CNumberEdit(const char* objectName, const QString& fieldName, EKind kind, QWidget* parent)
-    : QLineEdit(parent), Name(fieldName), Kind(kind)
+CNumberEdit::CNumberEdit(const char* objectName, const QString& fieldName, EKind kind, QWidget* parent,
+                         std::optional<EQuantity> quantity)
+    : QLineEdit(parent), Name(fieldName), Kind(kind), Quantity(quantity)
 {
     setObjectName(objectName);
     setAccessibleName(fieldName);
@@ -36,15 +37,17 @@ void CNumberEdit::Clear()
 
 bool CNumberEdit::Read(const CNumberReader& reader, double& value)
 {
-    const bool reads = reader.Read(text().toStdString(), value);
-    MarkUnreadable(!reads);
+    const std::string typed = text().toStdString();
+    const bool reads = reader.Read(typed, value, Quantity);
+    MarkUnreadable(!reads, reads ? QString() : QString::fromStdString(reader.UnitProblem(typed, Quantity)));
     return reads;
 }
 
 bool CNumberEdit::Read(const CNumberReader& reader, CVector3& value)
 {
-    const bool reads = reader.ReadVector(text().toStdString(), value);
-    MarkUnreadable(!reads);
+    const std::string typed = text().toStdString();
+    const bool reads = reader.ReadVector(typed, value, Quantity);
+    MarkUnreadable(!reads, reads ? QString() : QString::fromStdString(reader.UnitProblem(typed, Quantity, true)));
     return reads;
 }
 
@@ -59,16 +62,22 @@ QString CNumberEdit::Problem() const
 {
     if (!Unreadable)
         return QString();
+    if (!UnitProblem.isEmpty())
+        return QString("%1: %2").arg(Name, UnitProblem);
     return Kind == EKind::Number ? QString("%1 is not a number.").arg(Name)
                                  : QString("%1 is not three numbers x,y,z.").arg(Name);
 }
 
-void CNumberEdit::MarkUnreadable(bool unreadable)
+void CNumberEdit::MarkUnreadable(bool unreadable, const QString& unitProblem)
 {
-    if (unreadable == Unreadable)
+    if (unreadable == Unreadable && unitProblem == UnitProblem)
         return;
+    const bool reframe = unreadable != Unreadable;
     Unreadable = unreadable;
-    setStyleSheet(unreadable ? "QLineEdit { border: 2px solid #d40000; border-radius: 2px; padding: 1px; }" : QString());
+    UnitProblem = unitProblem;
+    if (reframe)
+        setStyleSheet(unreadable ? "QLineEdit { border: 2px solid #d40000; border-radius: 2px; padding: 1px; }"
+                                 : QString());
     setAccessibleDescription(Problem());
 }
 
@@ -79,4 +88,10 @@ QString CheckNumberFields(const CNumberReader& reader, const QList<CNumberEdit*>
         if (!field->Check(reader))
             problems << field->Problem();
     return problems.join(' ');
+}
+
+QString CaptionWithUnit(const char* caption, EUnitSystem system, EQuantity quantity)
+{
+    const std::string unit = UnitName(system, quantity);
+    return unit.empty() ? QString("%1:").arg(caption) : QString("%1 (%2):").arg(caption, QString::fromStdString(unit));
 }

@@ -20,9 +20,10 @@ namespace {
 // Wide enough for the seventeen digits of an exact number.
 constexpr int FieldCharacters = 24;
 
-CNumberEdit* MakeField(QWidget* parent, const char* objectName, const char* fieldName)
+CNumberEdit* MakeField(QWidget* parent, const char* objectName, const char* fieldName,
+                       std::optional<EQuantity> quantity = std::nullopt)
 {
-    auto* field = new CNumberEdit(objectName, fieldName, CNumberEdit::EKind::Number, parent);
+    auto* field = new CNumberEdit(objectName, fieldName, CNumberEdit::EKind::Number, parent, quantity);
     field->setMinimumWidth(field->fontMetrics().horizontalAdvance(QLatin1Char('0')) * FieldCharacters);
     return field;
 }
@@ -59,7 +60,7 @@ void COrbitDialog::CreateControls(double exponent)
     SemiMajorAxisRadio->setObjectName("SemiMajorAxisRadio");
     PeriapsisRadio = new QRadioButton("Periapsis distance", this);
     PeriapsisRadio->setObjectName("PeriapsisRadio");
-    DistanceEdit = MakeField(this, "DistanceEdit", "Distance");
+    DistanceEdit = MakeField(this, "DistanceEdit", "Distance", EQuantity::Length);
     EccentricityEdit = MakeField(this, "EccentricityEdit", "Eccentricity");
     InclinationEdit = MakeField(this, "InclinationEdit", "Inclination");
     NodeEdit = MakeField(this, "NodeEdit", "Longitude of ascending node");

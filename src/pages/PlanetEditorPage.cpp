@@ -58,6 +58,7 @@ CPlanetEditorPage::CPlanetEditorPage(CPlanetArray& planets, CDrawingSettings& dr
 
 void CPlanetEditorPage::LoadControls()
 {
+    ShowUnits();
     ShowHighlight();
     RefillPlanetList();
     UpdateEnables();
@@ -169,7 +170,8 @@ void CPlanetEditorPage::ExplainMissingOrbit(const CPlanet& planet, const CPlanet
     case EOrbitProblem::SamePosition:
         if (&planet == &central)
             ShowHint("A planet cannot orbit itself: choose another planet to orbit.");
-        else if (Numbers().ReadVector(PositionEdit->text().toStdString(), typed) && typed != planet.GetPosition())
+        else if (Numbers().ReadVector(PositionEdit->text().toStdString(), typed, EQuantity::Length) &&
+                 typed != planet.GetPosition())
             ShowHint(QString("%1 is still at %2's position: Apply the typed position first.").arg(name, centre));
         else
             ShowHint(QString("%1 and %2 are at the same position: there is no orbit.").arg(name, centre));

@@ -5,6 +5,8 @@
 
 #include <QList>
 
+#include <array>
+
 class CDrawingSettings;
 class CNumberEdit;
 class CPlanet;
@@ -44,6 +46,8 @@ private:
     // PlanetEditorPageControls.cpp
     void CreateControls();
     void ConnectHandlers();
+    // The captions of the fields with a unit name the scene's.
+    void ShowUnits();
 
     int SelectedRow() const;
     void SelectRow(int row);
@@ -101,4 +105,6 @@ private:
     QPushButton* RemoveButton = nullptr;
     QPushButton* ApplyButton = nullptr;
     QLabel* HintLabel = nullptr;
+    // Mass, Radius, Position and Velocity, with the scene's units.
+    std::array<QLabel*, 4> UnitCaptions{};
 };

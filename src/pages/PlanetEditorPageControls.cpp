@@ -2,6 +2,7 @@
 
 #include "pages/PlanetEditorPage.h"
 #include "pages/NamedControls.h"
+#include "doc/NumberReader.h"
 #include "pages/NumberEdit.h"
 
 #include <QCheckBox>
@@ -13,16 +14,19 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include <utility>
+
 void CPlanetEditorPage::CreateControls()
 {
     PlanetList = new QListWidget(this);
     PlanetList->setObjectName("PlanetList");
     PlanetList->setSelectionMode(QAbstractItemView::SingleSelection);
     NameEdit = MakeNamedEdit(this, "NameEdit");
-    MassEdit = new CNumberEdit("MassEdit", "Mass", CNumberEdit::EKind::Number, this);
-    RadiusEdit = new CNumberEdit("RadiusEdit", "Radius", CNumberEdit::EKind::Number, this);
-    PositionEdit = new CNumberEdit("PositionEdit", "Position", CNumberEdit::EKind::Vector, this);
-    VelocityEdit = new CNumberEdit("VelocityEdit", "Velocity", CNumberEdit::EKind::Vector, this);
+    MassEdit = new CNumberEdit("MassEdit", "Mass", CNumberEdit::EKind::Number, this, EQuantity::Mass);
+    RadiusEdit = new CNumberEdit("RadiusEdit", "Radius", CNumberEdit::EKind::Number, this, EQuantity::Length);
+    PositionEdit = new CNumberEdit("PositionEdit", "Position", CNumberEdit::EKind::Vector, this, EQuantity::Length);
+    VelocityEdit =
+        new CNumberEdit("VelocityEdit", "Velocity", CNumberEdit::EKind::Vector, this, EQuantity::Velocity);
     OrbitList = new QComboBox(this);
     OrbitList->setObjectName("OrbitList");
     OrbitButton = MakeNamedButton(this, "Orbit...", "OrbitButton");
@@ -36,8 +40,10 @@ void CPlanetEditorPage::CreateControls()
     ApplyButton = MakeNamedButton(this, "Apply", "ApplyButton");
     HintLabel = MakeHintLabel(this);
 
-    PositionEdit->setToolTip("x,y,z");
-    VelocityEdit->setToolTip("x,y,z");
+    PositionEdit->setToolTip("x,y,z; a unit may follow each number or the bracketed three: (1, 0, 0) au");
+    VelocityEdit->setToolTip("x,y,z; a unit may follow each number or the bracketed three: (0, 30, 0) km/s");
+    MassEdit->setToolTip("A unit may follow the number: 5.97e24 kg, 1 Msun");
+    RadiusEdit->setToolTip("A unit may follow the number: 6371 km");
     OrbitList->setToolTip("Sets the velocity for a circular orbit around the planet chosen here.");
     OrbitButton->setToolTip("Puts the planet on any orbit around another, given by its elements.");
     HighlightCheck->setToolTip("Draws the selected planet three times its size.");
@@ -49,11 +55,13 @@ void CPlanetEditorPage::CreateControls()
     // flags below both, then the buttons.
     auto* grid = new QGridLayout(this);
     grid->addWidget(PlanetList, 0, 0, 7, 1);
-    const char* captions[] = {"Name:", "Mass:", "Radius:", "Position: ", "Velocity:"};
-    QLineEdit* edits[] = {NameEdit, MassEdit, RadiusEdit, PositionEdit, VelocityEdit};
-    for (int row = 0; row < 5; ++row) {
-        grid->addWidget(new QLabel(captions[row], this), row, 1);
-        grid->addWidget(edits[row], row, 2);
+    grid->addWidget(new QLabel("Name:", this), 0, 1);
+    grid->addWidget(NameEdit, 0, 2);
+    CNumberEdit* edits[] = {MassEdit, RadiusEdit, PositionEdit, VelocityEdit};
+    for (int row = 1; row < 5; ++row) {
+        UnitCaptions[row - 1] = new QLabel(this);
+        grid->addWidget(UnitCaptions[row - 1], row, 1);
+        grid->addWidget(edits[row - 1], row, 2);
     }
     auto* orbits = new QHBoxLayout;
     orbits->addWidget(OrbitList, 1);
@@ -75,6 +83,19 @@ void CPlanetEditorPage::CreateControls()
     grid->setColumnStretch(0, 2);
     grid->setColumnStretch(2, 3);
     grid->setRowStretch(6, 1);
+}
+
+void CPlanetEditorPage::ShowUnits()
+{
+    const EUnitSystem system = Numbers().UnitSystem();
+    const std::pair<const char*, EQuantity> captions[] = {
+        {"Mass", EQuantity::Mass},
+        {"Radius", EQuantity::Length},
+        {"Position", EQuantity::Length},
+        {"Velocity", EQuantity::Velocity},
+    };
+    for (std::size_t i = 0; i < UnitCaptions.size(); ++i)
+        UnitCaptions[i]->setText(CaptionWithUnit(captions[i].first, system, captions[i].second));
 }
 
 void CPlanetEditorPage::ConnectHandlers()

@@ -72,10 +72,11 @@ CSimulationSettingsPage::CSimulationSettingsPage(CSimulationSettings& settings, 
 
 void CSimulationSettingsPage::CreateControls()
 {
-    GEdit = new CNumberEdit("GEdit", "Gravitational Constant", CNumberEdit::EKind::Number, this);
+    GEdit = new CNumberEdit("GEdit", "Gravitational Constant", CNumberEdit::EKind::Number, this,
+                            EQuantity::GravitationalConstant);
     DistanceExponentEdit =
         new CNumberEdit("DistanceExponentEdit", "Distance Exponent", CNumberEdit::EKind::Number, this);
-    TimestepEdit = new CNumberEdit("TimestepEdit", "Time Step", CNumberEdit::EKind::Number, this);
+    TimestepEdit = new CNumberEdit("TimestepEdit", "Time Step", CNumberEdit::EKind::Number, this, EQuantity::Time);
     CalculateButton = MakeNamedButton(this, "Calculate", "CalculateButton");
     CollisionList = new QComboBox(this);
     CollisionList->setObjectName("CollisionList");
@@ -91,6 +92,11 @@ void CSimulationSettingsPage::CreateControls()
     OpeningAngleSpin->setDecimals(2);
     // Typing changes nothing until the field is left or Enter is pressed.
     OpeningAngleSpin->setKeyboardTracking(false);
+    UnitList = new QComboBox(this);
+    UnitList->setObjectName("UnitList");
+    UnitList->setAccessibleName("Units");
+    GCaption = new QLabel("Gravitational Constant:", this);
+    TimestepCaption = new QLabel("Time Step:", this);
     ApplyButton = MakeNamedButton(this, "Apply", "ApplyButton");
     StartButton = MakeNamedButton(this, "Start", "StartButton");
     StopButton = MakeNamedButton(this, "Stop", "StopButton");
@@ -104,11 +110,11 @@ void CSimulationSettingsPage::CreateControls()
 
     auto* settingsBox = new QGroupBox("Simulation Settings", this);
     auto* settingsGrid = new QGridLayout(settingsBox);
-    settingsGrid->addWidget(new QLabel("Gravitational Constant:"), 0, 0);
+    settingsGrid->addWidget(GCaption, 0, 0);
     settingsGrid->addWidget(GEdit, 0, 1);
     settingsGrid->addWidget(new QLabel("Distance Exponent:"), 1, 0);
     settingsGrid->addWidget(DistanceExponentEdit, 1, 1);
-    settingsGrid->addWidget(new QLabel("Time Step:"), 2, 0);
+    settingsGrid->addWidget(TimestepCaption, 2, 0);
     settingsGrid->addWidget(TimestepEdit, 2, 1);
     settingsGrid->addWidget(CalculateButton, 2, 2);
     settingsGrid->addWidget(new QLabel("Collision Type:"), 3, 0);
@@ -121,7 +127,9 @@ void CSimulationSettingsPage::CreateControls()
     settingsGrid->addWidget(ForceMethodList, 6, 1);
     settingsGrid->addWidget(new QLabel("Opening Angle:"), 7, 0);
     settingsGrid->addWidget(OpeningAngleSpin, 7, 1);
-    settingsGrid->addWidget(ApplyButton, 8, 0, 1, 3);
+    settingsGrid->addWidget(new QLabel("Units:"), 8, 0);
+    settingsGrid->addWidget(UnitList, 8, 1);
+    settingsGrid->addWidget(ApplyButton, 9, 0, 1, 3);
 
     auto* animationBox = new QGroupBox("Animation Controls", this);
     auto* animationLayout = new QVBoxLayout(animationBox);
@@ -174,6 +182,9 @@ void CSimulationSettingsPage::ExplainControls()
     OpeningAngleSpin->setToolTip("The tree takes a group of planets whole when it looks smaller than this angle "
                                  "(radians) from the planets it pulls:\nsmaller is more accurate, larger faster. "
                                  "At 0.5 the pulls are typically within 1e-4 of the exact sums.");
+    UnitList->setToolTip("What the scene's numbers mean: the pages and the Diagnostics panel name their units, "
+                         "and fields also take a value with a unit (\"1 au\", \"30 km/s\"). The numbers "
+                         "themselves stay as they are.");
     SpeedSlider->SetExplanation("Steps computed for each frame of the animation (about 66 frames a second): "
                                 "more steps, faster motion.");
 }
@@ -188,6 +199,7 @@ void CSimulationSettingsPage::ConnectHandlers()
     connect(ToleranceEdit, &QLineEdit::textChanged, this, &CSimulationSettingsPage::OnToleranceEdited);
     connect(ToleranceEdit, &QLineEdit::textEdited, this, &CSimulationSettingsPage::OnNumberEdited);
     connect(IntegratorList, &QComboBox::activated, this, &CSimulationSettingsPage::OnIntegratorChosen);
+    connect(UnitList, &QComboBox::activated, this, &CSimulationSettingsPage::OnUnitSystemChosen);
     connect(CalculateButton, &QPushButton::clicked, this, &CSimulationSettingsPage::OnCalculate);
     // Only the user's choices: refilling the list must not write the record.
     connect(CollisionList, &QComboBox::activated, this, &CSimulationSettingsPage::OnCollisionChosen);
@@ -214,6 +226,7 @@ void CSimulationSettingsPage::LoadControls()
     FillCollisionList();
     FillIntegratorList();
     FillForceMethodList();
+    FillUnitList();
     ShowSettings();
     ApplyButton->setEnabled(false);
 }
@@ -243,8 +256,23 @@ void CSimulationSettingsPage::FillForceMethodList()
     ForceMethodList->setCurrentIndex(Settings.ForceMethod == EForceMethod::Tree ? 1 : 0);
 }
 
+void CSimulationSettingsPage::FillUnitList()
+{
+    UnitList->clear();
+    for (const EUnitSystem system : {EUnitSystem::SI, EUnitSystem::Astronomical, EUnitSystem::Dimensionless})
+        UnitList->addItem(QString::fromUtf8(UnitSystemName(system)));
+    UnitList->setCurrentIndex(static_cast<int>(KnownUnitSystem(Settings.UnitSystem)));
+}
+
+void CSimulationSettingsPage::ShowUnits()
+{
+    GCaption->setText(CaptionWithUnit("Gravitational Constant", Settings.UnitSystem, EQuantity::GravitationalConstant));
+    TimestepCaption->setText(CaptionWithUnit("Time Step", Settings.UnitSystem, EQuantity::Time));
+}
+
 void CSimulationSettingsPage::ShowSettings()
 {
+    ShowUnits();
     GEdit->ShowNumber(Numbers(), Settings.G);
     DistanceExponentEdit->ShowNumber(Numbers(), Settings.DistanceExponent);
     TimestepEdit->ShowNumber(Numbers(), Settings.Timestep);
@@ -357,6 +385,15 @@ void CSimulationSettingsPage::OnIntegratorChosen(int index)
     Settings.Integrator = static_cast<EIntegrator>(index);
     ReportChange("Integrator");
     EnableTolerance();
+}
+
+// Only the names change: the numbers keep their values in the new units.
+void CSimulationSettingsPage::OnUnitSystemChosen(int index)
+{
+    Settings.UnitSystem = static_cast<EUnitSystem>(index);
+    ReportChange("Unit System");
+    ShowUnits();
+    OnNumberEdited(); // a unit typed before may no longer fit
 }
 
 void CSimulationSettingsPage::OnToleranceEdited(const QString& text)

@@ -16,10 +16,10 @@ class CValueSlider;
 // The "Simulation" tab: the force law, the time step and the adaptive
 // integrator's tolerance, applied together (all or none) with the Apply
 // button or any move of the Speed slider; the collision type, the integrator,
-// the force method with the tree's opening angle, and the speed, which take
-// effect at once; a suggested time step; the Start, Stop and Reset buttons
-// that drive the animation through the owner; and the centre-of-mass frame of
-// the start state.
+// the force method with the tree's opening angle, the speed and the scene's
+// units, which take effect at once; a suggested time step; the Start, Stop and
+// Reset buttons that drive the animation through the owner; and the
+// centre-of-mass frame of the start state.
 class CSimulationSettingsPage : public COrbivistaPage
 {
     Q_OBJECT
@@ -40,6 +40,9 @@ private:
     void FillCollisionList();
     void FillIntegratorList();
     void FillForceMethodList();
+    void FillUnitList();
+    // The captions of the fields with a unit name the scene's.
+    void ShowUnits();
     void ShowSettings();
     void UpdateEnables();
     void EnableTolerance();
@@ -57,6 +60,7 @@ private:
     void OnCalculate();
     void OnCollisionChosen(int index);
     void OnIntegratorChosen(int index);
+    void OnUnitSystemChosen(int index);
     void OnToleranceEdited(const QString& text);
     void OnForceMethodChosen(int index);
     void OnOpeningAngleChanged(double angle);
@@ -77,6 +81,9 @@ private:
     CNumberEdit* ToleranceEdit = nullptr;
     QComboBox* ForceMethodList = nullptr;
     QDoubleSpinBox* OpeningAngleSpin = nullptr;
+    QComboBox* UnitList = nullptr;
+    QLabel* GCaption = nullptr;
+    QLabel* TimestepCaption = nullptr;
     QPushButton* ApplyButton = nullptr;
     QPushButton* StartButton = nullptr;
     QPushButton* StopButton = nullptr;

@@ -19,6 +19,14 @@ enum class EIntegrator : std::int32_t {
     Adaptive = 2, // 15th-order Gauss-Radau with as many sub-steps as the tolerance needs
 };
 
+// What the scene's numbers mean; the engine does not look at it. Any other
+// number reads as SI.
+enum class EUnitSystem : std::int32_t {
+    SI = 0,            // metres, kilograms, seconds
+    Astronomical = 1,  // astronomical units, solar masses, days
+    Dimensionless = 2, // no units; times are plain numbers
+};
+
 // The tolerances the adaptive integrator accepts. Its error estimate cannot
 // fall much below 1e-12 (the rounding of the accelerations, magnified by the
 // fit), so a lower tolerance would only drive the sub-steps to their floor;
@@ -83,6 +91,8 @@ public:
     // How far the tree takes a node by its moments: the node's size over its
     // distance, from LowestTreeOpeningAngle to HighestTreeOpeningAngle. Default 0.5.
     double TreeOpeningAngle = DefaultTreeOpeningAngle;
+    // The units of the scene's numbers, as the user reads and types them. Default SI.
+    EUnitSystem UnitSystem = EUnitSystem::SI;
 
     void Reset();
     bool operator==(const CSimulationSettings&) const = default;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sim/DiagnosticsHistory.h"
+#include "sim/SimulationSettings.h"
 
 #include <QDockWidget>
 #include <QElapsedTimer>
@@ -44,7 +45,7 @@ private:
     void RefreshPlanetChoices();
     COrbitalElements OrbitOfChosenPlanet() const;
     void ShowSample(const CDiagnosticsSample& sample);
-    void ShowOrbit(const COrbitalElements& orbit);
+    void ShowOrbit(const COrbitalElements& orbit, EUnitSystem units);
     void AddValue(QFormLayout* form, const QString& caption);
 
     COrbivistaView& View;

@@ -208,6 +208,12 @@ void COrbivistaView::SceneChanged(const char* what, int gesture)
     UpdateModified();
 }
 
+const CNumberReader& COrbivistaView::NumberReader()
+{
+    Numbers.SetUnitSystem(Scene.SimulationSettings.UnitSystem);
+    return Numbers;
+}
+
 void COrbivistaView::RestoreSceneState(const CSceneState& state)
 {
     const QScopedValueRollback replacing(ReplacingScene, true);

@@ -112,7 +112,8 @@ public:
     void ToggleAnimation() override;
     void ResetSimulation() override;
     void SceneChanged(const char* what, int gesture) override;
-    const CNumberReader& NumberReader() override { return Numbers; }
+    // In the units of the scene as it is now.
+    const CNumberReader& NumberReader() override;
     bool CanMoveToCentreOfMassFrame() override;
     void MoveToCentreOfMassFrame() override;
 

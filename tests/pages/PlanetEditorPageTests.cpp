@@ -254,6 +254,36 @@ TEST_F(PlanetPageTest, ApplyWritesTheTextsIntoTheStartState)
     EXPECT_FALSE(Apply.isEnabled());
 }
 
+// The captions name the scene's units, and a value typed with another unit
+// is converted into them.
+TEST_F(PlanetPageTest, FieldsNameTheScenesUnitsAndConvertTypedOnes)
+{
+    Owner.UseUnits(EUnitSystem::Astronomical);
+    OpenWithSolarSystem();
+    const auto captions = [this] {
+        QStringList texts;
+        for (const QLabel* label : Page.findChildren<QLabel*>())
+            if (label->text().startsWith("Mass") || label->text().startsWith("Velocity"))
+                texts << label->text();
+        return texts;
+    };
+    EXPECT_EQ(captions(), (QStringList{"Mass (M☉):", "Velocity (au/d):"}));
+    ClickRow(PlanetList, 1);
+    TypeInto(Mass, "5.97e24 kg");
+    TypeInto(Position, "149597870700 m, 0, 0");
+    TypeInto(Velocity, "(0, 29.78, 0) km/s");
+    Click(Apply);
+    EXPECT_EQ(Hint.text(), "");
+    EXPECT_NEAR(Planets[1].Mass, 3.0024e-6, 1e-9);
+    EXPECT_EQ(Planets[1].GetPosition(), CVector3(1.0, 0.0, 0.0));
+    EXPECT_NEAR(Planets[1].Velocity.y, 0.0172, 1e-4); // the Earth's speed in au a day
+    EXPECT_EQ(Velocity.text(), QString::fromStdString(FormatExactVector(Planets[1].Velocity)));
+
+    Owner.UseUnits(EUnitSystem::Dimensionless);
+    Page.Refresh();
+    EXPECT_EQ(captions(), (QStringList{"Mass:", "Velocity:"}));
+}
+
 TEST_F(PlanetPageTest, LineBreaksPastedIntoTheNameBecomeSpaces)
 {
     OpenWithSolarSystem();
@@ -275,7 +305,9 @@ TEST_F(PlanetPageTest, AFieldThatDoesNotReadRefusesTheApplyAndIsNamed)
     };
     const Case cases[] = {
         {"abc", "1,2,3", "4,5,6", "Not applied: Mass is not a number."},
-        {"5kg", "1,2,3", "4,5,6", "Not applied: Mass is not a number."},
+        {"5 au", "1,2,3", "4,5,6", "Not applied: Mass: \"au\" is not a mass."},
+        {"2", "(1,2,3) m/s", "4,5,6", "Not applied: Position: \"m/s\" is not a length."},
+        {"2", "1,2,3", "4 km/s,5 kg,6", "Not applied: Velocity: \"kg\" is not a velocity."},
         {"inf", "1,2,3", "4,5,6", "Not applied: Mass is not a number."},
         {"2", "1,2", "4,5,6", "Not applied: Position is not three numbers x,y,z."},
         {"2", "1,,2,3", "4,5,6", "Not applied: Position is not three numbers x,y,z."},

@@ -39,6 +39,7 @@ public:
     bool CanMoveToCentreOfMassFrame() override { return CentreOfMassFramePossible; }
     void MoveToCentreOfMassFrame() override { Record("MoveToCentreOfMassFrame"); }
     bool CentreOfMassFramePossible = true;
+    void UseUnits(EUnitSystem units) { Numbers.SetUnitSystem(units); }
 
 private:
     CNumberReader Numbers;

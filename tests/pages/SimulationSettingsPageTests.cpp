@@ -2,6 +2,7 @@
 #include "RecordingOwner.h"
 
 #include "doc/LiveScene.h"
+#include "doc/Units.h"
 #include "pages/NumberEdit.h"
 #include "pages/SimulationSettingsPage.h"
 
@@ -140,7 +141,11 @@ TEST_F(SimulationPageTest, TypingMarksAFieldThatDoesNotRead)
         for (QLineEdit* edit : {&GEdit, &ExponentEdit, &TimestepEdit}) {
             TypeInto(*edit, c.Text);
             const auto& field = dynamic_cast<const CNumberEdit&>(*edit);
-            const std::string problem = c.Reads ? "" : field.FieldName().toStdString() + " is not a number.";
+            // G and the time step take units: there a word after the number is a unit that is not one.
+            const bool unit = std::string(c.Text) == "2.5abc" && edit != &ExponentEdit;
+            const std::string problem = c.Reads ? ""
+                                        : unit  ? field.FieldName().toStdString() + ": \"abc\" is not a unit."
+                                                : field.FieldName().toStdString() + " is not a number.";
             EXPECT_EQ(field.Problem().toStdString(), problem) << c.Text;
             EXPECT_EQ(Hint.text().toStdString(), problem) << c.Text;
             EXPECT_TRUE(Apply.isEnabled()); // Apply then says what it refuses
@@ -315,6 +320,45 @@ TEST_F(SimulationPageTest, ForceMethodAndOpeningAngleTakeEffectAtOnce)
     EXPECT_EQ(ForceMethodList.currentIndex(), 1);
     EXPECT_EQ(OpeningAngle.value(), 0.45);
     EXPECT_EQ(Settings.TreeOpeningAngle, 0.45);
+}
+
+// The choice of units takes effect at once, one undo step, and renames the
+// captions; the numbers stay. A G typed in SI units reads in the scene's.
+TEST_F(SimulationPageTest, UnitsRenameTheFieldsAndTypedUnitsConvert)
+{
+    QComboBox& units = Control<QComboBox>(Page, "UnitList");
+    const auto captions = [this] {
+        QStringList texts;
+        for (const QLabel* label : Page.findChildren<QLabel*>())
+            if ((label->text().startsWith("Gravitational") || label->text().startsWith("Time Step")) &&
+                label->text().endsWith(':'))
+                texts << label->text();
+        return texts;
+    };
+    Settings.G = 2.5;
+    Open();
+    EXPECT_EQ(units.currentIndex(), 0);
+    EXPECT_EQ(captions(), (QStringList{"Gravitational Constant (m³/(kg·s²)):", "Time Step (s):"}));
+
+    ChooseEntry(units, 1);
+    EXPECT_EQ(Settings.UnitSystem, EUnitSystem::Astronomical);
+    ASSERT_EQ(Owner.Changes.size(), 1u);
+    EXPECT_EQ(Owner.Changes[0].What, "Unit System");
+    EXPECT_EQ(captions(), (QStringList{"Gravitational Constant (au³/(M☉·d²)):", "Time Step (d):"}));
+    EXPECT_EQ(Settings.G, 2.5);
+
+    Owner.UseUnits(EUnitSystem::Astronomical); // as the view's reader follows the scene
+    TypeInto(GEdit, "6.6743e-11 m^3/(kg s^2)");
+    TypeInto(TimestepEdit, "6 h");
+    Click(Apply);
+    EXPECT_NEAR(Settings.G, AstronomicalGravitationalConstant, 1e-12);
+    EXPECT_EQ(Settings.Timestep, 0.25);
+    TypeInto(TimestepEdit, "6 kg");
+    Click(Apply);
+    EXPECT_EQ(Hint.text(), "Not applied: Time Step: \"kg\" is not a time.");
+
+    ChooseEntry(units, 2);
+    EXPECT_EQ(captions(), (QStringList{"Gravitational Constant:", "Time Step:"}));
 }
 
 TEST_F(SimulationPageTest, UnknownCollisionTypeShowsNoEntryAndIsKept)

@@ -73,7 +73,8 @@ void CEnvironmentRenderer::DrawStatus(int width, int height)
         return;
     ApplyMaterial(StatusMaterial(EnvironmentSettings.ReverseBackground));
     CreateFonts();
-    StatusLines.Update(Simulation.ElapsedTime, Simulation.StepCount, SimulationSettings.MaxSimulationSteps);
+    StatusLines.Update(Simulation.ElapsedTime, Simulation.StepCount, SimulationSettings.MaxSimulationSteps,
+                       SimulationSettings.UnitSystem);
     glRasterPos2i(DevicePixels(10), DevicePixels(30));
     SmallFont.DrawText(StatusLines.CurrentTime());
     glRasterPos2i(DevicePixels(10), DevicePixels(10));
