@@ -30,8 +30,9 @@ BENCHMARK(BM_Trails)
     ->ArgsProduct({{0, 2, 3}, {1, 0}})
     ->Unit(benchmark::kMillisecond);
 
-// Field styles 1 lines, 2 contours, 3 vectors, 4 points on 10 planets, and
-// the fading field lines (a material change per vertex) of 100.
+// Field styles 1 lines, 2 contours, 3 vectors, 4 points on 10 planets; the
+// fading field lines (a material change per vertex) of 100; and the scene's
+// gravity field lines (5) and potential (6) of 100.
 void BM_FieldStyle(benchmark::State& state)
 {
     CShownScene scene;
@@ -40,13 +41,17 @@ void BM_FieldStyle(benchmark::State& state)
     CFieldPictureCache cache;
     TimeFramePart(state, [&] {
         cache = CFieldPictureCache(); // the planets move in every frame
-        CFieldVisualizer(scene.Planets, scene.DrawingSettings, scene.EnvironmentSettings, 1.0, cache).Draw();
+        CFieldVisualizer(scene.Planets, scene.DrawingSettings, scene.EnvironmentSettings, scene.SimulationSettings, 1.0,
+                         cache)
+            .Draw();
     });
 }
 BENCHMARK(BM_FieldStyle)
     ->ArgNames({"style", "planets"})
     ->ArgsProduct({{1, 2, 3, 4}, {10}})
     ->Args({1, 100})
+    ->Args({5, 100})
+    ->Args({6, 100})
     ->Unit(benchmark::kMillisecond);
 
 // Contours on 10 planets that stand still: drawn from the kept geometry.
@@ -57,7 +62,9 @@ void BM_FieldContoursStill(benchmark::State& state)
     scene.EnvironmentSettings.FieldVisualizationType = 2;
     CFieldPictureCache cache;
     TimeFramePart(state, [&] {
-        CFieldVisualizer(scene.Planets, scene.DrawingSettings, scene.EnvironmentSettings, 1.0, cache).Draw();
+        CFieldVisualizer(scene.Planets, scene.DrawingSettings, scene.EnvironmentSettings, scene.SimulationSettings, 1.0,
+                         cache)
+            .Draw();
     });
 }
 BENCHMARK(BM_FieldContoursStill)->Unit(benchmark::kMillisecond);

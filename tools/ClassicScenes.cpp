@@ -1,16 +1,17 @@
-// Small systems in units of their own (G = 1 or 4 pi squared): a binary
-// star, the figure-eight choreography and bodies merging into a core.
+// Small systems: a binary star in astronomical units, the figure-eight
+// choreography and bodies merging into a core in units of their own (G = 1).
 #include "SampleScenes.h"
-#include "SceneBuilding.h"
+#include "doc/SceneBuilding.h"
+#include "doc/Units.h"
 
 #include <cmath>
 
 void BinaryStar(CShownScene& scene)
 {
-    // Astronomical units, years and solar masses: G = 4 pi squared.
-    const double g = 4.0 * Pi * Pi;
-    scene.SimulationSettings.G = g;
-    SetPace(scene, 0.002, 3.0);
+    // Astronomical units, days and solar masses; steps of about 17.5 hours.
+    StartInUnitSystem(scene.SimulationSettings, EUnitSystem::Astronomical);
+    const double g = scene.SimulationSettings.G;
+    SetPace(scene, 0.002 * DaysPerYear, 3.0);
 
     // Two stars one AU apart on circular orbits about their barycentre, and a
     // ringed planet on a circular orbit well outside the pair.
@@ -53,6 +54,7 @@ void BinaryStar(CShownScene& scene)
 
 void FigureEight(CShownScene& scene)
 {
+    scene.SimulationSettings.UnitSystem = EUnitSystem::Dimensionless;
     // The equal-mass three-body choreography, G = 1 and unit masses. One
     // period is 6.3259 time units, 1265 steps.
     SetPace(scene, 0.005, 3.0);
@@ -91,6 +93,7 @@ void FigureEight(CShownScene& scene)
 
 void CollisionDemo(CShownScene& scene)
 {
+    scene.SimulationSettings.UnitSystem = EUnitSystem::Dimensionless;
     // Small bodies falling into a heavy core on nearly radial paths; each one
     // merges with it (or with another) within a few hundred steps.
     scene.SimulationSettings.CollisionType = ECollisionType::Inelastic;

@@ -11,3 +11,4 @@ void CollisionDemo(CShownScene& scene);
 void GravityWell(CShownScene& scene);
 void FieldLines(CShownScene& scene);
 void Disk(CShownScene& scene);
+void GalaxyCollision(CShownScene& scene);

@@ -1,7 +1,9 @@
 // Scenes that show off a feature: the rubber-sheet gravity well, the field
 // picture and a disk of a thousand bodies. G = 1 and units of their own.
 #include "SampleScenes.h"
-#include "SceneBuilding.h"
+#include "doc/SceneBuilding.h"
+#include "doc/Units.h"
+#include "sim/CentreOfMassFrame.h"
 
 #include <cmath>
 #include <cstdint>
@@ -28,6 +30,7 @@ CPlanet Star(const std::string& name, double mass, double radius, ColorRef color
 
 void GravityWell(CShownScene& scene)
 {
+    scene.SimulationSettings.UnitSystem = EUnitSystem::Dimensionless;
     SetPace(scene, 0.005, 3.0);
 
     const double sunMass = 1.0;
@@ -62,8 +65,9 @@ void GravityWell(CShownScene& scene)
 
 void FieldLines(CShownScene& scene)
 {
-    // A pair of stars with a small planet about them. The field picture
-    // counts every body alike, whatever its mass.
+    scene.SimulationSettings.UnitSystem = EUnitSystem::Dimensionless;
+    // A pair of stars with a small planet about them, and the lines of their
+    // own gravity: from far out into the stars, a few into the planet.
     SetPace(scene, 0.004, 2.0);
 
     CPlanet left = Star("Left Star", 1.0, 0.1, Rgb(255, 200, 80));
@@ -78,19 +82,18 @@ void FieldLines(CShownScene& scene)
     scene.FitSystemScale();
 
     scene.DrawingSettings.RadiiScalingFactor = 1.5;
-    scene.DrawingSettings.TrailSize = 2.0; // also the width of the field lines
+    scene.DrawingSettings.TrailSize = 1.0; // also the width of the field lines
     scene.DrawingSettings.TrailType = TrailNone;
 
     CEnvironmentSettings& environment = scene.EnvironmentSettings;
-    environment.FieldVisualizationType = 1; // field lines
-    // Blue field lines read best on white.
-    environment.ReverseBackground = true;
+    environment.FieldVisualizationType = 5; // gravity field lines
     ShowOnlyStars(scene);
     scene.ViewSettings.ViewPosition = ViewFrom(15.0, -90.0, 50.0);
 }
 
 void Disk(CShownScene& scene)
 {
+    scene.SimulationSettings.UnitSystem = EUnitSystem::Dimensionless;
     // A thousand light bodies on nearly circular orbits about a star: the
     // inner ones overtake the outer ones, so the disk shears as it turns.
     SetPace(scene, 0.01, 1.0);

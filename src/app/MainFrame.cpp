@@ -77,10 +77,14 @@ QAction* CMainFrame::AddCommand(QMenu* menu, const QString& text, const QString&
 void CMainFrame::CreateFileMenu()
 {
     QMenu* file = menuBar()->addMenu("&File");
-    NewAction = AddCommand(file, "&New", "Create a new document\nNew");
+    NewAction = AddCommand(file, "&New...", "Create a new document\nNew");
     NewAction->setShortcut(QKeySequence("Ctrl+N"));
     NewAction->setIcon(style()->standardIcon(QStyle::SP_FileIcon));
-    connect(NewAction, &QAction::triggered, this, &CMainFrame::OnFileNew);
+    connect(NewAction, &QAction::triggered, this, &CMainFrame::OnFileNewAsked);
+
+    QAction* solarSystem = AddCommand(file, "New Solar System on &Date...",
+                                      "Create the Sun and the planets as they stood on a date\nNew Solar System");
+    connect(solarSystem, &QAction::triggered, this, &CMainFrame::OnNewSolarSystem);
 
     OpenAction = AddCommand(file, "&Open...", "Open an existing document\nOpen");
     OpenAction->setShortcut(QKeySequence("Ctrl+O"));
@@ -118,6 +122,14 @@ void CMainFrame::CreateEditMenu()
     redo->setShortcut(QKeySequence("Ctrl+Shift+Z"));
     redo->setStatusTip("Redo the change undone last");
     edit->addAction(redo);
+    edit->addSeparator();
+    CentreOfMassAction =
+        AddCommand(edit, "&Centre of Mass Frame",
+                   "Set the system at rest: zero total momentum, the centre of mass at the origin\nCentre of Mass Frame");
+    connect(CentreOfMassAction, &QAction::triggered, MainView, &COrbivistaView::MoveToCentreOfMassFrame);
+    // Possible at the start state of planets with a mass.
+    connect(edit, &QMenu::aboutToShow, this,
+            [this] { CentreOfMassAction->setEnabled(MainView->CanMoveToCentreOfMassFrame()); });
     EditMenu = edit;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "doc/CalendarDate.h"
 #include "doc/OrbivistaDoc.h"
 
 #include <QMainWindow>
@@ -66,6 +67,7 @@ public:
     QAction* MouseAndKeysCommand() const { return MouseAndKeysAction; }
     QAction* ThrowCommand() const { return ThrowAction; }
     CThrowToolPanel& ThrowToolPanel() const { return *ThrowPanel; }
+    QAction* CentreOfMassCommand() const { return CentreOfMassAction; }
     CMouseAndKeysDlg& MouseAndKeysHelp() const { return *MouseAndKeys; }
     // The open scene file; empty for a new scene.
     const QString& PathName() const { return Path; }
@@ -77,7 +79,16 @@ public:
     // New, Open, a recent or dropped file and closing the window first ask
     // to save unsaved changes (SaveModified); Save and Save As return false
     // when the save failed or its dialog was cancelled.
-    void OnFileNew();
+    // An empty scene in the given units, once the open one is saved or let go.
+    void OnFileNew(EUnitSystem units = EUnitSystem::SI);
+    // File > New: asks for the units first.
+    void OnFileNewAsked();
+    // Asks for a date (UTC) and makes a new scene of the Sun and the planets
+    // as they stood then; the same without the dialog. The scene has no file
+    // and counts as unsaved. False when the user cancels at the question to
+    // save, or for a date outside 1800 to 2050.
+    void OnNewSolarSystem();
+    bool NewSolarSystemOnDate(const CCalendarDate& date);
     void OnFileOpen();
     bool OnFileSave();
     bool OnFileSaveAs();
@@ -181,4 +192,5 @@ private:
     QAction* MouseAndKeysAction = nullptr;
     QAction* ThrowAction = nullptr;
     CThrowToolPanel* ThrowPanel = nullptr;
+    QAction* CentreOfMassAction = nullptr;
 };

@@ -6,6 +6,9 @@
 #include "app/DialogFolder.h"
 #include "app/LocalPath.h"
 #include "app/RecentFileList.h"
+#include "app/NewSceneDialog.h"
+#include "app/SolarSystemDateDialog.h"
+#include "doc/SolarSystemScene.h"
 #include "view/OrbivistaView.h"
 
 #include <QDir>
@@ -67,13 +70,43 @@ bool CMainFrame::SaveModified()
     }
 }
 
-void CMainFrame::OnFileNew()
+void CMainFrame::OnFileNewAsked()
+{
+    CNewSceneDialog dialog(this);
+    if (dialog.exec() == QDialog::Accepted)
+        OnFileNew(dialog.ChosenUnits());
+}
+
+void CMainFrame::OnFileNew(EUnitSystem units)
 {
     if (!SaveModified())
         return;
-    Doc.NewDocument();
+    Doc.NewDocument(units);
     SetPathName(QString());
     UpdateRecoveryCopy();
+}
+
+void CMainFrame::OnNewSolarSystem()
+{
+    CSolarSystemDateDialog dialog(this);
+    if (dialog.exec() == QDialog::Accepted)
+        NewSolarSystemOnDate(dialog.ChosenDate());
+}
+
+bool CMainFrame::NewSolarSystemOnDate(const CCalendarDate& date)
+{
+    COrbivistaDoc built;
+    if (!SolarSystemDocument(built, JulianDate(date)) || !SaveModified())
+        return false;
+    Doc.SetPlanets(built.Planets);
+    Doc.SetSettings(built.SimulationSettings, built.DrawingSettings, built.EnvironmentSettings, built.ViewSettings,
+                    built.FunSettings);
+    Doc.UpdateAllViews(HintLoadIntoView);
+    SetPathName(QString());
+    // A scene made here is in no file yet.
+    MainView->MarkUnsaved();
+    UpdateRecoveryCopy();
+    return true;
 }
 
 bool CMainFrame::TryOpenDocumentFile(const QString& path, QString& error, EOpenFailure* why)

@@ -3,20 +3,15 @@
 #include "cli/Interruption.h"
 #include "cli/ProgressLine.h"
 #include "doc/HeadlessView.h"
-#include "render/gl/EnvironmentRenderer.h"
 #include "run/LiveScene.h"
-#include "view/FrameCapture.h"
+#include "view/OffscreenRenderer.h"
 #include "view/PngFile.h"
-#include "view/QtGlyphRasterizer.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QOffscreenSurface>
-#include <QOpenGLContext>
 
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
 #include <random>
 
 namespace {
@@ -62,29 +57,9 @@ bool RemoveOldFrames(const QString& folder, QString& error)
     return true;
 }
 
-// A context of the view's format (the application's default surface
-// format) current on a surface that never shows.
-class COffscreenGL
-{
-public:
-    bool MakeCurrent()
-    {
-        if (!Context.create())
-            return false;
-        Surface.setFormat(Context.format());
-        Surface.create();
-        return Surface.isValid() && Context.makeCurrent(&Surface);
-    }
-
-private:
-    QOpenGLContext Context;
-    QOffscreenSurface Surface;
-};
-
 // Draws and writes the frames, with a progress line, until all are written,
 // one fails (error set) or a signal interrupts. Returns how many were written.
-int WriteFrames(const CRenderRequest& request, CLiveScene& scene, CRenderCache& cache,
-                CEnvironmentRenderer& environment, QString& error)
+int WriteFrames(const CRenderRequest& request, CLiveScene& scene, COffscreenRenderer& renderer, QString& error)
 {
     const QDir folder(request.OutputFolder);
     CProgressLine progress("frames", request.Frames, request.Quiet);
@@ -93,9 +68,7 @@ int WriteFrames(const CRenderRequest& request, CLiveScene& scene, CRenderCache& 
     for (; index < request.Frames && !InterruptingSignal(); ++index) {
         for (int tick = 0; index > 0 && tick < request.Every; ++tick)
             scene.RunTick();
-        const CFrameInputs frame{FrameSceneOf(scene), scene.ViewSettings.ViewPosition, cache, request.Size.width(),
-                                 request.Size.height(), &environment};
-        const QImage image = CaptureFrame(frame);
+        const QImage image = renderer.Draw();
         if (image.isNull()) {
             error = QString("no %1x%2 framebuffer could be made for rendering")
                         .arg(request.Size.width())
@@ -128,18 +101,14 @@ int RunRenderCommand(const CRenderRequest& request)
     QString error;
     if (!MakeFolder(request.OutputFolder, error) || !CheckOldFrames(request, error))
         return Fail(error);
-    COffscreenGL gl;
-    if (!gl.MakeCurrent())
+    COffscreenRenderer renderer(scene, request.Size);
+    if (!renderer.Start())
         return Fail("no OpenGL context could be created for rendering");
+    renderer.SeedSky(std::random_device{}());
     if (!RemoveOldFrames(request.OutputFolder, error))
         return Fail(error);
 
-    CEnvironmentRenderer environment(std::make_unique<CQtGlyphRasterizer>());
-    environment.SeedSky(std::random_device{}());
-    CRenderCache cache;
-    const int written = WriteFrames(request, scene, cache, environment, error);
-    environment.ReleaseContextObjects();
-    cache.Release();
+    const int written = WriteFrames(request, scene, renderer, error);
     if (!error.isEmpty())
         return Fail(error);
     if (written < request.Frames) {

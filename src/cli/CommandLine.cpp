@@ -3,6 +3,7 @@
 #include "OrbivistaVersion.h"
 #include "cli/HelpText.h"
 #include "cli/OptionChecks.h"
+#include "sim/SimulationSettings.h"
 
 #include <CLI/CLI.hpp>
 
@@ -15,22 +16,26 @@ constexpr std::int64_t Unlimited = std::numeric_limits<std::int64_t>::max();
 constexpr std::int64_t MostThreads = 1024;
 
 constexpr EIntegrator Integrators[] = {EIntegrator::Euler, EIntegrator::Leapfrog, EIntegrator::Adaptive};
+constexpr EForceMethod ForceMethods[] = {EForceMethod::Exact, EForceMethod::Tree};
 
-std::vector<std::string> IntegratorKeywords()
+// The short names of a choice's values, as its option takes them.
+template <class E, std::size_t N>
+std::vector<std::string> Keywords(const E (&values)[N], const char* (*keyword)(E))
 {
     std::vector<std::string> keywords;
-    for (EIntegrator integrator : Integrators)
-        keywords.push_back(IntegratorKeyword(integrator));
+    for (E value : values)
+        keywords.push_back(keyword(value));
     return keywords;
 }
 
-// The integrator of a keyword that IntegratorKeywords() holds.
-EIntegrator IntegratorNamed(const std::string& keyword)
+// The value of a name that Keywords(values, keyword) holds.
+template <class E, std::size_t N>
+E ValueNamed(const E (&values)[N], const char* (*keyword)(E), const std::string& name)
 {
-    for (EIntegrator integrator : Integrators)
-        if (keyword == IntegratorKeyword(integrator))
-            return integrator;
-    return EIntegrator::Euler;
+    for (E value : values)
+        if (name == keyword(value))
+            return value;
+    return values[0];
 }
 
 // A command: its name, what it does, and the kind it sets when given.
@@ -71,15 +76,32 @@ void DeclareCommands(CLI::App& program, CCommandLine& line)
     run->add_option("--diagnostics", line.DiagnosticsPath, "energies, their drift and the momenta at the same rows")
         ->type_name("FILE")->check(FileName());
     run->add_option_function<std::string>(
-           "--integrator", [&line](const std::string& name) { line.Integrator = IntegratorNamed(name); },
+           "--integrator",
+           [&line](const std::string& name) { line.Integrator = ValueNamed(Integrators, IntegratorKeyword, name); },
            "how the steps move the planets, instead of the scene's choice: euler (first order), leapfrog (second "
            "order, reversible) or adaptive (15th order, as many sub-steps as the tolerance needs)")
-        ->type_name("NAME")->check(CLI::IsMember(IntegratorKeywords()));
+        ->type_name("NAME")->check(CLI::IsMember(Keywords(Integrators, IntegratorKeyword)));
     run->add_option_function<double>(
            "--tolerance", [&line](double tolerance) { line.Tolerance = tolerance; },
            "the adaptive integrator's tolerance, instead of the scene's (1e-10 to 0.1; default 1e-9)")
         ->type_name("E")->check(CLI::Range(LowestIntegratorTolerance, HighestIntegratorTolerance));
+    run->add_option_function<std::string>(
+           "--force",
+           [&line](const std::string& name) { line.ForceMethod = ValueNamed(ForceMethods, ForceMethodKeyword, name); },
+           "how the pulls are summed: exact (every pair) or tree (Barnes-Hut); default: the scene's own")
+        ->type_name("exact|tree")->check(CLI::IsMember(Keywords(ForceMethods, ForceMethodKeyword)));
+    run->add_option_function<double>(
+           "--opening-angle", [&line](double angle) { line.OpeningAngle = angle; },
+           "the tree's opening angle, above 0 and at most 1; default: the scene's own (0.5 unless it says otherwise)")
+        ->type_name("A")->check(PositiveUpTo(HighestTreeOpeningAngle));
     run->add_flag("--quiet", line.Quiet, "no progress line (shown only when standard error is a terminal)");
+
+    CLI::App* solarSystem =
+        AddCommand(program, line, "solar-system", CommandKind::SolarSystem,
+                   "writes the Sun and the eight planets as they stood at DATE, from their orbits' elements");
+    solarSystem->add_option("DATE", line.Date, "YYYY-MM-DD or YYYY-MM-DDTHH:MM, in UTC, from 1800 to 2050")
+        ->required()->check(EphemerisDate());
+    solarSystem->add_option("OUT.ovs", line.Output, "the scene written")->required()->check(FileName());
 }
 
 CParsedCommandLine Failure(const std::string& error, const CLI::App& program, const CLI::App* command)

@@ -7,14 +7,15 @@
 #include <string>
 #include <vector>
 
-enum class CommandKind { Convert, Run };
+enum class CommandKind { Convert, Run, SolarSystem };
 
 // What a command was asked to do; each command reads the fields it declares.
 struct CCommandLine
 {
     CommandKind Kind = CommandKind::Run;
     std::string Input;
-    std::string Output; // convert: the file written
+    std::string Output; // convert, solar-system: the file written
+    std::string Date;   // solar-system: the moment of the planets' places, checked
     std::int64_t Steps = 0;
     bool Ticks = false;
     std::string CsvPath;
@@ -25,6 +26,9 @@ struct CCommandLine
     std::optional<EIntegrator> Integrator; // overrides the scene's
     std::optional<double> Tolerance;       // overrides the scene's
     bool Quiet = false;   // no progress line, even on a terminal
+    // The scene's own force method and opening angle unless given.
+    std::optional<EForceMethod> ForceMethod;
+    std::optional<double> OpeningAngle;
 };
 
 // The command to carry out; or, when there is none, the program ends at once

@@ -1,5 +1,9 @@
 #include "cli/OptionChecks.h"
 
+#include "doc/CalendarDate.h"
+#include "sim/PlanetEphemeris.h"
+#include "doc/ValueText.h"
+
 #include <charconv>
 #include <limits>
 #include <string>
@@ -34,4 +38,31 @@ CLI::Validator FileName()
 {
     return CLI::Validator([](std::string& text) { return text.empty() ? std::string("needs a file name") : std::string(); },
                           "");
+}
+
+CLI::Validator EphemerisDate()
+{
+    return CLI::Validator(
+        [](std::string& text) -> std::string {
+            const std::optional<CCalendarDate> date = ParseCalendarDate(text);
+            if (!date)
+                return "needs a date YYYY-MM-DD or YYYY-MM-DDTHH:MM, not '" + text + "'";
+            const double julianDate = JulianDate(*date);
+            if (!(julianDate >= EphemerisFirstDate && julianDate < EphemerisLastDate))
+                return "needs a date from 1800 to 2050, when the planets' elements hold, not '" + text + "'";
+            return {};
+        },
+        "");
+}
+
+CLI::Validator PositiveUpTo(double highest)
+{
+    return CLI::Validator(
+        [highest](std::string& text) -> std::string {
+            double value = 0.0;
+            if (!ParseDouble(text, value) || !(value > 0.0) || value > highest)
+                return "needs a number above 0 and at most " + FormatDouble(highest) + ", not '" + text + "'";
+            return {};
+        },
+        "");
 }

@@ -14,3 +14,9 @@ CLI::Validator WholeNumber(std::int64_t lowest, std::int64_t highest);
 
 // A file name: anything but empty.
 CLI::Validator FileName();
+
+// A date and time of the years the planets' elements are made for:
+// YYYY-MM-DD or YYYY-MM-DDTHH:MM, from 1800 to 2050.
+CLI::Validator EphemerisDate();
+// A number above 0 and at most highest, in the C locale's form.
+CLI::Validator PositiveUpTo(double highest);

@@ -4,8 +4,10 @@
 #include "cli/DiagnosticsWriter.h"
 #include "cli/Interruption.h"
 #include "cli/ProgressLine.h"
+#include "doc/CalendarDate.h"
 #include "doc/HeadlessView.h"
 #include "doc/ShownScene.h"
+#include "doc/SolarSystemScene.h"
 #include "doc/ValueText.h"
 #include "run/LiveScene.h"
 
@@ -132,6 +134,20 @@ int RunConvert(const CCommandLine& line)
     return 0;
 }
 
+int RunSolarSystem(const CCommandLine& line)
+{
+    // The parser has checked the date.
+    COrbivistaDoc doc;
+    if (!SolarSystemDocument(doc, JulianDate(*ParseCalendarDate(line.Date)))) {
+        std::fputs("orbivista-sim: the planets' elements cover the years 1800 to 2050 only\n", stderr);
+        return 1;
+    }
+    std::string error;
+    if (!doc.SaveDocument(line.Output, error))
+        return Fail("write", line.Output, error);
+    return 0;
+}
+
 int RunSimulation(const CCommandLine& line)
 {
     CLiveScene scene;
@@ -148,6 +164,10 @@ int RunSimulation(const CCommandLine& line)
         scene.SimulationSettings.Integrator = *line.Integrator;
     if (line.Tolerance)
         scene.SimulationSettings.IntegratorTolerance = *line.Tolerance;
+    if (line.ForceMethod)
+        scene.SimulationSettings.ForceMethod = *line.ForceMethod;
+    if (line.OpeningAngle)
+        scene.SimulationSettings.TreeOpeningAngle = *line.OpeningAngle;
     scene.RefreshAccelerations();
 
     CCsvWriter csv;

@@ -6,3 +6,4 @@
 // stopped at a step that left a number non-finite (nothing is written then).
 int RunConvert(const CCommandLine& line);
 int RunSimulation(const CCommandLine& line);
+int RunSolarSystem(const CCommandLine& line);

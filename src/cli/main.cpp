@@ -23,6 +23,8 @@ int main(int argc, char** argv)
             return RunConvert(*parsed.Command);
         case CommandKind::Run:
             return RunSimulation(*parsed.Command);
+        case CommandKind::SolarSystem:
+            return RunSolarSystem(*parsed.Command);
         }
     } catch (const std::bad_alloc&) {
         // A scene too large for the memory at hand (or a limit set on it).

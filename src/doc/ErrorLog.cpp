@@ -9,7 +9,7 @@
 
 std::string UserDataFolder()
 {
-    // The base directory specification ignores a relative XDG_DATA_HOME.
+    // XDG_DATA_HOME counts only when it is an absolute path, as the XDG rules say.
     const char* dataHome = std::getenv("XDG_DATA_HOME");
     std::string base;
     if (dataHome && dataHome[0] == '/') {

@@ -1,5 +1,7 @@
 #include "doc/OrbivistaDoc.h"
 
+#include "doc/Units.h"
+
 void COrbivistaDoc::UpdateAllViews(int hint)
 {
     if (Observer)
@@ -54,8 +56,9 @@ void COrbivistaDoc::SetSettings(const CSimulationSettings& simulation, const CDr
     FunSettings = fun;
 }
 
-void COrbivistaDoc::NewDocument()
+void COrbivistaDoc::NewDocument(EUnitSystem units)
 {
     OnNewDocument();
+    StartInUnitSystem(SimulationSettings, units);
     UpdateAllViews(HintLoadIntoView);
 }

@@ -71,7 +71,8 @@ public:
     // the reason in a few words ("No such file or directory"); a failed save
     // leaves the old file untouched. A file that is not a scene is refused
     // before anything of the open scene changes; `why` tells that case apart.
-    void NewDocument();
+    // A new scene in the given units (astronomical ones bring their G).
+    void NewDocument(EUnitSystem units = EUnitSystem::SI);
     bool OpenDocument(const std::string& path, std::string& error, EOpenFailure* why = nullptr);
     bool SaveDocument(const std::string& path, std::string& error);
 

@@ -72,6 +72,12 @@ std::vector<CKeyedField> SimulationFields(CSimulationSettings& s)
          WholeChoices(static_cast<double>(EIntegrator::Euler), static_cast<double>(EIntegrator::Adaptive))},
         {"IntegratorTolerance", &s.IntegratorTolerance,
          CNewerKey{DefaultIntegratorTolerance, LowestIntegratorTolerance, HighestIntegratorTolerance}},
+        {"ForceMethod", &s.ForceMethod,
+         WholeChoices(static_cast<double>(EForceMethod::Exact), static_cast<double>(EForceMethod::Tree))},
+        {"TreeOpeningAngle", &s.TreeOpeningAngle,
+         CNewerKey{DefaultTreeOpeningAngle, LowestTreeOpeningAngle, HighestTreeOpeningAngle}},
+        {"UnitSystem", &s.UnitSystem,
+         WholeChoices(static_cast<double>(EUnitSystem::SI), static_cast<double>(EUnitSystem::Dimensionless))},
     };
 }
 

@@ -15,7 +15,8 @@
 // A settings field as the scene file sees it: its key and where its value
 // lives. The kind of pointer decides the text form; the choices are whole
 // numbers.
-using FieldRef = std::variant<double*, std::int32_t*, bool*, CVector3*, float*, ECollisionType*, EIntegrator*>;
+using FieldRef = std::variant<double*, std::int32_t*, bool*, CVector3*, float*, ECollisionType*, EIntegrator*,
+                             EForceMethod*, EUnitSystem*>;
 
 // A key the file format gained later. It is left out while its field holds
 // the default, so that a scene which does not use it is written byte for

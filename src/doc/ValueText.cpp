@@ -46,10 +46,10 @@ std::size_t SkipDigits(std::string_view text, std::size_t pos)
 
 // The longest prefix of the text (after white space) that is a decimal
 // number: an optional sign, digits with an optional decimal point (at least
-// one digit), an optional exponent with at least one digit. "" when there is
-// none. Unlike strtod's, this grammar has no infinities, NaNs or hexadecimal
-// forms: one NaN in a scene file would spread through every planet.
-std::string DecimalPrefix(std::string_view text)
+// one digit), an optional exponent with at least one digit. Empty when there
+// is none. Unlike strtod's, this grammar has no infinities, NaNs or
+// hexadecimal forms: one NaN in a scene file would spread through every planet.
+std::string_view DecimalPrefix(std::string_view text)
 {
     std::size_t begin = 0;
     while (begin < text.size() && std::string_view(" \t\n\v\f\r").find(text[begin]) != std::string_view::npos)
@@ -66,7 +66,7 @@ std::string DecimalPrefix(std::string_view text)
         end = fractionEnd;
     }
     if (!digits)
-        return std::string();
+        return std::string_view();
     if (end < text.size() && (text[end] == 'e' || text[end] == 'E')) {
         std::size_t exponent = end + 1;
         if (exponent < text.size() && (text[exponent] == '+' || text[exponent] == '-'))
@@ -75,7 +75,7 @@ std::string DecimalPrefix(std::string_view text)
         if (exponentEnd > exponent)
             end = exponentEnd;
     }
-    return std::string(text.substr(begin, end - begin));
+    return text.substr(begin, end - begin);
 }
 
 std::string_view StripBrackets(std::string_view text)
@@ -198,14 +198,22 @@ std::string FormatColor(const CMaterial& m)
 
 bool ParseDouble(std::string_view text, double& out)
 {
-    const std::string number = DecimalPrefix(text);
-    if (number.empty())
+    std::string_view rest;
+    return ParseDouble(text, out, rest);
+}
+
+bool ParseDouble(std::string_view text, double& out, std::string_view& rest)
+{
+    const std::string_view prefix = DecimalPrefix(text);
+    if (prefix.empty())
         return false;
     // Beyond the double range a number would read as an infinity.
+    const std::string number(prefix);
     const double value = strtod_l(number.c_str(), nullptr, CLocale());
     if (!std::isfinite(value))
         return false;
     out = value;
+    rest = text.substr(static_cast<std::size_t>(prefix.data() + prefix.size() - text.data()));
     return true;
 }
 

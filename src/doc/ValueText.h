@@ -36,6 +36,8 @@ std::string FormatColor(const CMaterial& m);
 // hexadecimal forms are no numbers, nor is one beyond the double range
 // (one such value in a scene would spread through every planet).
 bool ParseDouble(std::string_view text, double& out);
+// The same, and `rest` becomes the text after the number.
+bool ParseDouble(std::string_view text, double& out, std::string_view& rest);
 // scanf "%li": base from the prefix (0x hexadecimal, 0 octal); values beyond
 // 32 bits saturate.
 bool ParseInteger(std::string_view text, std::int32_t& out);

@@ -4,6 +4,8 @@
 
 #include <cstddef>
 
+class CNumberReader;
+
 // What the pages of the controls window may ask of the view that owns the
 // live state. The view implements it; pages only ever hold this pointer.
 class IControlsOwner
@@ -39,4 +41,12 @@ public:
     // part of the scene; setting it redraws.
     virtual std::size_t TrailMemoryBudget() = 0;
     virtual void SetTrailMemoryBudget(std::size_t bytes) = 0;
+    // The start state moved into the frame in which the centre of mass rests
+    // at the origin (unlocked planets' velocities, all positions): possible
+    // at the start state when the masses do not sum to zero; one change of
+    // the scene, committed as Apply commits.
+    virtual bool CanMoveToCentreOfMassFrame() = 0;
+    virtual void MoveToCentreOfMassFrame() = 0;
+    // How the pages' fields show numbers and read them back.
+    virtual const CNumberReader& NumberReader() = 0;
 };

@@ -1,8 +1,10 @@
 #include "pages/EnvironmentSettingsPage.h"
 
 #include "doc/EnvironmentSettings.h"
-#include "doc/ValueText.h"
+#include "doc/NumberReader.h"
 #include "pages/ControlsOwner.h"
+#include "pages/NamedControls.h"
+#include "pages/NumberEdit.h"
 #include "pages/PageSliders.h"
 #include "pages/SliderMappings.h"
 #include "pages/SliderValueText.h"
@@ -16,13 +18,10 @@
 
 #include <algorithm>
 #include <initializer_list>
-#include <string>
 
 namespace {
 
 constexpr double MaxStarCount = 50000.0;
-// What an unreadable star count becomes.
-constexpr std::int32_t FallbackStarCount = 6000;
 
 // The warp factor is 1.0 at position 25.
 constexpr double WarpFactorScale = 25.0;
@@ -46,14 +45,6 @@ double LocalizationAt(int position)
     return SliderToPower(LocalizationReversal - position, LocalizationScale);
 }
 
-std::int32_t StarCountFromText(const std::string& text)
-{
-    double count = 0.0;
-    if (!ParseDouble(text, count))
-        return FallbackStarCount;
-    return static_cast<std::int32_t>(std::clamp(count, 0.0, MaxStarCount));
-}
-
 } // namespace
 
 CEnvironmentSettingsPage::CEnvironmentSettingsPage(CEnvironmentSettings& environment, QWidget* parent)
@@ -63,7 +54,7 @@ CEnvironmentSettingsPage::CEnvironmentSettingsPage(CEnvironmentSettings& environ
     , AxesCheck(new QCheckBox("Display Axes"))
     , LabelsCheck(new QCheckBox("Display Axes Labels"))
     , StarsCheck(new QCheckBox("Display Stars"))
-    , StarCountEdit(new QLineEdit)
+    , StarCountEdit(new CNumberEdit("StarCountEdit", "Number of Stars", CNumberEdit::EKind::Number))
     , DistributionBox(new QComboBox)
     , FieldBox(new QComboBox)
     , PlaneList(new QListWidget)
@@ -79,6 +70,7 @@ CEnvironmentSettingsPage::CEnvironmentSettingsPage(CEnvironmentSettings& environ
     , WarpBlendSlider(MakePageSlider("Warp Scaling True to Uniform", 0, 100, SliderToBlend, BlendText))
     , WarpFactorSlider(MakePageSlider("Warp Scaling Factor", 0, 100, WarpFactorAt, FactorText))
     , LocalizationSlider(MakePageSlider("Localization", 0, 100, LocalizationAt, UnitsText))
+    , HintLabel(MakeHintLabel(this))
 {
     BuildLayout();
 
@@ -104,7 +96,8 @@ void CEnvironmentSettingsPage::LoadControls()
 {
     const bool distributionShown = Environment.StarDistribution >= 0 && Environment.StarDistribution < DistributionBox->count();
     DistributionBox->setCurrentIndex(distributionShown ? Environment.StarDistribution : -1);
-    StarCountEdit->setText(QString::fromStdString(FormatInteger(Environment.StarsNumber)));
+    StarCountEdit->ShowNumber(Numbers(), Environment.StarsNumber);
+    ShowHintText(HintLabel, QString());
     StarsCheck->setChecked(Environment.StarsDisplay);
     AxesCheck->setChecked(Environment.AxesDisplay);
     LabelsCheck->setChecked(Environment.AxesLabelsDisplay);
@@ -182,13 +175,21 @@ void CEnvironmentSettingsPage::ApplyEnvironment()
 
 void CEnvironmentSettingsPage::ApplyStarCount()
 {
-    Environment.StarsNumber = StarCountFromText(StarCountEdit->text().toStdString());
+    // A text that does not read changes nothing and is named; one that does
+    // is stored as a whole count within the range, which the field then shows.
+    double count = 0.0;
+    if (!StarCountEdit->Read(Numbers(), count)) {
+        ShowHintText(HintLabel, StarCountEdit->Problem());
+        return;
+    }
+    ShowHintText(HintLabel, QString());
+    Environment.StarsNumber = static_cast<std::int32_t>(std::clamp(count, 0.0, MaxStarCount));
     ReportChange("Star Count");
     Owner->InvalidateStars();
     Owner->RedrawView();
     // Leaving a text that already shows the stored count alone keeps the caret
     // where the user is typing.
-    const QString stored = QString::fromStdString(FormatInteger(Environment.StarsNumber));
+    const QString stored = QString::fromStdString(Numbers().Show(Environment.StarsNumber));
     if (StarCountEdit->text() != stored)
         StarCountEdit->setText(stored);
 }

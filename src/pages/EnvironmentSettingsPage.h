@@ -5,10 +5,11 @@
 #include <cstdint>
 
 class CEnvironmentSettings;
+class CNumberEdit;
 class CSolarPlane;
 class QCheckBox;
 class QComboBox;
-class QLineEdit;
+class QLabel;
 class QListWidget;
 class QRadioButton;
 class CValueSlider;
@@ -43,7 +44,8 @@ private:
     void UpdatePlaneEnables();
     // Any check box, radio button or slider.
     void ApplyEnvironment();
-    // Every change of the star count text; the text is rewritten to the value stored.
+    // Every change of the star count text; the text is rewritten to the
+    // value stored, and one that does not read changes nothing.
     void ApplyStarCount();
     void ApplyDistribution();
     void ApplyFieldVisualization();
@@ -54,10 +56,10 @@ private:
     QCheckBox* AxesCheck;
     QCheckBox* LabelsCheck;
     QCheckBox* StarsCheck;
-    QLineEdit* StarCountEdit;
+    CNumberEdit* StarCountEdit;
     QComboBox* DistributionBox;
-    // FieldVisualizationType 0 to 4: off, field lines, contours, direction
-    // grid, points.
+    // FieldVisualizationType 0 to 6: off, field lines, contours, direction
+    // grid, points, and the scene's gravity field lines and potential.
     QComboBox* FieldBox;
 
     QListWidget* PlaneList;
@@ -73,4 +75,6 @@ private:
     CValueSlider* WarpBlendSlider;
     CValueSlider* WarpFactorSlider;
     CValueSlider* LocalizationSlider;
+    // Names a field that does not read.
+    QLabel* HintLabel;
 };

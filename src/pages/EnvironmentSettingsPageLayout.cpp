@@ -1,5 +1,7 @@
 #include "pages/EnvironmentSettingsPage.h"
 
+#include "pages/NamedControls.h"
+#include "pages/NumberEdit.h"
 #include "pages/PageSliders.h"
 
 #include <QCheckBox>
@@ -43,11 +45,11 @@ QFrame* MakeEtchedLine()
 
 void CEnvironmentSettingsPage::BuildLayout()
 {
-    StarCountEdit->setAccessibleName("Number of Stars");
     DistributionBox->setAccessibleName("Star Distribution");
     DistributionBox->addItems({"Random", "Galaxy"});
     FieldBox->setAccessibleName("Field Visualization");
-    FieldBox->addItems({"Off", "Field Lines", "Contours", "Direction Grid", "Points"});
+    FieldBox->addItems(
+        {"Off", "Field Lines", "Contours", "Direction Grid", "Points", "Gravity Field Lines", "Potential"});
     PlaneList->setAccessibleName("Solar Plane");
     PlaneList->addItems({"XY", "XZ", "YZ"});
     WarpOutCheck->hide();
@@ -58,6 +60,7 @@ void CEnvironmentSettingsPage::BuildLayout()
     layout->addWidget(MakeGeneralGroup());
     layout->addWidget(MakePlaneGroup());
     layout->addStretch();
+    layout->addWidget(HintLabel);
 }
 
 QWidget* CEnvironmentSettingsPage::MakeGeneralGroup()
@@ -121,11 +124,16 @@ void CEnvironmentSettingsPage::ExplainControls()
 {
     ReverseCheck->setToolTip("A white background with black stars and dark text.");
     DistributionBox->setToolTip("Random: stars all around. Galaxy: most stars in a disk, as in the Milky Way.");
-    FieldBox->setToolTip("Draws the gravitational field around the planets (masses not counted):\n"
+    FieldBox->setToolTip("Draws the gravitational field around the planets.\n"
+                         "Pictures of the planets' layout alone (masses not counted):\n"
                          "Field Lines: lines that leave every planet;\n"
                          "Contours: lines of equal strength in seven horizontal planes;\n"
                          "Direction Grid: short lines on a grid, pointing toward the planets;\n"
-                         "Points: points on a grid, larger where the field is stronger.");
+                         "Points: points on a grid, larger where the field is stronger.\n"
+                         "Pictures of the scene's own gravity (its G, masses and distance exponent):\n"
+                         "Gravity Field Lines: the way a small body is pulled, from far out into the planets;\n"
+                         "Potential: lines of equal potential in the first solar plane, colored from shallow "
+                         "(blue) to deep (red).");
     PlaneList->setToolTip("The solar plane that the controls below set: the XY, XZ or YZ plane.");
     WarpCheck->setToolTip("Bends the plane by the planets, like a rubber sheet with weights on it.");
     SizeSlider->SetExplanation("Radius of a disk, or 0.7 of the side of a square.");

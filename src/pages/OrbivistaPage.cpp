@@ -39,6 +39,11 @@ QWidget* COrbivistaPage::GestureSource() const
     return typing && isAncestorOf(typing) ? typing : nullptr;
 }
 
+const CNumberReader& COrbivistaPage::Numbers() const
+{
+    return Owner->NumberReader();
+}
+
 int COrbivistaPage::CurrentGesture()
 {
     // Numbers are unique across pages, so two gestures never pass for one.

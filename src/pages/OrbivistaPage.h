@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class CNumberReader;
 class IControlsOwner;
 
 // What the pages of the controls window share. A page edits the view's
@@ -31,6 +32,8 @@ protected:
     // of one gesture are one change: the movements of a slider held down,
     // the keystrokes typed into one field of the page that applies them at once.
     void ReportChange(const char* what);
+    // The owner's reader for the page's number fields.
+    const CNumberReader& Numbers() const;
 
 private:
     // The number of the gesture going on now; 0 when none is.

@@ -1,8 +1,12 @@
 #include "pages/PlanetEditorPage.h"
 
 #include "doc/DrawingSettings.h"
-#include "doc/ValueText.h"
+#include "doc/NumberReader.h"
 #include "pages/ControlsOwner.h"
+#include "pages/NamedControls.h"
+#include "pages/NumberEdit.h"
+#include "pages/OrbitDialog.h"
+#include "sim/OrbitPlacement.h"
 #include "sim/Planet.h"
 #include "sim/CircularOrbit.h"
 
@@ -20,43 +24,14 @@
 
 namespace {
 
-// Beyond this many characters a position or velocity is shown with two
-// significant digits per component, so that it fits its edit.
-constexpr std::size_t LongVectorText = 25;
-
 // Orbits are computed in planes parallel to x-y, counter-clockwise seen from +z.
 constexpr CVector3 OrbitAxis(0.0, 0.0, 1.0);
-
-QString NumberText(double value)
-{
-    return QString::fromStdString(FormatDouble(value));
-}
 
 // A line break pasted into the name would split its line of the scene file.
 std::string NameText(QString text)
 {
     text.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
     return text.toStdString();
-}
-
-QString VectorText(const CVector3& v)
-{
-    std::string text = FormatVector(v);
-    if (text.size() > LongVectorText)
-        text = FormatDouble(v.x, 2) + "," + FormatDouble(v.y, 2) + "," + FormatDouble(v.z, 2);
-    return QString::fromStdString(text);
-}
-
-// Infinities and NaN do not read: one such value in a planet would spread
-// through the whole system at the first step.
-bool ReadsAsNumber(const QString& text, double& value)
-{
-    return ParseDouble(text.toStdString(), value);
-}
-
-bool ReadsAsVector(const QString& text, CVector3& value)
-{
-    return ParseVector(text.toStdString(), value);
 }
 
 QColor ToQColor(ColorRef color)
@@ -84,6 +59,7 @@ CPlanetEditorPage::CPlanetEditorPage(CPlanetArray& planets, CDrawingSettings& dr
 
 void CPlanetEditorPage::LoadControls()
 {
+    ShowUnits();
     ShowHighlight();
     RefillPlanetList();
     UpdateEnables();
@@ -153,6 +129,8 @@ void CPlanetEditorPage::UpdateEnables()
              RemoveButton, NameEdit, MassEdit, RadiusEdit, PositionEdit, VelocityEdit, SelectColorButton, OrbitList,
              LightSourceCheck, LockedCheck, RingedCheck})
         control->setEnabled(editable);
+    // An orbit needs a second planet to go round.
+    OrbitButton->setEnabled(editable && Planets.GetSize() > 1);
     if (!atStart)
         ShowHint("The scene has run on from its start: Reset (R) makes the planets editable again.");
     else if (Planets.IsEmpty())
@@ -178,8 +156,7 @@ void CPlanetEditorPage::ShowHighlight()
 
 void CPlanetEditorPage::ShowHint(const QString& text)
 {
-    HintLabel->setText(text);
-    HintLabel->setToolTip(text);
+    ShowHintText(HintLabel, text);
 }
 
 void CPlanetEditorPage::ExplainMissingOrbit(const CPlanet& planet, const CPlanet& central)
@@ -194,7 +171,8 @@ void CPlanetEditorPage::ExplainMissingOrbit(const CPlanet& planet, const CPlanet
     case EOrbitProblem::SamePosition:
         if (&planet == &central)
             ShowHint("A planet cannot orbit itself: choose another planet to orbit.");
-        else if (ReadsAsVector(PositionEdit->text(), typed) && typed != planet.GetPosition())
+        else if (Numbers().ReadVector(PositionEdit->text().toStdString(), typed, EQuantity::Length) &&
+                 typed != planet.GetPosition())
             ShowHint(QString("%1 is still at %2's position: Apply the typed position first.").arg(name, centre));
         else
             ShowHint(QString("%1 and %2 are at the same position: there is no orbit.").arg(name, centre));
@@ -251,10 +229,10 @@ void CPlanetEditorPage::SelectPlanet()
 void CPlanetEditorPage::FillPlanetFields(const CPlanet& planet)
 {
     NameEdit->setText(QString::fromStdString(planet.Name));
-    MassEdit->setText(NumberText(planet.Mass));
-    RadiusEdit->setText(NumberText(planet.Radius));
-    PositionEdit->setText(VectorText(planet.GetPosition()));
-    VelocityEdit->setText(VectorText(planet.Velocity));
+    MassEdit->ShowNumber(Numbers(), planet.Mass);
+    RadiusEdit->ShowNumber(Numbers(), planet.Radius);
+    PositionEdit->ShowVector(Numbers(), planet.GetPosition());
+    VelocityEdit->ShowVector(Numbers(), planet.Velocity);
     EditColor = planet.Color;
     ShowEditColor();
     LightSourceCheck->setChecked(planet.LightSource);
@@ -264,8 +242,9 @@ void CPlanetEditorPage::FillPlanetFields(const CPlanet& planet)
 
 void CPlanetEditorPage::ClearPlanetFields()
 {
-    for (QLineEdit* edit : {NameEdit, MassEdit, RadiusEdit, PositionEdit, VelocityEdit})
-        edit->clear();
+    NameEdit->clear();
+    for (CNumberEdit* edit : NumberFields())
+        edit->Clear();
     EditColor = CMaterial();
     ShowEditColor();
     // Highlight is a choice of the page, not of a planet: it keeps its state.
@@ -280,33 +259,33 @@ void CPlanetEditorPage::ShowEditColor()
     SelectColorButton->setIcon(QIcon(swatch));
 }
 
-void CPlanetEditorPage::ApplyPlanetFields()
+bool CPlanetEditorPage::ApplyPlanetFields()
 {
     const int row = SelectedRow();
     if (!IsPlanetRow(row))
-        return;
-    double mass = 0.0;
-    double radius = 0.0;
-    ReadsAsNumber(MassEdit->text(), mass);
-    ReadsAsNumber(RadiusEdit->text(), radius);
-    // A velocity without a readable position makes no sense: both stay zero.
-    CVector3 position;
-    CVector3 velocity;
-    if (ReadsAsVector(PositionEdit->text(), position))
-        ReadsAsVector(VelocityEdit->text(), velocity);
-
+        return false;
+    // All fields or none: one that does not read keeps the planet as it is
+    // and is named, rather than storing something the user never typed.
+    const QString problems = CheckNumberFields(Numbers(), NumberFields());
+    if (!problems.isEmpty()) {
+        ShowHint("Not applied: " + problems);
+        return false;
+    }
     CPlanet& planet = Planets[static_cast<std::size_t>(row)];
+    CVector3 position;
+    MassEdit->Read(Numbers(), planet.Mass);
+    RadiusEdit->Read(Numbers(), planet.Radius);
+    PositionEdit->Read(Numbers(), position);
+    VelocityEdit->Read(Numbers(), planet.Velocity);
     planet.Name = NameText(NameEdit->text());
-    planet.Mass = mass;
-    planet.Radius = radius;
     planet.SetPosition(position);
-    planet.Velocity = velocity;
 
     Owner->CommitPlanets();
     Owner->FitSystemScale();
     Owner->RedrawView();
     // Shows the new name in both lists; the selection stays.
     RefillPlanetList();
+    return true;
 }
 
 void CPlanetEditorPage::ApplyPlanetFlags()
@@ -385,14 +364,38 @@ void CPlanetEditorPage::ComputeOrbitVelocity()
     const CPlanet& central = Planets[static_cast<std::size_t>(entry - 1)];
     const CPlanet& planet = Planets[static_cast<std::size_t>(row)];
     const CVector3 velocity = CircularOrbitVelocity(Simulation, central, planet, OrbitAxis);
-    VelocityEdit->setText(QString::fromStdString(FormatVector(velocity)));
+    VelocityEdit->ShowVector(Numbers(), velocity);
     ApplyButton->setEnabled(true);
     ExplainMissingOrbit(planet, central);
 }
 
+void CPlanetEditorPage::PutOnOrbitByElements()
+{
+    const int row = SelectedRow();
+    if (!IsPlanetRow(row) || Planets.GetSize() < 2)
+        return;
+    const auto orbiting = static_cast<std::size_t>(row);
+    COrbitDialog dialog(Planets, orbiting, Simulation.G, Simulation.DistanceExponent, Numbers(),
+                        this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    CPlanet& central = Planets[dialog.Central()];
+    PutOnOrbit(Planets[orbiting], central, dialog.Elements(), Simulation.G, dialog.Recoil());
+    Owner->CommitPlanets();
+    Owner->FitSystemScale();
+    Owner->RedrawView();
+    RefillPlanetList();
+    UpdateEnables();
+    ReportChange("Orbit");
+    ShowHint(QString("%1 is on its orbit around %2.")
+                 .arg(QString::fromStdString(Planets[orbiting].Name), QString::fromStdString(central.Name)));
+}
+
 void CPlanetEditorPage::OnApply()
 {
-    ApplyPlanetFields();
+    // A refused Apply stays available once the fields are mended.
+    if (!ApplyPlanetFields())
+        return;
     ApplyButton->setEnabled(false);
     UpdateEnables();
     ReportChange("Apply Planet");
@@ -412,14 +415,16 @@ void CPlanetEditorPage::OnHighlight()
     ReportChange("Highlight");
 }
 
-void CPlanetEditorPage::OnNumberEdited(const QString& text)
+void CPlanetEditorPage::OnNumberEdited()
 {
-    double ignored = 0.0;
-    ApplyButton->setEnabled(ReadsAsNumber(text, ignored));
+    const QString problems = CheckNumberFields(Numbers(), NumberFields());
+    if (!problems.isEmpty())
+        ShowHint(problems);
+    else
+        UpdateEnables(); // the hint the page shows otherwise
 }
 
-void CPlanetEditorPage::OnVectorEdited(const QString& text)
+QList<CNumberEdit*> CPlanetEditorPage::NumberFields() const
 {
-    CVector3 ignored;
-    ApplyButton->setEnabled(ReadsAsVector(text, ignored));
+    return {MassEdit, RadiusEdit, PositionEdit, VelocityEdit};
 }

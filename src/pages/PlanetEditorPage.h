@@ -3,7 +3,12 @@
 #include "pages/OrbivistaPage.h"
 #include "sim/Material.h"
 
+#include <QList>
+
+#include <array>
+
 class CDrawingSettings;
+class CNumberEdit;
 class CPlanet;
 class CPlanetArray;
 class CSimulationSettings;
@@ -41,6 +46,8 @@ private:
     // PlanetEditorPageControls.cpp
     void CreateControls();
     void ConnectHandlers();
+    // The captions of the fields with a unit name the scene's.
+    void ShowUnits();
 
     int SelectedRow() const;
     void SelectRow(int row);
@@ -58,18 +65,23 @@ private:
     void ClearPlanetFields();
     void ShowEditColor();
 
-    void ApplyPlanetFields();
+    // False when a field does not read: the planet stays as it is.
+    bool ApplyPlanetFields();
     void ApplyPlanetFlags();
     void EditColorDialog();
     void AddPlanet();
     void RemovePlanet();
     void ComputeOrbitVelocity();
+    // "Orbit...": the selected planet on an orbit given by its elements.
+    void PutOnOrbitByElements();
 
     void OnApply();
     void OnPlanetChosen();
     void OnHighlight();
-    void OnNumberEdited(const QString& text);
-    void OnVectorEdited(const QString& text);
+    // Marks the fields that do not read as the user types, and names them.
+    void OnNumberEdited();
+    // Mass, radius, position and velocity.
+    QList<CNumberEdit*> NumberFields() const;
 
     CPlanetArray& Planets;
     CDrawingSettings& Drawing;
@@ -78,11 +90,12 @@ private:
 
     QListWidget* PlanetList = nullptr;
     QLineEdit* NameEdit = nullptr;
-    QLineEdit* MassEdit = nullptr;
-    QLineEdit* RadiusEdit = nullptr;
-    QLineEdit* PositionEdit = nullptr;
-    QLineEdit* VelocityEdit = nullptr;
+    CNumberEdit* MassEdit = nullptr;
+    CNumberEdit* RadiusEdit = nullptr;
+    CNumberEdit* PositionEdit = nullptr;
+    CNumberEdit* VelocityEdit = nullptr;
     QComboBox* OrbitList = nullptr;
+    QPushButton* OrbitButton = nullptr;
     QPushButton* SelectColorButton = nullptr;
     QCheckBox* HighlightCheck = nullptr;
     QCheckBox* LightSourceCheck = nullptr;
@@ -92,4 +105,6 @@ private:
     QPushButton* RemoveButton = nullptr;
     QPushButton* ApplyButton = nullptr;
     QLabel* HintLabel = nullptr;
+    // Mass, Radius, Position and Velocity, with the scene's units.
+    std::array<QLabel*, 4> UnitCaptions{};
 };

@@ -2,16 +2,19 @@
 
 #include "pages/PlanetEditorPage.h"
 #include "pages/NamedControls.h"
+#include "doc/NumberReader.h"
+#include "pages/NumberEdit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QSizePolicy>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+
+#include <utility>
 
 void CPlanetEditorPage::CreateControls()
 {
@@ -19,12 +22,14 @@ void CPlanetEditorPage::CreateControls()
     PlanetList->setObjectName("PlanetList");
     PlanetList->setSelectionMode(QAbstractItemView::SingleSelection);
     NameEdit = MakeNamedEdit(this, "NameEdit");
-    MassEdit = MakeNamedEdit(this, "MassEdit");
-    RadiusEdit = MakeNamedEdit(this, "RadiusEdit");
-    PositionEdit = MakeNamedEdit(this, "PositionEdit");
-    VelocityEdit = MakeNamedEdit(this, "VelocityEdit");
+    MassEdit = new CNumberEdit("MassEdit", "Mass", CNumberEdit::EKind::Number, this, EQuantity::Mass);
+    RadiusEdit = new CNumberEdit("RadiusEdit", "Radius", CNumberEdit::EKind::Number, this, EQuantity::Length);
+    PositionEdit = new CNumberEdit("PositionEdit", "Position", CNumberEdit::EKind::Vector, this, EQuantity::Length);
+    VelocityEdit =
+        new CNumberEdit("VelocityEdit", "Velocity", CNumberEdit::EKind::Vector, this, EQuantity::Velocity);
     OrbitList = new QComboBox(this);
     OrbitList->setObjectName("OrbitList");
+    OrbitButton = MakeNamedButton(this, "Orbit...", "OrbitButton");
     SelectColorButton = MakeNamedButton(this, "Select Color", "SelectColorButton");
     HighlightCheck = MakeNamedCheck(this, "Highlight selected planet", "HighlightCheck");
     LightSourceCheck = MakeNamedCheck(this, "Light Source", "LightSourceCheck");
@@ -33,14 +38,14 @@ void CPlanetEditorPage::CreateControls()
     AddButton = MakeNamedButton(this, "Add", "AddButton");
     RemoveButton = MakeNamedButton(this, "Remove", "RemoveButton");
     ApplyButton = MakeNamedButton(this, "Apply", "ApplyButton");
-    HintLabel = new QLabel(this);
-    HintLabel->setObjectName("HintLabel");
-    // One line that never widens the page; the tooltip holds a text cut short.
-    HintLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    HintLabel = MakeHintLabel(this);
 
-    PositionEdit->setToolTip("x,y,z");
-    VelocityEdit->setToolTip("x,y,z");
+    PositionEdit->setToolTip("x,y,z; a unit may follow each number or the bracketed three: (1, 0, 0) au");
+    VelocityEdit->setToolTip("x,y,z; a unit may follow each number or the bracketed three: (0, 30, 0) km/s");
+    MassEdit->setToolTip("A unit may follow the number: 5.97e24 kg, 1 Msun");
+    RadiusEdit->setToolTip("A unit may follow the number: 6371 km");
     OrbitList->setToolTip("Sets the velocity for a circular orbit around the planet chosen here.");
+    OrbitButton->setToolTip("Puts the planet on any orbit around another, given by its elements.");
     HighlightCheck->setToolTip("Draws the selected planet three times its size.");
     LightSourceCheck->setToolTip("The planet glows and lights the others, as a star does.");
     LockedCheck->setToolTip("The planet stays where it is, and draws no trail or arrows.");
@@ -50,13 +55,18 @@ void CPlanetEditorPage::CreateControls()
     // flags below both, then the buttons.
     auto* grid = new QGridLayout(this);
     grid->addWidget(PlanetList, 0, 0, 7, 1);
-    const char* captions[] = {"Name:", "Mass:", "Radius:", "Position: ", "Velocity:"};
-    QLineEdit* edits[] = {NameEdit, MassEdit, RadiusEdit, PositionEdit, VelocityEdit};
-    for (int row = 0; row < 5; ++row) {
-        grid->addWidget(new QLabel(captions[row], this), row, 1);
-        grid->addWidget(edits[row], row, 2);
+    grid->addWidget(new QLabel("Name:", this), 0, 1);
+    grid->addWidget(NameEdit, 0, 2);
+    CNumberEdit* edits[] = {MassEdit, RadiusEdit, PositionEdit, VelocityEdit};
+    for (int row = 1; row < 5; ++row) {
+        UnitCaptions[row - 1] = new QLabel(this);
+        grid->addWidget(UnitCaptions[row - 1], row, 1);
+        grid->addWidget(edits[row - 1], row, 2);
     }
-    grid->addWidget(OrbitList, 5, 2);
+    auto* orbits = new QHBoxLayout;
+    orbits->addWidget(OrbitList, 1);
+    orbits->addWidget(OrbitButton);
+    grid->addLayout(orbits, 5, 2);
     grid->addWidget(SelectColorButton, 6, 1, 1, 2);
 
     grid->addWidget(HighlightCheck, 7, 0);
@@ -75,6 +85,19 @@ void CPlanetEditorPage::CreateControls()
     grid->setRowStretch(6, 1);
 }
 
+void CPlanetEditorPage::ShowUnits()
+{
+    const EUnitSystem system = Numbers().UnitSystem();
+    const std::pair<const char*, EQuantity> captions[] = {
+        {"Mass", EQuantity::Mass},
+        {"Radius", EQuantity::Length},
+        {"Position", EQuantity::Length},
+        {"Velocity", EQuantity::Velocity},
+    };
+    for (std::size_t i = 0; i < UnitCaptions.size(); ++i)
+        UnitCaptions[i]->setText(CaptionWithUnit(captions[i].first, system, captions[i].second));
+}
+
 void CPlanetEditorPage::ConnectHandlers()
 {
     // Programmatic changes of the list block its signals; only the user's
@@ -84,17 +107,20 @@ void CPlanetEditorPage::ConnectHandlers()
     connect(RemoveButton, &QPushButton::clicked, this, &CPlanetEditorPage::RemovePlanet);
     connect(ApplyButton, &QPushButton::clicked, this, &CPlanetEditorPage::OnApply);
 
-    // Every change of a text, typed or shown, decides about Apply, so that
-    // the live values of a running animation can be applied as well.
+    // Every change of a text, typed or shown, enables Apply, so that the
+    // live values of a running animation can be applied as well; Apply
+    // names a field that does not read instead of applying. Typing marks
+    // such a field at once.
     connect(NameEdit, &QLineEdit::textChanged, this, [this] { ApplyButton->setEnabled(true); });
-    for (QLineEdit* edit : {MassEdit, RadiusEdit})
-        connect(edit, &QLineEdit::textChanged, this, &CPlanetEditorPage::OnNumberEdited);
-    for (QLineEdit* edit : {PositionEdit, VelocityEdit})
-        connect(edit, &QLineEdit::textChanged, this, &CPlanetEditorPage::OnVectorEdited);
+    for (CNumberEdit* edit : NumberFields()) {
+        connect(edit, &QLineEdit::textChanged, this, [this] { ApplyButton->setEnabled(true); });
+        connect(edit, &QLineEdit::textEdited, this, &CPlanetEditorPage::OnNumberEdited);
+    }
 
     for (QCheckBox* check : {LightSourceCheck, LockedCheck, RingedCheck})
         connect(check, &QCheckBox::clicked, this, &CPlanetEditorPage::ApplyPlanetFlags);
     connect(SelectColorButton, &QPushButton::clicked, this, &CPlanetEditorPage::EditColorDialog);
     connect(OrbitList, &QComboBox::activated, this, &CPlanetEditorPage::ComputeOrbitVelocity);
+    connect(OrbitButton, &QPushButton::clicked, this, &CPlanetEditorPage::PutOnOrbitByElements);
     connect(HighlightCheck, &QCheckBox::clicked, this, &CPlanetEditorPage::OnHighlight);
 }

@@ -1,14 +1,16 @@
 #include "pages/SimulationSettingsPage.h"
 
 #include "pages/NamedControls.h"
+#include "pages/NumberEdit.h"
 #include "pages/PageSliders.h"
 
-#include "doc/ValueText.h"
+#include "doc/NumberReader.h"
 #include "pages/ControlsOwner.h"
 #include "sim/CircularOrbit.h"
 #include "sim/SimulationSettings.h"
 
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -28,19 +30,6 @@ namespace {
 constexpr int MinimumSpeed = 1;
 constexpr int MaximumSpeed = 50;
 
-// Infinities and NaN do not read (ParseDouble): one of them in the force
-// law would turn every planet's position into NaN.
-bool ReadsAsNumber(const QString& text, double& value)
-{
-    return ParseDouble(text.toStdString(), value);
-}
-
-bool ReadsAsNumber(const QString& text)
-{
-    double ignored = 0.0;
-    return ReadsAsNumber(text, ignored);
-}
-
 // The whole steps of a speed, at the nearer end of the slider's range when
 // outside it (NaN at the low end, as a truncated NaN would be).
 int SpeedSliderPosition(double speed)
@@ -55,16 +44,6 @@ QString StepsPerTickText(double speed)
 {
     const double steps = speed > 0.0 ? std::ceil(speed) : 0.0;
     return steps == 1.0 ? QString("1 step per tick") : QString("%1 steps per tick").arg(steps);
-}
-
-QString NumberText(double value)
-{
-    return QString::fromStdString(FormatDouble(value));
-}
-
-bool ReadsAsTolerance(const QString& text, double& value)
-{
-    return ReadsAsNumber(text, value) && IsIntegratorTolerance(value);
 }
 
 // The integrators in the order of EIntegrator, with what each is good for.
@@ -93,31 +72,49 @@ CSimulationSettingsPage::CSimulationSettingsPage(CSimulationSettings& settings, 
 
 void CSimulationSettingsPage::CreateControls()
 {
-    GEdit = MakeNamedEdit(this, "GEdit");
-    DistanceExponentEdit = MakeNamedEdit(this, "DistanceExponentEdit");
-    TimestepEdit = MakeNamedEdit(this, "TimestepEdit");
+    GEdit = new CNumberEdit("GEdit", "Gravitational Constant", CNumberEdit::EKind::Number, this,
+                            EQuantity::GravitationalConstant);
+    DistanceExponentEdit =
+        new CNumberEdit("DistanceExponentEdit", "Distance Exponent", CNumberEdit::EKind::Number, this);
+    TimestepEdit = new CNumberEdit("TimestepEdit", "Time Step", CNumberEdit::EKind::Number, this, EQuantity::Time);
     CalculateButton = MakeNamedButton(this, "Calculate", "CalculateButton");
     CollisionList = new QComboBox(this);
     CollisionList->setObjectName("CollisionList");
     IntegratorList = new QComboBox(this);
     IntegratorList->setObjectName("IntegratorList");
-    ToleranceEdit = MakeNamedEdit(this, "ToleranceEdit");
+    ToleranceEdit = new CNumberEdit("ToleranceEdit", "Tolerance", CNumberEdit::EKind::Number, this);
+    ForceMethodList = new QComboBox(this);
+    ForceMethodList->setObjectName("ForceMethodList");
+    OpeningAngleSpin = new QDoubleSpinBox(this);
+    OpeningAngleSpin->setObjectName("OpeningAngleSpin");
+    OpeningAngleSpin->setRange(0.05, HighestTreeOpeningAngle);
+    OpeningAngleSpin->setSingleStep(0.05);
+    OpeningAngleSpin->setDecimals(2);
+    // Typing changes nothing until the field is left or Enter is pressed.
+    OpeningAngleSpin->setKeyboardTracking(false);
+    UnitList = new QComboBox(this);
+    UnitList->setObjectName("UnitList");
+    UnitList->setAccessibleName("Units");
+    GCaption = new QLabel("Gravitational Constant:", this);
+    TimestepCaption = new QLabel("Time Step:", this);
     ApplyButton = MakeNamedButton(this, "Apply", "ApplyButton");
     StartButton = MakeNamedButton(this, "Start", "StartButton");
     StopButton = MakeNamedButton(this, "Stop", "StopButton");
     ResetButton = MakeNamedButton(this, "Reset", "ResetButton");
+    CentreOfMassButton = MakeNamedButton(this, "Centre of Mass Frame", "CentreOfMassButton");
     SpeedSlider = new CValueSlider("Speed", MinimumSpeed, MaximumSpeed, [](int position) { return position; },
                                    StepsPerTickText);
     SpeedSlider->setObjectName("SpeedSlider");
+    HintLabel = MakeHintLabel(this);
     ExplainControls();
 
     auto* settingsBox = new QGroupBox("Simulation Settings", this);
     auto* settingsGrid = new QGridLayout(settingsBox);
-    settingsGrid->addWidget(new QLabel("Gravitational Constant:"), 0, 0);
+    settingsGrid->addWidget(GCaption, 0, 0);
     settingsGrid->addWidget(GEdit, 0, 1);
     settingsGrid->addWidget(new QLabel("Distance Exponent:"), 1, 0);
     settingsGrid->addWidget(DistanceExponentEdit, 1, 1);
-    settingsGrid->addWidget(new QLabel("Time Step:"), 2, 0);
+    settingsGrid->addWidget(TimestepCaption, 2, 0);
     settingsGrid->addWidget(TimestepEdit, 2, 1);
     settingsGrid->addWidget(CalculateButton, 2, 2);
     settingsGrid->addWidget(new QLabel("Collision Type:"), 3, 0);
@@ -126,7 +123,13 @@ void CSimulationSettingsPage::CreateControls()
     settingsGrid->addWidget(IntegratorList, 4, 1);
     settingsGrid->addWidget(new QLabel("Tolerance:"), 5, 0);
     settingsGrid->addWidget(ToleranceEdit, 5, 1);
-    settingsGrid->addWidget(ApplyButton, 6, 0, 1, 3);
+    settingsGrid->addWidget(new QLabel("Force Method:"), 6, 0);
+    settingsGrid->addWidget(ForceMethodList, 6, 1);
+    settingsGrid->addWidget(new QLabel("Opening Angle:"), 7, 0);
+    settingsGrid->addWidget(OpeningAngleSpin, 7, 1);
+    settingsGrid->addWidget(new QLabel("Units:"), 8, 0);
+    settingsGrid->addWidget(UnitList, 8, 1);
+    settingsGrid->addWidget(ApplyButton, 9, 0, 1, 3);
 
     auto* animationBox = new QGroupBox("Animation Controls", this);
     auto* animationLayout = new QVBoxLayout(animationBox);
@@ -139,12 +142,14 @@ void CSimulationSettingsPage::CreateControls()
     speedRow->addWidget(SpeedSlider, 1);
     speedRow->addWidget(SpeedSlider->ValueLabel());
     animationLayout->addLayout(buttonRow);
+    animationLayout->addWidget(CentreOfMassButton);
     animationLayout->addLayout(speedRow);
 
     auto* pageLayout = new QVBoxLayout(this);
     pageLayout->addWidget(settingsBox);
     pageLayout->addWidget(animationBox);
     pageLayout->addStretch(1);
+    pageLayout->addWidget(HintLabel);
 }
 
 void CSimulationSettingsPage::ExplainControls()
@@ -154,6 +159,9 @@ void CSimulationSettingsPage::ExplainControls()
     DistanceExponentEdit->setToolTip("Gravity falls off with the distance to this power; 2 is Newton's law.");
     TimestepEdit->setToolTip("Simulated time per step: smaller steps are more accurate, larger ones faster.");
     CalculateButton->setToolTip("Suggests a time step for the planets as they are now.");
+    CentreOfMassButton->setToolTip("Sets the whole system at rest: the planets' start velocities change alike so "
+                                   "that their total momentum is zero, and their places so that their centre of "
+                                   "mass is at the origin. Locked planets keep their velocities.");
     CollisionList->setToolTip("What happens when planets touch:\n"
                               "Inelastic: they merge into one;\n"
                               "Elastic: they bounce off each other;\n"
@@ -164,24 +172,45 @@ void CSimulationSettingsPage::ExplainControls()
     IntegratorList->setToolTip(integrators);
     ToleranceEdit->setToolTip("The adaptive integrator's accuracy, from 1e-10 to 0.1: smaller is more accurate "
                               "and slower. 1e-9 keeps orbits to about a double's precision.");
+    ForceMethodList->setToolTip("How the pulls are summed:\n"
+                                "Exact: every pair of planets, the force law to the last digit;\n"
+                                "Tree: a Barnes-Hut octree takes distant groups of planets whole, expanding the "
+                                "scene's own law\n(any distance exponent) to quadrupole order, and sums near "
+                                "planets pair by pair. Touching pairs\nand collisions stay exact. Pays off from "
+                                "about 10 000 planets; planets with negative masses\nor numbers out of range "
+                                "fall back to the exact sums.");
+    OpeningAngleSpin->setToolTip("The tree takes a group of planets whole when it looks smaller than this angle "
+                                 "(radians) from the planets it pulls:\nsmaller is more accurate, larger faster. "
+                                 "At 0.5 the pulls are typically within 1e-4 of the exact sums.");
+    UnitList->setToolTip("What the scene's numbers mean: the pages and the Diagnostics panel name their units, "
+                         "and fields also take a value with a unit (\"1 au\", \"30 km/s\"). The numbers "
+                         "themselves stay as they are.");
     SpeedSlider->SetExplanation("Steps computed for each frame of the animation (about 66 frames a second): "
                                 "more steps, faster motion.");
 }
 
 void CSimulationSettingsPage::ConnectHandlers()
 {
-    for (QLineEdit* edit : {GEdit, DistanceExponentEdit, TimestepEdit})
-        connect(edit, &QLineEdit::textChanged, this, &CSimulationSettingsPage::OnNumberEdited);
+    for (CNumberEdit* edit : {GEdit, DistanceExponentEdit, TimestepEdit}) {
+        connect(edit, &QLineEdit::textChanged, this, [this] { ApplyButton->setEnabled(true); });
+        connect(edit, &QLineEdit::textEdited, this, &CSimulationSettingsPage::OnNumberEdited);
+    }
+    // A tolerance out of its range does not enable Apply by itself.
     connect(ToleranceEdit, &QLineEdit::textChanged, this, &CSimulationSettingsPage::OnToleranceEdited);
+    connect(ToleranceEdit, &QLineEdit::textEdited, this, &CSimulationSettingsPage::OnNumberEdited);
     connect(IntegratorList, &QComboBox::activated, this, &CSimulationSettingsPage::OnIntegratorChosen);
+    connect(UnitList, &QComboBox::activated, this, &CSimulationSettingsPage::OnUnitSystemChosen);
     connect(CalculateButton, &QPushButton::clicked, this, &CSimulationSettingsPage::OnCalculate);
     // Only the user's choices: refilling the list must not write the record.
     connect(CollisionList, &QComboBox::activated, this, &CSimulationSettingsPage::OnCollisionChosen);
+    connect(ForceMethodList, &QComboBox::activated, this, &CSimulationSettingsPage::OnForceMethodChosen);
+    connect(OpeningAngleSpin, &QDoubleSpinBox::valueChanged, this, &CSimulationSettingsPage::OnOpeningAngleChanged);
     connect(ApplyButton, &QPushButton::clicked, this, &CSimulationSettingsPage::OnApply);
     // Both buttons toggle; the enabling keeps only the fitting one usable.
     connect(StartButton, &QPushButton::clicked, this, &CSimulationSettingsPage::OnToggleAnimation);
     connect(StopButton, &QPushButton::clicked, this, &CSimulationSettingsPage::OnToggleAnimation);
     connect(ResetButton, &QPushButton::clicked, this, &CSimulationSettingsPage::OnReset);
+    connect(CentreOfMassButton, &QPushButton::clicked, this, &CSimulationSettingsPage::OnCentreOfMassFrame);
     // Every use of the slider applies the whole page, the texts included.
     ApplyOnMovementOrTouch({SpeedSlider}, this, &CSimulationSettingsPage::ApplySettings);
 }
@@ -196,6 +225,8 @@ void CSimulationSettingsPage::LoadControls()
 {
     FillCollisionList();
     FillIntegratorList();
+    FillForceMethodList();
+    FillUnitList();
     ShowSettings();
     ApplyButton->setEnabled(false);
 }
@@ -218,17 +249,44 @@ void CSimulationSettingsPage::FillIntegratorList()
     IntegratorList->setCurrentIndex(static_cast<int>(Settings.Integrator));
 }
 
+void CSimulationSettingsPage::FillForceMethodList()
+{
+    ForceMethodList->clear();
+    ForceMethodList->addItems({"Exact", "Tree"});
+    ForceMethodList->setCurrentIndex(Settings.ForceMethod == EForceMethod::Tree ? 1 : 0);
+}
+
+void CSimulationSettingsPage::FillUnitList()
+{
+    UnitList->clear();
+    for (const EUnitSystem system : {EUnitSystem::SI, EUnitSystem::Astronomical, EUnitSystem::Dimensionless})
+        UnitList->addItem(QString::fromUtf8(UnitSystemName(system)));
+    UnitList->setCurrentIndex(static_cast<int>(KnownUnitSystem(Settings.UnitSystem)));
+}
+
+void CSimulationSettingsPage::ShowUnits()
+{
+    GCaption->setText(CaptionWithUnit("Gravitational Constant", Settings.UnitSystem, EQuantity::GravitationalConstant));
+    TimestepCaption->setText(CaptionWithUnit("Time Step", Settings.UnitSystem, EQuantity::Time));
+}
+
 void CSimulationSettingsPage::ShowSettings()
 {
-    GEdit->setText(NumberText(Settings.G));
-    DistanceExponentEdit->setText(NumberText(Settings.DistanceExponent));
-    TimestepEdit->setText(NumberText(Settings.Timestep));
-    ToleranceEdit->setText(NumberText(Settings.IntegratorTolerance));
+    ShowUnits();
+    GEdit->ShowNumber(Numbers(), Settings.G);
+    DistanceExponentEdit->ShowNumber(Numbers(), Settings.DistanceExponent);
+    TimestepEdit->ShowNumber(Numbers(), Settings.Timestep);
+    ToleranceEdit->ShowNumber(Numbers(), Settings.IntegratorTolerance);
+    ShowHintText(HintLabel, QString());
     {
         // Showing the speed must not apply it: a scene's 2.5 stays 2.5 until
         // the user moves the slider or presses Apply.
         QSignalBlocker blocker(SpeedSlider);
         SpeedSlider->setValue(SpeedSliderPosition(Settings.AnimationSpeed));
+    }
+    {
+        QSignalBlocker blocker(OpeningAngleSpin);
+        OpeningAngleSpin->setValue(Settings.TreeOpeningAngle);
     }
     UpdateEnables();
 }
@@ -240,6 +298,8 @@ void CSimulationSettingsPage::UpdateEnables()
                                                              CalculateButton, ApplyButton, StartButton})
         control->setEnabled(!animating);
     StopButton->setEnabled(animating);
+    CentreOfMassButton->setEnabled(!animating && Owner->CanMoveToCentreOfMassFrame());
+    OpeningAngleSpin->setEnabled(Settings.ForceMethod == EForceMethod::Tree);
     EnableTolerance();
 }
 
@@ -250,37 +310,54 @@ void CSimulationSettingsPage::EnableTolerance()
     ToleranceEdit->setEnabled(!Owner->IsAnimating() && Settings.Integrator == EIntegrator::Adaptive);
 }
 
+bool CSimulationSettingsPage::ReadTexts()
+{
+    // All or none: a text that does not read keeps the record as it is and
+    // says so, rather than storing something the user never typed.
+    const QString problems = CheckNumberFields(Numbers(), NumberFields());
+    if (!problems.isEmpty()) {
+        ShowHintText(HintLabel, "Not applied: " + problems);
+        return false;
+    }
+    GEdit->Read(Numbers(), Settings.G);
+    DistanceExponentEdit->Read(Numbers(), Settings.DistanceExponent);
+    TimestepEdit->Read(Numbers(), Settings.Timestep);
+    // A tolerance outside its range leaves the record's as it was.
+    double tolerance = 0.0;
+    if (ToleranceEdit->Read(Numbers(), tolerance) && IsIntegratorTolerance(tolerance))
+        Settings.IntegratorTolerance = tolerance;
+    ShowHintText(HintLabel, QString());
+    return true;
+}
+
 void CSimulationSettingsPage::ApplySettings()
 {
-    // The texts are read in order and the first one that does not read
-    // leaves itself and all after it at their defaults.
-    double g = 1.0;
-    double exponent = 2.0;
-    double timestep = 0.01;
-    if (ReadsAsNumber(GEdit->text(), g) && ReadsAsNumber(DistanceExponentEdit->text(), exponent))
-        ReadsAsNumber(TimestepEdit->text(), timestep);
-    Settings.G = g;
-    Settings.DistanceExponent = exponent;
-    Settings.Timestep = timestep;
-    // A tolerance that does not read, or lies outside its range, leaves the
-    // record's as it was.
-    double tolerance = 0.0;
-    if (ReadsAsTolerance(ToleranceEdit->text(), tolerance))
-        Settings.IntegratorTolerance = tolerance;
+    // The slider's speed counts even when the texts are refused.
+    ReadTexts();
+    ApplySpeed();
+}
+
+void CSimulationSettingsPage::ApplySpeed()
+{
     Settings.AnimationSpeed = SpeedSlider->value();
     ReportChange("Simulation Settings");
     Owner->RedrawView();
 }
 
-void CSimulationSettingsPage::OnNumberEdited(const QString& text)
+void CSimulationSettingsPage::OnNumberEdited()
 {
-    ApplyButton->setEnabled(ReadsAsNumber(text));
+    ShowHintText(HintLabel, CheckNumberFields(Numbers(), NumberFields()));
+}
+
+QList<CNumberEdit*> CSimulationSettingsPage::NumberFields() const
+{
+    return {GEdit, DistanceExponentEdit, TimestepEdit, ToleranceEdit};
 }
 
 void CSimulationSettingsPage::OnCalculate()
 {
     // Only a suggestion: the record changes when the user applies it.
-    TimestepEdit->setText(NumberText(EstimateTimestep(Settings, Planets)));
+    TimestepEdit->ShowNumber(Numbers(), EstimateTimestep(Settings, Planets));
     ApplyButton->setEnabled(true);
 }
 
@@ -290,6 +367,19 @@ void CSimulationSettingsPage::OnCollisionChosen(int index)
     ReportChange("Collision Type");
 }
 
+void CSimulationSettingsPage::OnForceMethodChosen(int index)
+{
+    Settings.ForceMethod = index == 1 ? EForceMethod::Tree : EForceMethod::Exact;
+    UpdateEnables();
+    ReportChange("Force Method");
+}
+
+void CSimulationSettingsPage::OnOpeningAngleChanged(double angle)
+{
+    Settings.TreeOpeningAngle = angle;
+    ReportChange("Opening Angle");
+}
+
 void CSimulationSettingsPage::OnIntegratorChosen(int index)
 {
     Settings.Integrator = static_cast<EIntegrator>(index);
@@ -297,15 +387,27 @@ void CSimulationSettingsPage::OnIntegratorChosen(int index)
     EnableTolerance();
 }
 
+// Only the names change: the numbers keep their values in the new units.
+void CSimulationSettingsPage::OnUnitSystemChosen(int index)
+{
+    Settings.UnitSystem = static_cast<EUnitSystem>(index);
+    ReportChange("Unit System");
+    ShowUnits();
+    OnNumberEdited(); // a unit typed before may no longer fit
+}
+
 void CSimulationSettingsPage::OnToleranceEdited(const QString& text)
 {
-    double ignored = 0.0;
-    ApplyButton->setEnabled(ReadsAsTolerance(text, ignored));
+    double tolerance = 0.0;
+    ApplyButton->setEnabled(Numbers().Read(text.toStdString(), tolerance) && IsIntegratorTolerance(tolerance));
 }
 
 void CSimulationSettingsPage::OnApply()
 {
-    ApplySettings();
+    // A refused Apply stays available once the texts are mended.
+    if (!ReadTexts())
+        return;
+    ApplySpeed();
     ApplyButton->setEnabled(false);
 }
 
@@ -318,5 +420,11 @@ void CSimulationSettingsPage::OnToggleAnimation()
 void CSimulationSettingsPage::OnReset()
 {
     Owner->ResetSimulation();
+    UpdateEnables();
+}
+
+void CSimulationSettingsPage::OnCentreOfMassFrame()
+{
+    Owner->MoveToCentreOfMassFrame();
     UpdateEnables();
 }

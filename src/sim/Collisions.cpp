@@ -1,5 +1,7 @@
 #include "sim/Collisions.h"
 
+#include "sim/ElasticBounce.h"
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -46,35 +48,8 @@ bool ResolveElasticCollisions(CPlanetArray& planets, std::vector<CTouchingPair>&
 {
     bool bounced = false;
     std::sort(touching.begin(), touching.end(), BeforeInElasticOrder);
-    for (const CTouchingPair& pair : touching) {
-        CPlanet& high = planets[pair.High];
-        CPlanet& low = planets[pair.Low];
-        const bool lowSlower = low.Velocity.Length() < high.Velocity.Length();
-        CPlanet& fast = lowSlower ? high : low;
-        CPlanet& slow = lowSlower ? low : high;
-        const double mF = fast.Mass;
-        const double mS = slow.Mass;
-        // A massless planet passes through; so do opposite masses whose
-        // sum leaves the elastic formula nothing to divide by.
-        if (IsNearZero(mF) || IsNearZero(mS) || IsNearZero(mF + mS))
-            continue;
-        const CVector3 vF = fast.Velocity;
-        const CVector3 vS = slow.Velocity;
-        const CVector3 d = slow.GetPosition() - fast.GetPosition();
-
-        // Reverse the component of F's velocity along the line of centres.
-        CVector3 u = vF;
-        u.ReflectAboutLine(d);
-        u = -u;
-        const double uLength = u.Length();
-        if (!IsNearZero(uLength))
-            u = CVector3(u.x / uLength, u.y / uLength, u.z / uLength);
-
-        const double speed = (vF.Length() * (mF - mS) + 2.0 * mS * vS.Length()) / (mS + mF);
-        fast.Velocity = speed * u;
-        slow.Velocity = (mS * vS + mF * (vF - fast.Velocity)) * (1.0 / mS);
-        bounced = true;
-    }
+    for (const CTouchingPair& pair : touching)
+        bounced = BounceElastically(planets[pair.Low], planets[pair.High]) || bounced;
     return bounced;
 }
 

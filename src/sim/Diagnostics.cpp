@@ -1,41 +1,14 @@
 #include "sim/Diagnostics.h"
 
-#include "sim/PotentialKernel.h"
+#include "sim/PlanetBodies.h"
 #include "sim/Simulation.h"
 
 #include <cmath>
 #include <limits>
-#include <vector>
 
 namespace {
 
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
-
-// The planets as the potential kernel reads them, with the radii that the
-// engine's touch test compares.
-struct CGatheredBodies
-{
-    std::vector<double> X, Y, Z, Mass, TouchRadius;
-
-    CGatheredBodies(const CSimulation& simulation, const CPlanetArray& planets)
-    {
-        const bool trueRadii = simulation.Settings.CollisionsUseTrueRadii;
-        const CTouchScale& touch = simulation.TouchScale;
-        for (const CPlanet& planet : planets) {
-            const CVector3 p = planet.GetPosition();
-            X.push_back(p.x);
-            Y.push_back(p.y);
-            Z.push_back(p.z);
-            Mass.push_back(planet.Mass);
-            TouchRadius.push_back(touch.TouchRadius(planet.Radius, trueRadii));
-        }
-    }
-
-    CPairBodies View() const
-    {
-        return CPairBodies{X.data(), Y.data(), Z.data(), Mass.data(), TouchRadius.data(), X.size()};
-    }
-};
 
 } // namespace
 
@@ -67,10 +40,9 @@ CDiagnostics ComputeDiagnostics(const CSimulation& simulation, const CPlanetArra
 
     // The engine's touch test, so that pairs it leaves without force add no
     // potential either.
-    const CTouchTest touch = simulation.TouchScale.Test(simulation.Settings.CollisionsUseTrueRadii);
-    const CPotentialLaw law{simulation.Settings.G, simulation.Settings.DistanceExponent, touch.DistanceScale,
-                            touch.RadiusSumScale};
-    d.Potential = PotentialEnergy(CGatheredBodies(simulation, planets).View(), law);
+    CPairBodyArrays bodies;
+    GatherPlanetBodies(planets, simulation.TouchScale, simulation.Settings.CollisionsUseTrueRadii, bodies);
+    d.Potential = PotentialEnergy(bodies.View(), ScenePotentialLaw(simulation.Settings, simulation.TouchScale));
     d.Total = d.Kinetic + d.Potential;
     return d;
 }

@@ -1,35 +1,22 @@
-// One body per SIMD target (Highway's dynamic dispatch): this file is
-// compiled once for each target, and SumPairTile calls the best one the
-// processor supports.
+// The pair term of PairKernel.h on vectors of columns. One body per SIMD
+// target (Highway's dynamic dispatch): this file is compiled once for each
+// target, and SumPairTile calls the best one the processor supports.
+//
+// Speed comes from keeping the square-root and division unit busy, which
+// bounds any kernel of this arithmetic: four rows meet each vector of
+// columns at once, so their square roots and divisions are independent; those
+// of the next vector are issued before the sums of this one; the rows' sums
+// stay in registers and the columns' sums are loaded and stored once for all
+// four rows. bench/PairKernelBench.cpp measures it against a reference kernel
+// of the same arithmetic without the touch test.
 
 #include "sim/PairKernel.h"
 
-#include <algorithm>
-#include <immintrin.h>
+#include "sim/Vector3.h"
 
-// The power of SLEEF (u10: within 1 ulp). Its variants that use fused
-// multiply-adds give the same bits at every vector width, and so do those
-// that use none, but the two families differ now and then in the last bit.
-// So the family follows the processor, not the SIMD target: every target a
-// processor may select gives the same doubles. (Processors without FMA, older
-// than about 2013, may step the planets a last bit differently under
-// exponents other than 2; the FMA family is a third faster.) Declared here
-// because sleef.h declares each variant only when the whole file is compiled
-// for its instruction set. The wide ones carry their instruction set as a
-// target attribute: passing a 256- or 512-bit vector to a function compiled
-// without it would follow another calling convention (Clang refuses that).
-#ifndef ORBIVISTA_SLEEF_POWER_DECLARED
-#define ORBIVISTA_SLEEF_POWER_DECLARED
-extern "C" {
-__attribute__((target("avx512f"))) __m512d Sleef_powd8_u10avx512f(__m512d, __m512d);
-__attribute__((target("avx2,fma"))) __m256d Sleef_powd4_u10avx2(__m256d, __m256d);
-__m128d Sleef_powd2_u10avx2128(__m128d, __m128d);
-__m128d Sleef_powd2_u10sse4(__m128d, __m128d);
-__m128d Sleef_powd2_u10sse2(__m128d, __m128d);
-double Sleef_powd1_u10purecfma(double, double);
-double Sleef_powd1_u10purec(double, double);
-}
-#endif
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 
 #undef HWY_TARGET_INCLUDE
 #define HWY_TARGET_INCLUDE "sim/PairKernel.cpp"
@@ -37,72 +24,31 @@ double Sleef_powd1_u10purec(double, double);
 
 #include <hwy/highway.h>
 
+#include "sim/PairPower-inl.h"
+#include "sim/SimdDoubles-inl.h"
+
 HWY_BEFORE_NAMESPACE();
 namespace orbivista {
 namespace HWY_NAMESPACE {
-
-namespace hn = hwy::HWY_NAMESPACE;
-
-using D = hn::ScalableTag<double>;
-using V = hn::Vec<D>;
-using M = hn::Mask<D>;
-
-constexpr std::size_t Lanes = hn::MaxLanes(D());
 // Vectors that together hold one lane group.
 constexpr std::size_t GroupVectors = PairLaneGroup / Lanes;
 static_assert(PairLaneGroup % Lanes == 0, "a lane group must fill whole vectors");
 static_assert(PairLaneGroup == 8, "GroupTotal adds eight partial sums");
 
-// Whether SLEEF's FMA family may run here: its 128-bit and scalar variants
-// need AVX2 and FMA.
-HWY_INLINE bool ProcessorFuses()
-{
-    static const bool fuses = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
-    return fuses;
-}
+// Rows that meet each vector of columns together: four square roots and
+// divisions in flight, and few enough sums and terms for the registers.
+constexpr std::size_t RowsAtOnce = 4;
 
-// base^exponent, accurate to 1 ulp, the same bits on every target.
-HWY_INLINE V Power(D d, V base, double exponent)
+// What a tile's sums depend on beyond the planets: the inverse-square law
+// needs no power function (length x length is also the correctly rounded
+// square), and where every G x mass of the tile is finite, an idle pair's
+// factor may be zeroed before the masses come in (a finite pull times zero
+// is a zero, whose sign no sum can keep), which saves a selection per pair.
+template <bool kSquare, bool kFinitePulls>
+struct CVariant
 {
-#if HWY_TARGET == HWY_AVX3 || HWY_TARGET == HWY_AVX3_DL
-    V result;
-    result.raw = Sleef_powd8_u10avx512f(base.raw, hn::Set(d, exponent).raw);
-    return result;
-#elif HWY_TARGET == HWY_AVX2
-    V result;
-    result.raw = Sleef_powd4_u10avx2(base.raw, hn::Set(d, exponent).raw);
-    return result;
-#elif HWY_TARGET == HWY_SSE4 || HWY_TARGET == HWY_SSSE3
-    V result;
-    const V power = hn::Set(d, exponent);
-    if (ProcessorFuses())
-        result.raw = Sleef_powd2_u10avx2128(base.raw, power.raw);
-#if HWY_TARGET == HWY_SSE4
-    else
-        result.raw = Sleef_powd2_u10sse4(base.raw, power.raw);
-#else
-    else
-        result.raw = Sleef_powd2_u10sse2(base.raw, power.raw);
-#endif
-    return result;
-#else
-    alignas(64) double lanes[Lanes];
-    hn::Store(base, d, lanes);
-    for (double& lane : lanes)
-        lane = ProcessorFuses() ? Sleef_powd1_u10purecfma(lane, exponent) : Sleef_powd1_u10purec(lane, exponent);
-    return hn::Load(d, lanes);
-#endif
-}
-
-// One planet of the rows, its numbers in every lane, with the partial sums
-// of its row: lane group position k holds the terms of the columns j with
-// j mod PairLaneGroup == k.
-struct CRow
-{
-    std::size_t Index;
-    V X, Y, Z, Pull, TouchRadius; // Pull: G x mass
-    std::size_t FirstColumn; // on the diagonal, the columns before it add nothing
-    V SumX[GroupVectors], SumY[GroupVectors], SumZ[GroupVectors];
+    static constexpr bool Square = kSquare;
+    static constexpr bool FinitePulls = kFinitePulls;
 };
 
 // The law, its numbers in every lane.
@@ -110,11 +56,10 @@ struct CLawVectors
 {
     V G, DistanceScale, RadiusSumScale, NearZero, One;
     double Exponent;
-    std::size_t ColumnEnd;
 };
 
-// The columns of a tile as the inner loops read and write them: the planets'
-// arrays only read, the column sums only written through these pointers.
+// The planets' arrays, read only, and the column sums, written only through
+// these pointers.
 struct CColumns
 {
     const double* HWY_RESTRICT X;
@@ -127,88 +72,150 @@ struct CColumns
     double* HWY_RESTRICT SumZ;
 };
 
-// The offset from a row's planet to the columns', and the factor that makes
-// it the pull along the line: 1 / (length^exponent x length). Idle lanes
-// (touching, coincident, or outside the tile with kEdge) are flagged.
-struct CPairTerm
+// The rows [First, First + R) of a tile, their numbers in every lane.
+template <std::size_t R>
+struct CRows
 {
-    V Dx, Dy, Dz, Inverse;
-    M Idle;
+    std::size_t First;
+    V X[R], Y[R], Z[R], Pull[R], TouchRadius[R]; // Pull: G x mass
+    // As a double: the first column each row meets (on the diagonal, the
+    // columns before it add nothing), and the end of the tile's columns.
+    V FirstColumn[R];
+    V ColumnEnd;
 };
 
-template <bool kSquare, bool kEdge>
-HWY_INLINE CPairTerm PairTerm(D d, const CLawVectors& law, const CRow& row, V x, V y, V z, V touchRadius,
-                              std::size_t j, std::vector<CTouchingPair>* touching)
+// The rows' sums of one vector of their lane group.
+template <std::size_t R>
+struct CRowSums
 {
-    CPairTerm t;
-    t.Dx = hn::Sub(x, row.X);
-    t.Dy = hn::Sub(y, row.Y);
-    t.Dz = hn::Sub(z, row.Z);
-    const V length = hn::Sqrt(hn::Add(hn::Add(hn::Mul(t.Dx, t.Dx), hn::Mul(t.Dy, t.Dy)), hn::Mul(t.Dz, t.Dz)));
-    M touch = hn::Lt(hn::Mul(law.DistanceScale, length),
-                     hn::Mul(law.RadiusSumScale, hn::Add(row.TouchRadius, touchRadius)));
-    // A length is never negative, so this is the two-sided zero test.
-    t.Idle = hn::Or(touch, hn::Lt(length, law.NearZero));
-    if (kEdge) {
-        const V index = hn::Iota(d, static_cast<double>(j));
-        const M columns = hn::And(hn::Ge(index, hn::Set(d, static_cast<double>(row.FirstColumn))),
-                                  hn::Lt(index, hn::Set(d, static_cast<double>(law.ColumnEnd))));
-        touch = hn::And(touch, columns);
-        t.Idle = hn::Or(t.Idle, hn::Not(columns));
-    }
-    if (touching && !hn::AllFalse(d, touch)) {
-        alignas(64) double flags[Lanes];
-        hn::Store(hn::VecFromMask(d, touch), d, flags);
-        for (std::size_t lane = 0; lane < Lanes; ++lane)
-            if (flags[lane] != 0.0)
-                touching->push_back(CTouchingPair{row.Index, j + lane});
-    }
-    const V power = kSquare ? hn::Mul(length, length) : Power(d, length, law.Exponent);
-    t.Inverse = hn::Div(law.One, hn::Mul(power, length));
-    return t;
+    V X[R], Y[R], Z[R];
+};
+
+// Partial sums of whole lane groups: position k of a row's group holds the
+// terms of the columns j with j mod PairLaneGroup == k.
+template <std::size_t R>
+struct CRowPartials
+{
+    alignas(64) double X[R][PairLaneGroup];
+    alignas(64) double Y[R][PairLaneGroup];
+    alignas(64) double Z[R][PairLaneGroup];
+};
+
+// The lanes of the columns [j, j + Lanes) that row r meets in its tile.
+template <std::size_t R>
+HWY_INLINE M ColumnsInTile(D d, const CRows<R>& rows, std::size_t r, std::size_t j)
+{
+    const V index = hn::Iota(d, static_cast<double>(j));
+    return hn::And(hn::Ge(index, rows.FirstColumn[r]), hn::Lt(index, rows.ColumnEnd));
 }
 
-// The term of one row on the columns [j, j + Lanes): added to the row's
-// partial sums and subtracted from the column sums (the opposite pull,
-// scaled by the row's mass). Idle pairs add exact zeros: their factors are
-// selected away after the masses are in, since an infinite mass times zero
-// would be NaN. (Their offsets are finite: an infinite one is idle only under
-// a negative drawing scale, and then the whole scene is no longer finite.)
-HWY_INLINE void AddRowTerm(const CPairTerm& t, V columnPull, CRow& row, std::size_t group, V& columnX, V& columnY,
-                           V& columnZ)
+// Whether the rows' planets touch those of the columns [j, j + Lanes).
+template <bool kEdge, std::size_t R>
+HWY_INLINE M Touching(D d, const CLawVectors& law, const CRows<R>& rows, std::size_t r, V length, V touchRadius,
+                      std::size_t j)
 {
-    const V rowFactor = hn::IfThenZeroElse(t.Idle, hn::Mul(columnPull, t.Inverse));
-    const V columnFactor = hn::IfThenZeroElse(t.Idle, hn::Mul(row.Pull, t.Inverse));
-    row.SumX[group] = hn::Add(row.SumX[group], hn::Mul(rowFactor, t.Dx));
-    row.SumY[group] = hn::Add(row.SumY[group], hn::Mul(rowFactor, t.Dy));
-    row.SumZ[group] = hn::Add(row.SumZ[group], hn::Mul(rowFactor, t.Dz));
-    columnX = hn::Sub(columnX, hn::Mul(columnFactor, t.Dx));
-    columnY = hn::Sub(columnY, hn::Mul(columnFactor, t.Dy));
-    columnZ = hn::Sub(columnZ, hn::Mul(columnFactor, t.Dz));
+    const M touch = hn::Lt(hn::Mul(law.DistanceScale, length),
+                           hn::Mul(law.RadiusSumScale, hn::Add(rows.TouchRadius[r], touchRadius)));
+    return kEdge ? hn::And(touch, ColumnsInTile(d, rows, r, j)) : touch;
 }
 
-// The terms of one or two rows on the columns [j, j + Lanes): the rows
-// share the loads of the columns and the update of their sums, which take
-// the first row's term before the second's.
-template <bool kSquare, bool kEdge, bool kTwoRows>
-HWY_INLINE void AddTerms(D d, const CLawVectors& law, CRow& first, CRow& second, const CColumns& columns,
-                         std::size_t j, std::size_t group, std::vector<CTouchingPair>* touching)
+HWY_INLINE V Length(V dx, V dy, V dz)
+{
+    return hn::Sqrt(hn::Add(hn::Add(hn::Mul(dx, dx), hn::Mul(dy, dy)), hn::Mul(dz, dz)));
+}
+
+// Appends the touching pairs of the rows and the columns [j, j + Lanes), in
+// row order: the touch test again, for the few vectors that hold one.
+template <bool kEdge, std::size_t R>
+HWY_NOINLINE void RecordTouching(D d, const CLawVectors& law, const CRows<R>& rows, const CColumns& columns,
+                                 std::size_t j, std::vector<CTouchingPair>& touching)
 {
     const V x = hn::LoadU(d, columns.X + j);
     const V y = hn::LoadU(d, columns.Y + j);
     const V z = hn::LoadU(d, columns.Z + j);
     const V touchRadius = hn::LoadU(d, columns.TouchRadius + j);
+    for (std::size_t r = 0; r < R; ++r) {
+        const V length = Length(hn::Sub(x, rows.X[r]), hn::Sub(y, rows.Y[r]), hn::Sub(z, rows.Z[r]));
+        alignas(64) double flags[Lanes];
+        hn::Store(hn::VecFromMask(d, Touching<kEdge>(d, law, rows, r, length, touchRadius, j)), d, flags);
+        for (std::size_t lane = 0; lane < Lanes; ++lane)
+            if (flags[lane] != 0.0)
+                touching.push_back(CTouchingPair{rows.First + r, j + lane});
+    }
+}
+
+// The pair terms of the rows on the columns [j, j + Lanes), up to the
+// factor 1 / (length^exponent x length), with the pairs that add nothing:
+// touching, coincident, or (kEdge) outside the tile. Under finite pulls their
+// Inverse is zero instead.
+template <std::size_t R>
+struct CPairTerms
+{
+    V Dx[R], Dy[R], Dz[R], Inverse[R];
+    M Idle[R];
+};
+
+// Returns whether any pair touches.
+template <class Variant, bool kEdge, std::size_t R>
+HWY_INLINE bool ComputeTerms(D d, const CLawVectors& law, const CRows<R>& rows, const CColumns& columns,
+                             std::size_t j, CPairTerms<R>& t)
+{
+    const V x = hn::LoadU(d, columns.X + j);
+    const V y = hn::LoadU(d, columns.Y + j);
+    const V z = hn::LoadU(d, columns.Z + j);
+    const V touchRadius = hn::LoadU(d, columns.TouchRadius + j);
+    M anyTouch = hn::FirstN(d, 0);
+    for (std::size_t r = 0; r < R; ++r) {
+        t.Dx[r] = hn::Sub(x, rows.X[r]);
+        t.Dy[r] = hn::Sub(y, rows.Y[r]);
+        t.Dz[r] = hn::Sub(z, rows.Z[r]);
+        const V length = Length(t.Dx[r], t.Dy[r], t.Dz[r]);
+        const M touch = Touching<kEdge>(d, law, rows, r, length, touchRadius, j);
+        anyTouch = hn::Or(anyTouch, touch);
+        // A length is never negative, so this is the two-sided zero test.
+        M idle = hn::Or(touch, hn::Lt(length, law.NearZero));
+        if (kEdge)
+            idle = hn::Or(idle, hn::Not(ColumnsInTile(d, rows, r, j)));
+        const V power = Variant::Square ? hn::Mul(length, length) : Power(d, length, law.Exponent);
+        const V inverse = hn::Div(law.One, hn::Mul(power, length));
+        if (Variant::FinitePulls) {
+            t.Inverse[r] = hn::IfThenZeroElse(idle, inverse);
+        } else {
+            t.Inverse[r] = inverse;
+            t.Idle[r] = idle;
+        }
+    }
+    return !hn::AllFalse(d, anyTouch);
+}
+
+// The terms added to the rows' sums and subtracted from the column sums (the
+// opposite pull, scaled by the row's mass), the column sums taking the rows'
+// terms in row order. Idle pairs add exact zeros: without finite pulls their
+// factors are selected away after the masses are in, since an infinite mass
+// times zero would be NaN. (Their offsets are finite: an infinite one is idle
+// only under a negative drawing scale, and then the whole scene is no longer
+// finite.)
+template <class Variant, std::size_t R>
+HWY_INLINE void AddTerms(D d, const CLawVectors& law, const CRows<R>& rows, const CPairTerms<R>& t,
+                         CRowSums<R>& sums, const CColumns& columns, std::size_t j)
+{
     const V columnPull = hn::Mul(law.G, hn::LoadU(d, columns.Mass + j));
     V sumX = hn::LoadU(d, columns.SumX + j);
     V sumY = hn::LoadU(d, columns.SumY + j);
     V sumZ = hn::LoadU(d, columns.SumZ + j);
-    const CPairTerm a = PairTerm<kSquare, kEdge>(d, law, first, x, y, z, touchRadius, j, touching);
-    if (kTwoRows) {
-        const CPairTerm b = PairTerm<kSquare, kEdge>(d, law, second, x, y, z, touchRadius, j, touching);
-        AddRowTerm(a, columnPull, first, group, sumX, sumY, sumZ);
-        AddRowTerm(b, columnPull, second, group, sumX, sumY, sumZ);
-    } else {
-        AddRowTerm(a, columnPull, first, group, sumX, sumY, sumZ);
+    for (std::size_t r = 0; r < R; ++r) {
+        V rowFactor = hn::Mul(columnPull, t.Inverse[r]);
+        V columnFactor = hn::Mul(rows.Pull[r], t.Inverse[r]);
+        if (!Variant::FinitePulls) {
+            rowFactor = hn::IfThenZeroElse(t.Idle[r], rowFactor);
+            columnFactor = hn::IfThenZeroElse(t.Idle[r], columnFactor);
+        }
+        sums.X[r] = hn::Add(sums.X[r], hn::Mul(rowFactor, t.Dx[r]));
+        sums.Y[r] = hn::Add(sums.Y[r], hn::Mul(rowFactor, t.Dy[r]));
+        sums.Z[r] = hn::Add(sums.Z[r], hn::Mul(rowFactor, t.Dz[r]));
+        sumX = hn::Sub(sumX, hn::Mul(columnFactor, t.Dx[r]));
+        sumY = hn::Sub(sumY, hn::Mul(columnFactor, t.Dy[r]));
+        sumZ = hn::Sub(sumZ, hn::Mul(columnFactor, t.Dz[r]));
     }
     hn::StoreU(sumX, d, columns.SumX + j);
     hn::StoreU(sumY, d, columns.SumY + j);
@@ -216,79 +223,189 @@ HWY_INLINE void AddTerms(D d, const CLawVectors& law, CRow& first, CRow& second,
 }
 
 // The partial sums of a lane group added up in a fixed tree.
-HWY_INLINE double GroupTotal(D d, const V (&vectors)[GroupVectors])
+HWY_INLINE double GroupTotal(const double (&p)[PairLaneGroup])
 {
-    alignas(64) double p[PairLaneGroup];
-    for (std::size_t v = 0; v < GroupVectors; ++v)
-        hn::Store(vectors[v], d, p + v * Lanes);
     return ((p[0] + p[1]) + (p[2] + p[3])) + ((p[4] + p[5]) + (p[6] + p[7]));
 }
 
-HWY_INLINE CRow StartRow(D d, const CLawVectors& law, const CPairBodies& bodies, const CPairTile& tile,
-                         std::size_t i)
+template <std::size_t R>
+HWY_INLINE void StartRows(D d, const CLawVectors& law, const CPairBodies& bodies, const CPairTile& tile,
+                          std::size_t first, CRows<R>& rows)
 {
-    CRow row;
-    row.Index = i;
-    row.X = hn::Set(d, bodies.X[i]);
-    row.Y = hn::Set(d, bodies.Y[i]);
-    row.Z = hn::Set(d, bodies.Z[i]);
-    row.Pull = hn::Mul(law.G, hn::Set(d, bodies.Mass[i]));
-    row.TouchRadius = hn::Set(d, bodies.TouchRadius[i]);
-    // On the diagonal a row meets only the columns after it.
-    row.FirstColumn = tile.IsDiagonal() ? i + 1 : tile.ColumnBegin;
-    for (std::size_t v = 0; v < GroupVectors; ++v)
-        row.SumX[v] = row.SumY[v] = row.SumZ[v] = hn::Zero(d);
-    return row;
-}
-
-HWY_INLINE void FinishRow(D d, const CPairTile& tile, const CRow& row, CPairSumArrays rowSums)
-{
-    const double x = GroupTotal(d, row.SumX);
-    const double y = GroupTotal(d, row.SumY);
-    const double z = GroupTotal(d, row.SumZ);
-    if (tile.IsDiagonal()) {
-        // After the terms of the rows before it, added as columns.
-        rowSums.X[row.Index] += x;
-        rowSums.Y[row.Index] += y;
-        rowSums.Z[row.Index] += z;
-    } else {
-        rowSums.X[row.Index] = x;
-        rowSums.Y[row.Index] = y;
-        rowSums.Z[row.Index] = z;
+    rows.First = first;
+    rows.ColumnEnd = hn::Set(d, static_cast<double>(tile.ColumnEnd));
+    for (std::size_t r = 0; r < R; ++r) {
+        const std::size_t i = first + r;
+        rows.X[r] = hn::Set(d, bodies.X[i]);
+        rows.Y[r] = hn::Set(d, bodies.Y[i]);
+        rows.Z[r] = hn::Set(d, bodies.Z[i]);
+        rows.Pull[r] = hn::Mul(law.G, hn::Set(d, bodies.Mass[i]));
+        rows.TouchRadius[r] = hn::Set(d, bodies.TouchRadius[i]);
+        // On the diagonal a row meets only the columns after it.
+        rows.FirstColumn[r] = hn::Set(d, static_cast<double>(tile.IsDiagonal() ? i + 1 : tile.ColumnBegin));
     }
 }
 
-// The rows `first` and, with kTwoRows, first + 1 against the tile's columns.
-template <bool kSquare, bool kTwoRows>
-HWY_INLINE void SumRows(D d, const CLawVectors& law, const CPairBodies& bodies, const CPairTile& tile,
-                        std::size_t first, CPairSumArrays rowSums, const CPairSumArrays& columnSums,
-                        std::vector<CTouchingPair>* touching)
+template <std::size_t R>
+HWY_INLINE void FinishRows(const CPairTile& tile, std::size_t first, const CRowPartials<R>& partials,
+                           CPairSumArrays rowSums)
 {
-    CRow a = StartRow(d, law, bodies, tile, first);
-    CRow b = kTwoRows ? StartRow(d, law, bodies, tile, first + 1) : a;
-    const CColumns columns{bodies.X,        bodies.Y,        bodies.Z,        bodies.Mass, bodies.TouchRadius,
-                           columnSums.X, columnSums.Y, columnSums.Z};
-    const bool diagonal = tile.IsDiagonal();
-    const std::size_t firstColumn = diagonal ? first + 1 : tile.ColumnBegin;
-    // Before this column the rows' first columns need lane masks.
-    const std::size_t sharedColumns = diagonal ? first + 2 : tile.ColumnBegin;
-    for (std::size_t group = firstColumn - firstColumn % PairLaneGroup; group < tile.ColumnEnd;
-         group += PairLaneGroup) {
-        const bool edge = group < sharedColumns || group + PairLaneGroup > tile.ColumnEnd;
-        for (std::size_t v = 0; v < GroupVectors; ++v) {
-            const std::size_t j = group + v * Lanes;
-            if (edge)
-                AddTerms<kSquare, true, kTwoRows>(d, law, a, b, columns, j, v, touching);
-            else
-                AddTerms<kSquare, false, kTwoRows>(d, law, a, b, columns, j, v, touching);
+    for (std::size_t r = 0; r < R; ++r) {
+        const std::size_t i = first + r;
+        const double x = GroupTotal(partials.X[r]);
+        const double y = GroupTotal(partials.Y[r]);
+        const double z = GroupTotal(partials.Z[r]);
+        if (tile.IsDiagonal()) {
+            // After the terms of the rows before it, added as columns.
+            rowSums.X[i] += x;
+            rowSums.Y[i] += y;
+            rowSums.Z[i] += z;
+        } else {
+            rowSums.X[i] = x;
+            rowSums.Y[i] = y;
+            rowSums.Z[i] = z;
         }
     }
-    FinishRow(d, tile, a, rowSums);
-    if (kTwoRows)
-        FinishRow(d, tile, b, rowSums);
 }
 
-template <bool kSquare>
+// Notes that a pair of the lane group touches. (Only noted: a call in the
+// loops over the columns would cost them their registers.)
+HWY_INLINE void NoteTouching(std::uint8_t* touchedGroups, const CPairTile& tile, std::size_t group, bool touch)
+{
+    if (touchedGroups && touch)
+        touchedGroups[(group - tile.ColumnBegin) / PairLaneGroup] = 1;
+}
+
+// Vector v of a lane group that needs lane masks.
+template <class Variant, std::size_t R>
+HWY_INLINE void SumEdgeGroup(D d, const CLawVectors& law, const CRows<R>& rows, CRowSums<R>& sums,
+                             const CColumns& columns, const CPairTile& tile, std::size_t group, std::size_t v,
+                             std::uint8_t* touchedGroups)
+{
+    CPairTerms<R> terms;
+    const std::size_t j = group + v * Lanes;
+    NoteTouching(touchedGroups, tile, group, ComputeTerms<Variant, true>(d, law, rows, columns, j, terms));
+    AddTerms<Variant>(d, law, rows, terms, sums, columns, j);
+}
+
+// Vector v of the lane groups [begin, end), which need no lane masks. The
+// terms of each vector are computed one vector ahead of their sums, so that
+// the square roots and divisions of the next vector are under way while the
+// sums wait for those of this one. The terms computed ahead are kept in one
+// set copied on, or (kTakeTurns) in two that take turns: either way they stay
+// in registers, but which way the compiler manages it depends on the size of
+// the register file (measured).
+template <class Variant, std::size_t R>
+HWY_INLINE void SumInnerGroups(D d, const CLawVectors& law, const CRows<R>& rows, CRowSums<R>& sums,
+                               const CColumns& columns, const CPairTile& tile, std::size_t begin, std::size_t end,
+                               std::size_t v, std::uint8_t* touchedGroups)
+{
+    constexpr bool kTakeTurns = HWY_TARGET != HWY_AVX3 && HWY_TARGET != HWY_AVX3_DL;
+    const auto compute = [&](std::size_t group, CPairTerms<R>& terms) {
+        NoteTouching(touchedGroups, tile, group,
+                     ComputeTerms<Variant, false>(d, law, rows, columns, group + v * Lanes, terms));
+    };
+    const auto add = [&](std::size_t group, const CPairTerms<R>& terms) {
+        AddTerms<Variant>(d, law, rows, terms, sums, columns, group + v * Lanes);
+    };
+    CPairTerms<R> current;
+    compute(begin, current);
+    std::size_t group = begin;
+    if constexpr (kTakeTurns) {
+        CPairTerms<R> other;
+        for (; group + 2 * PairLaneGroup < end; group += 2 * PairLaneGroup) {
+            compute(group + PairLaneGroup, other);
+            add(group, current);
+            compute(group + 2 * PairLaneGroup, current);
+            add(group + PairLaneGroup, other);
+        }
+        if (group + PairLaneGroup < end) {
+            compute(group + PairLaneGroup, other);
+            add(group, current);
+            add(group + PairLaneGroup, other);
+            return;
+        }
+    } else {
+        for (; group + PairLaneGroup < end; group += PairLaneGroup) {
+            CPairTerms<R> next;
+            compute(group + PairLaneGroup, next);
+            add(group, current);
+            current = next;
+        }
+    }
+    add(group, current);
+}
+
+// The rows [first, first + R) against the tile's columns. A lane group
+// wider than a vector is summed one vector of it at a time over all the
+// columns, so that each row keeps three sums in registers on every target.
+template <class Variant, std::size_t R>
+HWY_INLINE void SumRows(D d, const CLawVectors& law, const CPairBodies& bodies, const CPairTile& tile,
+                        std::size_t first, CPairSumArrays rowSums, const CColumns& columns,
+                        std::uint8_t* touchedGroups, std::vector<CTouchingPair>* touching)
+{
+    CRows<R> rows;
+    StartRows(d, law, bodies, tile, first, rows);
+    const std::size_t firstColumn = tile.IsDiagonal() ? first + 1 : tile.ColumnBegin;
+    const std::size_t firstGroup = firstColumn - firstColumn % PairLaneGroup;
+    // Before this column the rows' first columns need lane masks.
+    const std::size_t sharedColumns = tile.IsDiagonal() ? first + R : tile.ColumnBegin;
+    // Lane groups from innerBegin to innerEnd lie wholly after the rows'
+    // first columns and before the tile's end: they need no lane masks.
+    const std::size_t innerBegin =
+        std::max(firstGroup, sharedColumns + (PairLaneGroup - sharedColumns % PairLaneGroup) % PairLaneGroup);
+    const std::size_t innerEnd = tile.ColumnEnd - tile.ColumnEnd % PairLaneGroup;
+    CRowPartials<R> partials;
+    for (std::size_t v = 0; v < GroupVectors; ++v) {
+        CRowSums<R> sums;
+        for (std::size_t r = 0; r < R; ++r)
+            sums.X[r] = sums.Y[r] = sums.Z[r] = hn::Zero(d);
+        std::size_t group = firstGroup;
+        for (; group < tile.ColumnEnd && group < innerBegin; group += PairLaneGroup)
+            SumEdgeGroup<Variant>(d, law, rows, sums, columns, tile, group, v, touchedGroups);
+        if (group < innerEnd) {
+            SumInnerGroups<Variant>(d, law, rows, sums, columns, tile, group, innerEnd, v, touchedGroups);
+            group = innerEnd;
+        }
+        for (; group < tile.ColumnEnd; group += PairLaneGroup)
+            SumEdgeGroup<Variant>(d, law, rows, sums, columns, tile, group, v, touchedGroups);
+        for (std::size_t r = 0; r < R; ++r) {
+            hn::Store(sums.X[r], d, partials.X[r] + v * Lanes);
+            hn::Store(sums.Y[r], d, partials.Y[r] + v * Lanes);
+            hn::Store(sums.Z[r], d, partials.Z[r] + v * Lanes);
+        }
+    }
+    FinishRows(tile, first, partials, rowSums);
+    if (touchedGroups) {
+        for (std::size_t group = firstGroup; group < tile.ColumnEnd; group += PairLaneGroup) {
+            std::uint8_t& touched = touchedGroups[(group - tile.ColumnBegin) / PairLaneGroup];
+            if (!touched)
+                continue;
+            touched = 0;
+            const bool edge = group < sharedColumns || group + PairLaneGroup > tile.ColumnEnd;
+            for (std::size_t v = 0; v < GroupVectors; ++v) {
+                if (edge)
+                    RecordTouching<true>(d, law, rows, columns, group + v * Lanes, *touching);
+                else
+                    RecordTouching<false>(d, law, rows, columns, group + v * Lanes, *touching);
+            }
+        }
+    }
+}
+
+// Whether G x mass is finite for every planet of the tile.
+bool PullsFinite(const CPairBodies& bodies, const CPairLaw& law, const CPairTile& tile)
+{
+    const auto finite = [&](std::size_t begin, std::size_t end) {
+        for (std::size_t i = begin; i < end; ++i)
+            if (!std::isfinite(law.G * bodies.Mass[i]))
+                return false;
+        return true;
+    };
+    return finite(tile.RowBegin, tile.RowEnd) && finite(tile.ColumnBegin, tile.ColumnEnd);
+}
+
+template <class Variant>
 void SumTile(const CPairBodies& bodies, const CPairLaw& pairLaw, const CPairTile& tile, CPairSumArrays rowSums,
              CPairSumArrays columnSums, std::vector<CTouchingPair>* touching)
 {
@@ -296,110 +413,45 @@ void SumTile(const CPairBodies& bodies, const CPairLaw& pairLaw, const CPairTile
     const CLawVectors law{hn::Set(d, pairLaw.G),
                           hn::Set(d, pairLaw.Touch.DistanceScale),
                           hn::Set(d, pairLaw.Touch.RadiusSumScale),
-                          hn::Set(d, 1e-13),
+                          hn::Set(d, NearZero),
                           hn::Set(d, 1.0),
-                          pairLaw.DistanceExponent,
-                          tile.ColumnEnd};
+                          pairLaw.DistanceExponent};
     if (tile.IsDiagonal())
         columnSums = rowSums;
     // The lanes past the last column write their zeros into the padding.
     const std::size_t paddedEnd = tile.ColumnEnd + (PairLaneGroup - tile.ColumnEnd % PairLaneGroup) % PairLaneGroup;
     for (std::size_t j = tile.ColumnBegin; j < paddedEnd; ++j)
         columnSums.X[j] = columnSums.Y[j] = columnSums.Z[j] = 0.0;
+    const CColumns columns{bodies.X,     bodies.Y,     bodies.Z,     bodies.Mass, bodies.TouchRadius,
+                           columnSums.X, columnSums.Y, columnSums.Z};
+
+    // A flag for each lane group of columns where a pair touches, when the
+    // touching pairs are asked for; the rows clear the flags they set.
+    std::vector<std::uint8_t> touchedGroups;
+    if (touching)
+        touchedGroups.assign((paddedEnd - tile.ColumnBegin) / PairLaneGroup, 0);
+    std::uint8_t* const flags = touching ? touchedGroups.data() : nullptr;
 
     std::size_t i = tile.RowBegin;
-    for (; i + 2 <= tile.RowEnd; i += 2)
-        SumRows<kSquare, true>(d, law, bodies, tile, i, rowSums, columnSums, touching);
-    if (i < tile.RowEnd)
-        SumRows<kSquare, false>(d, law, bodies, tile, i, rowSums, columnSums, touching);
+    for (; i + RowsAtOnce <= tile.RowEnd; i += RowsAtOnce)
+        SumRows<Variant, RowsAtOnce>(d, law, bodies, tile, i, rowSums, columns, flags, touching);
+    for (; i < tile.RowEnd; ++i)
+        SumRows<Variant, 1>(d, law, bodies, tile, i, rowSums, columns, flags, touching);
 }
 
 void SumPairTileForTarget(const CPairBodies& bodies, const CPairLaw& law, const CPairTile& tile,
                           CPairSumArrays rowSums, CPairSumArrays columnSums, std::vector<CTouchingPair>* touching)
 {
-    // The inverse square, the default, needs no power function: length x
-    // length is also the correctly rounded square.
-    if (law.DistanceExponent == 2.0)
-        SumTile<true>(bodies, law, tile, rowSums, columnSums, touching);
-    else
-        SumTile<false>(bodies, law, tile, rowSums, columnSums, touching);
-}
-
-// The touch test alone, for the pairs of a tile. Most pairs are plainly
-// apart or plainly touching: comparing the squares (scale^2 x length^2
-// against the radius sum^2, with a margin far above their rounding) decides
-// them without a square root. The rest, within 1e-12 of touching (or with
-// numbers outside the normal range), take the exact test of the pair sums.
-struct CTouchVectors
-{
-    V DistanceScale, RadiusSumScale, ScaleSquared, Zero, Tiny, Huge, AboveMargin, BelowMargin;
-    bool Screen; // the squares decide only under a positive, normal scale
-};
-
-template <bool kEdge>
-HWY_INLINE void FindTouchingVector(D d, const CTouchVectors& law, std::size_t i, V x, V y, V z, V radius,
-                                   const CPairBodies& bodies, std::size_t j, std::size_t firstColumn,
-                                   std::size_t columnEnd, std::vector<CTouchingPair>& touching)
-{
-    const V dx = hn::Sub(hn::LoadU(d, bodies.X + j), x);
-    const V dy = hn::Sub(hn::LoadU(d, bodies.Y + j), y);
-    const V dz = hn::Sub(hn::LoadU(d, bodies.Z + j), z);
-    const V squared = hn::Add(hn::Add(hn::Mul(dx, dx), hn::Mul(dy, dy)), hn::Mul(dz, dz));
-    const V radiusSum = hn::Mul(law.RadiusSumScale, hn::Add(radius, hn::LoadU(d, bodies.TouchRadius + j)));
-    M touch;
-    bool decided = false;
-    if (law.Screen) {
-        const V scaled = hn::Mul(law.ScaleSquared, squared);
-        const V reach = hn::Mul(radiusSum, radiusSum);
-        // A radius sum of zero or below (or NaN) touches nothing.
-        const M positive = hn::Gt(radiusSum, law.Zero);
-        const M normal = hn::And(positive, hn::And(hn::Ge(reach, law.Tiny), hn::Le(reach, law.Huge)));
-        const M apart = hn::Or(hn::Not(positive), hn::And(normal, hn::Gt(scaled, hn::Mul(reach, law.AboveMargin))));
-        touch = hn::And(normal, hn::Lt(scaled, hn::Mul(reach, law.BelowMargin)));
-        decided = hn::AllTrue(d, hn::Or(apart, touch));
-    }
-    if (!decided)
-        touch = hn::Lt(hn::Mul(law.DistanceScale, hn::Sqrt(squared)), radiusSum);
-    if (kEdge) {
-        const V index = hn::Iota(d, static_cast<double>(j));
-        touch = hn::And(touch, hn::And(hn::Ge(index, hn::Set(d, static_cast<double>(firstColumn))),
-                                       hn::Lt(index, hn::Set(d, static_cast<double>(columnEnd)))));
-    }
-    if (hn::AllFalse(d, touch))
-        return;
-    alignas(64) double flags[Lanes];
-    hn::Store(hn::VecFromMask(d, touch), d, flags);
-    for (std::size_t lane = 0; lane < Lanes; ++lane)
-        if (flags[lane] != 0.0)
-            touching.push_back(CTouchingPair{i, j + lane});
-}
-
-void FindTouchingForTarget(const CPairBodies& bodies, const CTouchTest& test, const CPairTile& tile,
-                           std::vector<CTouchingPair>& touching)
-{
-    const D d;
-    const double scaleSquared = test.DistanceScale * test.DistanceScale;
-    const CTouchVectors law{hn::Set(d, test.DistanceScale),
-                            hn::Set(d, test.RadiusSumScale),
-                            hn::Set(d, scaleSquared),
-                            hn::Zero(d),
-                            hn::Set(d, 1e-290),
-                            hn::Set(d, 1e290),
-                            hn::Set(d, 1.0 + 1e-12),
-                            hn::Set(d, 1.0 - 1e-12),
-                            test.DistanceScale > 0.0 && scaleSquared >= 1e-290 && scaleSquared <= 1e290};
-    for (std::size_t i = tile.RowBegin; i < tile.RowEnd; ++i) {
-        const V x = hn::Set(d, bodies.X[i]);
-        const V y = hn::Set(d, bodies.Y[i]);
-        const V z = hn::Set(d, bodies.Z[i]);
-        const V radius = hn::Set(d, bodies.TouchRadius[i]);
-        const std::size_t first = tile.IsDiagonal() ? i + 1 : tile.ColumnBegin;
-        for (std::size_t j = first - first % Lanes; j < tile.ColumnEnd; j += Lanes) {
-            if (j < first || j + Lanes > tile.ColumnEnd)
-                FindTouchingVector<true>(d, law, i, x, y, z, radius, bodies, j, first, tile.ColumnEnd, touching);
-            else
-                FindTouchingVector<false>(d, law, i, x, y, z, radius, bodies, j, first, tile.ColumnEnd, touching);
-        }
+    const bool square = law.DistanceExponent == 2.0;
+    if (PullsFinite(bodies, law, tile)) {
+        if (square)
+            SumTile<CVariant<true, true>>(bodies, law, tile, rowSums, columnSums, touching);
+        else
+            SumTile<CVariant<false, true>>(bodies, law, tile, rowSums, columnSums, touching);
+    } else if (square) {
+        SumTile<CVariant<true, false>>(bodies, law, tile, rowSums, columnSums, touching);
+    } else {
+        SumTile<CVariant<false, false>>(bodies, law, tile, rowSums, columnSums, touching);
     }
 }
 
@@ -409,19 +461,14 @@ HWY_AFTER_NAMESPACE();
 
 #if HWY_ONCE
 namespace orbivista {
-HWY_EXPORT(SumPairTileForTarget);
-HWY_EXPORT(FindTouchingForTarget);
-} // namespace orbivista
 
-void FindTouchingInTile(const CPairBodies& bodies, const CTouchTest& test, const CPairTile& tile,
-                        std::vector<CTouchingPair>& touching)
-{
-    HWY_DYNAMIC_DISPATCH(orbivista::FindTouchingForTarget)(bodies, test, tile, touching);
-}
+HWY_EXPORT(SumPairTileForTarget);
 
 void SumPairTile(const CPairBodies& bodies, const CPairLaw& law, const CPairTile& tile, CPairSumArrays rowSums,
                  CPairSumArrays columnSums, std::vector<CTouchingPair>* touching)
 {
-    HWY_DYNAMIC_DISPATCH(orbivista::SumPairTileForTarget)(bodies, law, tile, rowSums, columnSums, touching);
+    HWY_DYNAMIC_DISPATCH(SumPairTileForTarget)(bodies, law, tile, rowSums, columnSums, touching);
 }
+
+} // namespace orbivista
 #endif

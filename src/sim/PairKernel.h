@@ -6,7 +6,20 @@
 #include <vector>
 
 // The O(N^2) heart of a step: the pull of every planet on every other,
-// summed pair by pair, with the touch test.
+// summed pair by pair, with the touch test. For the pair of planets i and j
+// it computes, in plain code (the untuned reference stepping of the tests,
+// tests/sim/ReferenceStepping.cpp, does the same pair by pair):
+//
+//     dx = x[j] - x[i];  dy = y[j] - y[i];  dz = z[j] - z[i];
+//     length = sqrt(dx * dx + dy * dy + dz * dz);
+//     if (DistanceScale * length < RadiusSumScale * (touchRadius[i] + touchRadius[j]))
+//         touching.push_back({i, j});           // and no pull either way
+//     else if (!(length < NearZero)) {          // coincident: no pull
+//         power = exponent == 2 ? length * length : pow(length, exponent);
+//         inverse = 1 / (power * length);
+//         sum[i] += (G * mass[j] * inverse) * (dx, dy, dz);
+//         sum[j] -= (G * mass[i] * inverse) * (dx, dy, dz);
+//     }
 //
 // Every pair term is made of correctly rounded IEEE operations (no fused
 // multiply-add, no approximate reciprocal), and every sum runs in one fixed
@@ -69,6 +82,8 @@ struct CPairTile
     bool IsDiagonal() const { return RowBegin == ColumnBegin; }
 };
 
+namespace orbivista {
+
 // One tile of the pair sums, each pair evaluated once for both of its
 // planets. Off the diagonal, rowSums[i] becomes the sum of the terms of the
 // tile's columns on row i, and columnSums[j] the sum of the terms of its rows
@@ -83,3 +98,5 @@ void SumPairTile(const CPairBodies& bodies, const CPairLaw& law, const CPairTile
 // the touch test of SumPairTile, exactly, without the pulls.
 void FindTouchingInTile(const CPairBodies& bodies, const CTouchTest& test, const CPairTile& tile,
                         std::vector<CTouchingPair>& touching);
+
+} // namespace orbivista

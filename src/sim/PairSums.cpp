@@ -79,7 +79,7 @@ void CPairSums::RunTile(std::size_t tileIndex, const CPairBodies& bodies, const 
     std::vector<CTouchingPair>& touching = TileTouching[tileIndex];
     touching.clear();
     // The rows' sums go to the slot of the columns' block, and back.
-    SumPairTile(bodies, law, tile, Slot(tile.ColumnBegin / BlockSize), Slot(tile.RowBegin / BlockSize),
+    orbivista::SumPairTile(bodies, law, tile, Slot(tile.ColumnBegin / BlockSize), Slot(tile.RowBegin / BlockSize),
                 findTouching ? &touching : nullptr);
 }
 
@@ -128,7 +128,7 @@ void CPairSums::FindTouching(const CPairBodies& bodies, const CTouchTest& test, 
     Plan(bodies.Count);
     ForEachTile(bodies.Count, pool, [&](std::size_t tile) {
         TileTouching[tile].clear();
-        FindTouchingInTile(bodies, test, Tiles[tile], TileTouching[tile]);
+        orbivista::FindTouchingInTile(bodies, test, Tiles[tile], TileTouching[tile]);
     });
     CollectTouching(touching);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sim/ForceMethod.h"
 #include "sim/PairKernel.h"
 #include "sim/Vector3.h"
 
@@ -42,24 +43,22 @@ private:
     CAlignedDoubles X, Y, Z, Mass, TouchRadius;
 };
 
-// All accelerations of a step, spread over worker threads.
+// All accelerations of a step, pair by pair (the exact force method), spread
+// over worker threads.
 //
 // The planets are cut into blocks of a size that depends only on their
 // number; a tile of two blocks is one task. Each tile writes the sums of its
 // rows and of its columns into slots of its own, and the slots of each planet
 // are added in block order. Which thread runs which tile therefore changes
 // nothing: the results are the same doubles for any number of threads.
-class CPairSums
+class CPairSums : public IForceMethod
 {
 public:
-    // accelerations[i] = the sum of the pair terms on planet i. When
-    // touching is given, it receives every touching pair (Low < High) once,
-    // in no particular order.
+    // accelerations[i] = the sum of the pair terms on planet i.
     void Compute(const CPairBodies& bodies, const CPairLaw& law, CWorkerPool& pool,
-                 std::vector<CVector3>& accelerations, std::vector<CTouchingPair>* touching);
-    // Only the touching pairs (Low < High), in no particular order.
+                 std::vector<CVector3>& accelerations, std::vector<CTouchingPair>* touching) override;
     void FindTouching(const CPairBodies& bodies, const CTouchTest& test, CWorkerPool& pool,
-                      std::vector<CTouchingPair>& touching);
+                      std::vector<CTouchingPair>& touching) override;
 
 private:
     std::size_t PlannedCount = 0;

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "sim/PairKernel.h"
+#include "sim/Vector3.h"
+
+#include <vector>
 
 // The force law as the potential needs it, with the engine's touch test:
 // planets touch when DistanceScale x distance < RadiusSumScale x (the sum of
@@ -19,3 +22,9 @@ struct CPotentialLaw
 // or coincident planets) contribute nothing either. The pairs are summed in
 // one fixed order, so the result does not change from call to call.
 double PotentialEnergy(const CPairBodies& bodies, const CPotentialLaw& law);
+
+// The potential per unit mass at each point: the pair terms of a massless
+// planet of no radius there with every planet, under the same law and touch
+// test (planets it touches add nothing).
+void PotentialAtPoints(const CPairBodies& bodies, const CPotentialLaw& law, const std::vector<CVector3>& points,
+                       std::vector<double>& potentials);

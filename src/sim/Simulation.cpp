@@ -92,13 +92,21 @@ void CSimulation::GatherBodies(const CPlanetArray& planets, const std::vector<CV
     }
 }
 
+IForceMethod& CSimulation::ForceMethodFor(const CPairLaw& law)
+{
+    if (Settings.ForceMethod != EForceMethod::Tree || !CTreeForces::Handles(Bodies.View(), law))
+        return Sums;
+    Tree.SetOpeningAngle(Settings.TreeOpeningAngle);
+    return Tree;
+}
+
 void CSimulation::SumPairs(std::vector<CVector3>& accelerations, std::vector<CTouchingPair>* touching)
 {
     const CPairBodies bodies = Bodies.View();
     const CPairLaw law = CurrentLaw();
     if (Memo.Recall(bodies, law, Settings, accelerations, touching))
         return;
-    Sums.Compute(bodies, law, *Pool, accelerations, touching);
+    ForceMethodFor(law).Compute(bodies, law, *Pool, accelerations, touching);
     Memo.Remember(bodies, law, Settings, accelerations, touching);
 }
 
@@ -115,7 +123,8 @@ void CSimulation::Accelerations(const std::vector<CVector3>& positions, std::vec
 void CSimulation::FindTouching(std::vector<CTouchingPair>& touching)
 {
     GatherBodies(Planets);
-    Sums.FindTouching(Bodies.View(), CurrentLaw().Touch, *Pool, touching);
+    const CPairLaw law = CurrentLaw();
+    ForceMethodFor(law).FindTouching(Bodies.View(), law.Touch, *Pool, touching);
 }
 
 // Merges move planets, so the accelerations are summed after them. A step

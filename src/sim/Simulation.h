@@ -7,6 +7,7 @@
 #include "sim/PairSums.h"
 #include "sim/Planet.h"
 #include "sim/SimulationSettings.h"
+#include "sim/TreeForces.h"
 #include "sim/TouchScale.h"
 
 #include <cstddef>
@@ -75,6 +76,7 @@ private:
 
     std::unique_ptr<CWorkerPool> Pool;
     CPairSums Sums;
+    CTreeForces Tree;
     CForceMemo Memo;
     // Kept between steps so that stepping does not allocate.
     CPairBodyArrays Bodies;
@@ -92,6 +94,8 @@ private:
     CPairLaw CurrentLaw() const;
     CPlanetTouch PlanetTouch() const;
     CIntegrator& CurrentIntegrator();
+    // The scene's force method, or the exact sums where the tree cannot serve.
+    IForceMethod& ForceMethodFor(const CPairLaw& law);
 
     // The planets into Bodies, at their own positions or at those given.
     void GatherBodies(const CPlanetArray& planets, const std::vector<CVector3>* positions = nullptr);

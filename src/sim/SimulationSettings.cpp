@@ -18,6 +18,17 @@ const char* IntegratorKeyword(EIntegrator integrator)
     return "";
 }
 
+const char* ForceMethodKeyword(EForceMethod method)
+{
+    switch (method) {
+    case EForceMethod::Exact:
+        return "exact";
+    case EForceMethod::Tree:
+        return "tree";
+    }
+    return "";
+}
+
 void CSimulationSettings::Reset()
 {
     *this = CSimulationSettings();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 
 // What happens when two planets touch. The Simulation page lists the names in
 // this order, so its list index is the value. A scene may hold any other
@@ -18,6 +19,14 @@ enum class EIntegrator : std::int32_t {
     Adaptive = 2, // 15th-order Gauss-Radau with as many sub-steps as the tolerance needs
 };
 
+// What the scene's numbers mean; the engine does not look at it. Any other
+// number reads as SI.
+enum class EUnitSystem : std::int32_t {
+    SI = 0,            // metres, kilograms, seconds
+    Astronomical = 1,  // astronomical units, solar masses, days
+    Dimensionless = 2, // no units; times are plain numbers
+};
+
 // The tolerances the adaptive integrator accepts. Its error estimate cannot
 // fall much below 1e-12 (the rounding of the accelerations, magnified by the
 // fit), so a lower tolerance would only drive the sub-steps to their floor;
@@ -31,6 +40,23 @@ bool IsIntegratorTolerance(double tolerance);
 // The integrator's short name, as orbivista-sim's --integrator takes it:
 // "euler", "leapfrog" or "adaptive"; empty for a number outside the list.
 const char* IntegratorKeyword(EIntegrator integrator);
+
+// How the pulls are summed. Any other number sums exactly.
+enum class EForceMethod : std::int32_t {
+    Exact = 0, // every pair, exactly: the force law itself
+    Tree = 1,  // Barnes-Hut octree with quadrupole moments, in the scene's law
+};
+
+// The opening angles the tree takes: above 0 (an angle of 0 would sum every
+// pair one by one), at most 1 (where its relative errors already reach about
+// 1e-3).
+inline constexpr double LowestTreeOpeningAngle = std::numeric_limits<double>::denorm_min();
+inline constexpr double HighestTreeOpeningAngle = 1.0;
+inline constexpr double DefaultTreeOpeningAngle = 0.5;
+
+// The force method's short name, as orbivista-sim's --force takes it:
+// "exact" or "tree"; empty for a number outside the list.
+const char* ForceMethodKeyword(EForceMethod method);
 
 // The force law, the time step and how stepping works. The scene file
 // stores each field under its own name as key.
@@ -60,6 +86,13 @@ public:
     // the last term over the largest acceleration), from
     // LowestIntegratorTolerance to HighestIntegratorTolerance. Default 1e-9.
     double IntegratorTolerance = DefaultIntegratorTolerance;
+    // How the pulls are summed. Default Exact.
+    EForceMethod ForceMethod = EForceMethod::Exact;
+    // How far the tree takes a node by its moments: the node's size over its
+    // distance, from LowestTreeOpeningAngle to HighestTreeOpeningAngle. Default 0.5.
+    double TreeOpeningAngle = DefaultTreeOpeningAngle;
+    // The units of the scene's numbers, as the user reads and types them. Default SI.
+    EUnitSystem UnitSystem = EUnitSystem::SI;
 
     void Reset();
     bool operator==(const CSimulationSettings&) const = default;

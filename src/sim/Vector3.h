@@ -3,10 +3,14 @@
 #include <cstddef>
 #include <vector>
 
-// The one zero test of all numeric code: strictly inside (-1e-13, 1e-13).
+// The zero tolerance of all numeric code: a value strictly inside
+// (-NearZero, NearZero) counts as zero. The pair kernel's vectors and the
+// drawing's geometry test lengths (never negative) against it directly.
+inline constexpr double NearZero = 1e-13;
+
 inline bool IsNearZero(double value)
 {
-    return value > -1e-13 && value < 1e-13;
+    return value > -NearZero && value < NearZero;
 }
 
 // Degree/radian conversions share pi rounded to single precision, so a round

@@ -1,5 +1,6 @@
 #include "view/DiagnosticsPanel.h"
 
+#include "doc/Units.h"
 #include "view/DiagnosticsPlot.h"
 #include "view/OrbivistaView.h"
 
@@ -19,9 +20,39 @@ QString Number(double value)
     return std::isnan(value) ? QString("n/a") : QString::number(value, 'g', 8);
 }
 
-QString Vector(const CVector3& v)
+QString Value(double value, EQuantity quantity, EUnitSystem units)
 {
-    return QString("%1, %2, %3").arg(Number(v.x), Number(v.y), Number(v.z));
+    return QString::fromStdString(FormatWithUnit(value, quantity, units, 8));
+}
+
+// "x, y, z unit": the unit once, after the three; six digits keep the row
+// within the dock.
+QString Vector(const CVector3& v, EQuantity quantity, EUnitSystem units)
+{
+    const auto component = [](double value) {
+        return std::isnan(value) ? QString("n/a") : QString::number(value, 'g', 6);
+    };
+    const QString numbers = QString("%1, %2, %3").arg(component(v.x), component(v.y), component(v.z));
+    const std::string unit = UnitName(units, quantity);
+    return unit.empty() ? numbers : numbers + " " + QString::fromStdString(unit);
+}
+
+// In the scene's unit of time, and in days or years too where those read
+// better: "31558150 s (1.0000174 yr)".
+QString Period(double period, EUnitSystem units)
+{
+    const QString plain = Value(period, EQuantity::Time, units);
+    const QString readable = QString::fromStdString(FormatDuration(period, units, 8));
+    return readable == plain ? plain : QString("%1 (%2)").arg(plain, readable);
+}
+
+// Planetary distances in metres also in astronomical units.
+QString SemiMajorAxis(double axis, EUnitSystem units)
+{
+    const QString plain = Value(axis, EQuantity::Length, units);
+    if (KnownUnitSystem(units) != EUnitSystem::SI || !(std::fabs(axis) >= 0.01 * MetresPerAu))
+        return plain;
+    return QString("%1 (%2 au)").arg(plain, QString::number(axis / MetresPerAu, 'g', 6));
 }
 
 QString WhyNoOrbit(OrbitStatus status)
@@ -199,18 +230,20 @@ void CDiagnosticsPanel::ShowDiagnostics(const CRunDiagnostics& diagnostics)
 void CDiagnosticsPanel::ShowSample(const CDiagnosticsSample& sample)
 {
     const CDiagnostics& d = sample.Values;
-    Values["Kinetic energy"]->setText(Number(d.Kinetic));
-    Values["Potential energy"]->setText(Number(d.Potential));
-    Values["Total energy"]->setText(Number(d.Total));
+    const EUnitSystem units = View.Scene.SimulationSettings.UnitSystem;
+    Chart->SetUnits(units);
+    Values["Kinetic energy"]->setText(Value(d.Kinetic, EQuantity::Energy, units));
+    Values["Potential energy"]->setText(Value(d.Potential, EQuantity::Energy, units));
+    Values["Total energy"]->setText(Value(d.Total, EQuantity::Energy, units));
     Values["Relative drift"]->setText(Number(sample.RelativeDrift));
-    Values["Momentum"]->setText(Vector(d.Momentum));
-    Values["Angular momentum"]->setText(Vector(d.AngularMomentum));
-    Values["Centre of mass"]->setText(Vector(d.CentreOfMass));
-    Values["Centre of mass velocity"]->setText(Vector(d.CentreOfMassVelocity));
-    ShowOrbit(sample.Orbit);
+    Values["Momentum"]->setText(Vector(d.Momentum, EQuantity::Momentum, units));
+    Values["Angular momentum"]->setText(Vector(d.AngularMomentum, EQuantity::AngularMomentum, units));
+    Values["Centre of mass"]->setText(Vector(d.CentreOfMass, EQuantity::Length, units));
+    Values["Centre of mass velocity"]->setText(Vector(d.CentreOfMassVelocity, EQuantity::Velocity, units));
+    ShowOrbit(sample.Orbit, units);
 }
 
-void CDiagnosticsPanel::ShowOrbit(const COrbitalElements& orbit)
+void CDiagnosticsPanel::ShowOrbit(const COrbitalElements& orbit, EUnitSystem units)
 {
     if (orbit.Status != OrbitStatus::Valid) {
         Values["Semi-major axis"]->setText(WhyNoOrbit(orbit.Status));
@@ -218,11 +251,12 @@ void CDiagnosticsPanel::ShowOrbit(const COrbitalElements& orbit)
             Values[caption]->setText("n/a");
         return;
     }
-    Values["Semi-major axis"]->setText(orbit.Bound ? Number(orbit.SemiMajorAxis) : QString("none (unbound)"));
+    Values["Semi-major axis"]->setText(orbit.Bound ? SemiMajorAxis(orbit.SemiMajorAxis, units)
+                                                   : QString("none (unbound)"));
     Values["Eccentricity"]->setText(Number(orbit.Eccentricity));
     Values["Inclination"]->setText(std::isnan(orbit.Inclination) ? QString("n/a (radial motion)")
                                                                  : Number(orbit.Inclination) + QString(" degrees"));
-    Values["Period"]->setText(orbit.Bound ? Number(orbit.Period) : QString("none (unbound)"));
+    Values["Period"]->setText(orbit.Bound ? Period(orbit.Period, units) : QString("none (unbound)"));
 }
 
 COrbitalElements CDiagnosticsPanel::OrbitOfChosenPlanet() const

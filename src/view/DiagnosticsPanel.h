@@ -2,6 +2,7 @@
 
 #include "run/SceneSnapshot.h"
 #include "sim/DiagnosticsHistory.h"
+#include "sim/SimulationSettings.h"
 
 #include <QDockWidget>
 #include <QElapsedTimer>
@@ -48,7 +49,7 @@ private:
     void RefreshPlanetChoices();
     COrbitalElements OrbitOfChosenPlanet() const;
     void ShowSample(const CDiagnosticsSample& sample);
-    void ShowOrbit(const COrbitalElements& orbit);
+    void ShowOrbit(const COrbitalElements& orbit, EUnitSystem units);
     void AddValue(QFormLayout* form, const QString& caption);
 
     COrbivistaView& View;

@@ -1,16 +1,24 @@
 #include "view/DiagnosticsPlot.h"
 
+#include <QFontMetrics>
 #include <QLineSeries>
 #include <QValueAxis>
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
-#include <utility>
+#include <optional>
+#include <string>
 
 namespace {
 
-using CQuantity = std::pair<const char*, std::function<double(const CDiagnosticsSample&)>>;
+struct CQuantity {
+    const char* Name;
+    std::function<double(const CDiagnosticsSample&)> Value;
+    // The kind of its unit; none for pure numbers and for degrees.
+    std::optional<EQuantity> Kind = std::nullopt;
+    bool Degrees = false;
+};
 
 // A sample taken while no orbit was chosen, or none could be computed, has
 // no point on an orbit's curve (its elements would read as zeros).
@@ -25,17 +33,21 @@ const std::vector<CQuantity>& Quantities()
 {
     static const std::vector<CQuantity> quantities = {
         {"None", nullptr},
-        {"Kinetic energy", [](const CDiagnosticsSample& s) { return s.Values.Kinetic; }},
-        {"Potential energy", [](const CDiagnosticsSample& s) { return s.Values.Potential; }},
-        {"Total energy", [](const CDiagnosticsSample& s) { return s.Values.Total; }},
-        {"Momentum |p|", [](const CDiagnosticsSample& s) { return s.Values.Momentum.Length(); }},
-        {"Angular momentum |L|", [](const CDiagnosticsSample& s) { return s.Values.AngularMomentum.Length(); }},
-        {"Angular momentum Lz", [](const CDiagnosticsSample& s) { return s.Values.AngularMomentum.z; }},
-        {"Centre of mass speed", [](const CDiagnosticsSample& s) { return s.Values.CentreOfMassVelocity.Length(); }},
-        {"Semi-major axis", OrbitQuantity(&COrbitalElements::SemiMajorAxis)},
+        {"Kinetic energy", [](const CDiagnosticsSample& s) { return s.Values.Kinetic; }, EQuantity::Energy},
+        {"Potential energy", [](const CDiagnosticsSample& s) { return s.Values.Potential; }, EQuantity::Energy},
+        {"Total energy", [](const CDiagnosticsSample& s) { return s.Values.Total; }, EQuantity::Energy},
+        {"Momentum |p|", [](const CDiagnosticsSample& s) { return s.Values.Momentum.Length(); },
+         EQuantity::Momentum},
+        {"Angular momentum |L|", [](const CDiagnosticsSample& s) { return s.Values.AngularMomentum.Length(); },
+         EQuantity::AngularMomentum},
+        {"Angular momentum Lz", [](const CDiagnosticsSample& s) { return s.Values.AngularMomentum.z; },
+         EQuantity::AngularMomentum},
+        {"Centre of mass speed", [](const CDiagnosticsSample& s) { return s.Values.CentreOfMassVelocity.Length(); },
+         EQuantity::Velocity},
+        {"Semi-major axis", OrbitQuantity(&COrbitalElements::SemiMajorAxis), EQuantity::Length},
         {"Eccentricity", OrbitQuantity(&COrbitalElements::Eccentricity)},
-        {"Inclination", OrbitQuantity(&COrbitalElements::Inclination)},
-        {"Period", OrbitQuantity(&COrbitalElements::Period)},
+        {"Inclination", OrbitQuantity(&COrbitalElements::Inclination), std::nullopt, true},
+        {"Period", OrbitQuantity(&COrbitalElements::Period), EQuantity::Time},
     };
     return quantities;
 }
@@ -66,6 +78,12 @@ void Plot(QLineSeries* series, QValueAxis* axis, const std::vector<CDiagnosticsS
     axis->setRange(low - margin, high + margin);
 }
 
+// "Total energy (J)", "Inclination (degrees)", "Eccentricity".
+QString TitleWithUnit(const QString& name, const std::string& unit)
+{
+    return unit.empty() ? name : QString("%1 (%2)").arg(name, QString::fromStdString(unit));
+}
+
 } // namespace
 
 int TimeAxisExponent(double first, double last)
@@ -83,9 +101,13 @@ CDiagnosticsPlot::CDiagnosticsPlot(QWidget* parent)
     auto* chart = new QChart;
     chart->legend()->setAlignment(Qt::AlignBottom);
     Drift->setName("Relative energy drift");
-    // Drifts are tiny and energies may be huge: short labels in any case.
-    for (QValueAxis* axis : {TimeAxis, DriftAxis, ChosenAxis})
+    DriftAxis->setTitleText("Relative drift");
+    // Drifts are tiny and energies may be huge: short labels in any case,
+    // and never cut to an ellipsis.
+    for (QValueAxis* axis : {TimeAxis, DriftAxis, ChosenAxis}) {
         axis->setLabelFormat("%.3g");
+        axis->setTruncateLabels(false);
+    }
     chart->addSeries(Drift);
     chart->addSeries(Chosen);
     chart->addAxis(TimeAxis, Qt::AlignBottom);
@@ -101,11 +123,31 @@ CDiagnosticsPlot::CDiagnosticsPlot(QWidget* parent)
     SetQuantity(0);
 }
 
+void CDiagnosticsPlot::SetUnits(EUnitSystem units)
+{
+    if (units == Units)
+        return;
+    Units = units;
+    ShowUnitNames();
+}
+
+void CDiagnosticsPlot::ShowUnitNames()
+{
+    // "Time (s)", "Time (× 1e6 s)"; "Time (× 1e6)" without units.
+    QString second = QString::fromStdString(UnitName(Units, EQuantity::Time));
+    if (TimeExponent != 0)
+        second = QString("\u00d7 1e%1 %2").arg(TimeExponent).arg(second).trimmed();
+    TimeAxis->setTitleText(second.isEmpty() ? QString("Time") : QString("Time (%1)").arg(second));
+    const CQuantity& quantity = Quantities()[QuantityIndex];
+    const std::string unit = quantity.Degrees ? "degrees" : quantity.Kind ? UnitName(Units, *quantity.Kind) : "";
+    ChosenAxis->setTitleText(TitleWithUnit(quantity.Name, unit));
+}
+
 QStringList CDiagnosticsPlot::QuantityNames()
 {
     QStringList names;
     for (const CQuantity& quantity : Quantities())
-        names.append(quantity.first);
+        names.append(quantity.Name);
     return names;
 }
 
@@ -113,7 +155,7 @@ void CDiagnosticsPlot::SetQuantity(int index)
 {
     QuantityIndex = index >= 0 && index < static_cast<int>(Quantities().size()) ? index : 0;
     const bool shown = QuantityIndex != 0;
-    Chosen->setName(Quantities()[QuantityIndex].first);
+    Chosen->setName(Quantities()[QuantityIndex].Name);
     Chosen->setVisible(shown);
     ChosenAxis->setVisible(shown);
     Redraw();
@@ -129,12 +171,12 @@ void CDiagnosticsPlot::Redraw()
 {
     const double first = Shown.empty() ? 0.0 : Shown.front().Time;
     const double last = Shown.empty() ? 0.0 : Shown.back().Time;
-    const int exponent = TimeAxisExponent(first, last);
-    const double scale = std::pow(10.0, exponent);
-    TimeAxis->setTitleText(exponent == 0 ? QString("Time") : QString("Time (\u00d7 1e%1)").arg(exponent));
+    TimeExponent = TimeAxisExponent(first, last);
+    const double scale = std::pow(10.0, TimeExponent);
+    ShowUnitNames();
 
     Plot(Drift, DriftAxis, Shown, [](const CDiagnosticsSample& s) { return s.RelativeDrift; }, scale);
-    const auto& value = Quantities()[QuantityIndex].second;
+    const auto& value = Quantities()[QuantityIndex].Value;
     if (value)
         Plot(Chosen, ChosenAxis, Shown, value, scale);
     else
@@ -143,4 +185,29 @@ void CDiagnosticsPlot::Redraw()
     const double low = std::min(first, last) / scale;
     const double high = std::max(first, last) / scale;
     TimeAxis->setRange(low, low == high ? low + 1.0 : high);
+    FitTimeTicks();
+}
+
+void CDiagnosticsPlot::FitTimeTicks()
+{
+    const QFontMetrics metrics(TimeAxis->labelsFont());
+    const QByteArray format = TimeAxis->labelFormat().toLatin1();
+    const double room = chart()->plotArea().width();
+    int ticks = 5;
+    for (; ticks > 2; --ticks) {
+        int width = 0;
+        for (int i = 0; i < ticks; ++i) {
+            const double value = TimeAxis->min() + (TimeAxis->max() - TimeAxis->min()) * i / (ticks - 1);
+            width += metrics.horizontalAdvance(QString::asprintf(format.constData(), value) + "  ");
+        }
+        if (width < room)
+            break;
+    }
+    TimeAxis->setTickCount(ticks);
+}
+
+void CDiagnosticsPlot::resizeEvent(QResizeEvent* event)
+{
+    QChartView::resizeEvent(event);
+    FitTimeTicks();
 }

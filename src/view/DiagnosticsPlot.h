@@ -1,5 +1,6 @@
 #pragma once
 
+#include "doc/Units.h"
 #include "sim/DiagnosticsHistory.h"
 
 #include <QChartView>
@@ -32,12 +33,20 @@ public:
     int Quantity() const { return QuantityIndex; }
 
     void ShowSamples(const std::vector<CDiagnosticsSample>& samples);
+    // The axes' titles name the units of the scene.
+    void SetUnits(EUnitSystem units);
     const QLineSeries& DriftCurve() const { return *Drift; }
     const QLineSeries& QuantityCurve() const { return *Chosen; }
     const QValueAxis& HorizontalAxis() const { return *TimeAxis; }
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void Redraw();
+    void ShowUnitNames();
+    // As many time ticks as have room for their labels side by side, up to five.
+    void FitTimeTicks();
 
     QLineSeries* Drift;
     QLineSeries* Chosen;
@@ -45,5 +54,8 @@ private:
     QValueAxis* DriftAxis;
     QValueAxis* ChosenAxis;
     int QuantityIndex = 0;
+    EUnitSystem Units = EUnitSystem::SI;
+    // The time axis counts in 10 to this power of the scene's unit of time.
+    int TimeExponent = 0;
     std::vector<CDiagnosticsSample> Shown;
 };

@@ -1,5 +1,6 @@
 #include "view/OrbivistaView.h"
 
+#include "sim/CentreOfMassFrame.h"
 #include "view/OrbivistaControls.h"
 #include "view/TrailMemoryPreference.h"
 #include "view/QtGlyphRasterizer.h"
@@ -249,6 +250,12 @@ void COrbivistaView::SceneChanged(const char* what, int gesture)
     UpdateModified();
 }
 
+const CNumberReader& COrbivistaView::NumberReader()
+{
+    Numbers.SetUnitSystem(Scene.SimulationSettings.UnitSystem);
+    return Numbers;
+}
+
 void COrbivistaView::RestoreSceneState(const CSceneState& state)
 {
     const QScopedValueRollback replacing(ReplacingScene, true);
@@ -303,6 +310,22 @@ void COrbivistaView::CommitToRunner()
 {
     SendSettingsToRunner();
     Runner.CommitPlanets(Scene.Planets, Scene.StepCount, Scene.ElapsedTime);
+}
+
+bool COrbivistaView::CanMoveToCentreOfMassFrame()
+{
+    return AtStart && HasCentreOfMass(Scene.Planets);
+}
+
+void COrbivistaView::MoveToCentreOfMassFrame()
+{
+    if (!CanMoveToCentreOfMassFrame() || !::MoveToCentreOfMassFrame(Scene.Planets))
+        return;
+    CommitPlanets();
+    FitSystemScale();
+    emit PlanetsChanged();
+    RedrawView();
+    SceneChanged("Centre of Mass Frame", 0);
 }
 
 void COrbivistaView::FitSystemScale()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "doc/NumberReader.h"
 #include "doc/OrbivistaDoc.h"
 #include "doc/SceneChanges.h"
 #include "doc/ShownScene.h"
@@ -124,6 +125,10 @@ public:
     CTrailPointsKept TrailPoints() override;
     std::size_t TrailMemoryBudget() override;
     void SetTrailMemoryBudget(std::size_t bytes) override;
+    // In the units of the scene as it is now.
+    const CNumberReader& NumberReader() override;
+    bool CanMoveToCentreOfMassFrame() override;
+    void MoveToCentreOfMassFrame() override;
 
 signals:
     void ModifiedChanged(bool modified);
@@ -140,8 +145,8 @@ signals:
     // Another scene (a load) or other records (an undo) are shown: every
     // page shows them anew.
     void SceneReplaced();
-    // A planet was added in the view (thrown): the planet list and the
-    // look-at choices show it.
+    // The view changed the planets (a throw, the centre-of-mass frame): the
+    // planet list and the look-at choices show them.
     void PlanetsChanged();
     // The camera was set to look at a planet from the view.
     void LookAtChanged();
@@ -183,6 +188,7 @@ private:
     QTimer AnimationTimer;
     QUndoStack* Undo;
     CSceneChanges Changes;
+    CNumberReader Numbers;
     bool ModifiedShown = false;
     // Set while the view itself replaces the scene: changes the pages report
     // meanwhile are part of that, not edits.

@@ -144,6 +144,6 @@ bool COrbivistaView::event(QEvent* event)
     }
     // The tip goes when the mouse leaves the planet's surroundings.
     const QRect area(help->pos() - QPoint(ClickSlop, ClickSlop), QSize(2 * ClickSlop, 2 * ClickSlop));
-    QToolTip::showText(help->globalPos(), QString::fromStdString(PlanetTipText(Scene.Planets, *planet)), this, area);
+    QToolTip::showText(help->globalPos(), QString::fromStdString(PlanetTipText(Scene.Planets, *planet, Scene.SimulationSettings.UnitSystem)), this, area);
     return true;
 }

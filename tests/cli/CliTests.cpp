@@ -2,6 +2,7 @@
 
 #include "run/LiveScene.h"
 #include "doc/OrbivistaDoc.h"
+#include "doc/SolarSystemScene.h"
 #include "doc/ValueText.h"
 #include "sim/Diagnostics.h"
 
@@ -121,6 +122,29 @@ TEST_F(CliTest, RunMatchesTheEngineAndWritesCsvAtStartIntervalsAndEnd)
         EXPECT_EQ(std::stod(row[8]), planet.Velocity.y);
         EXPECT_EQ(std::stod(row[10]), planet.Acceleration.x);
     }
+}
+
+// --force and --opening-angle replace the scene's own: the run matches an
+// in-process run with the tree at that angle, and --save keeps the choice.
+TEST_F(CliTest, ForceAndOpeningAngleReplaceTheScenesOwn)
+{
+    const CProcessResult result =
+        RunProcess(Sim, {"run", Scene, "--steps", "6", "--csv", Dir.File("tree.csv"), "--force", "tree",
+                         "--opening-angle", "0.3", "--save", Dir.File("tree.ovs")});
+    ASSERT_EQ(result.ExitStatus, 0) << result.Err;
+    const auto rows = CsvRows(ReadFileBytes(Dir.File("tree.csv")));
+    CLoadedScene reference(Scene);
+    reference.Scene.SimulationSettings.ForceMethod = EForceMethod::Tree;
+    reference.Scene.SimulationSettings.TreeOpeningAngle = 0.3;
+    for (int i = 0; i < 6; ++i)
+        reference.Scene.Simulation.Step(reference.Scene.SimulationSettings.Timestep);
+    for (std::size_t p = 0; p < 2; ++p) {
+        const auto& row = rows[rows.size() - 2 + p];
+        EXPECT_EQ(std::stod(row[4]), reference.Scene.Planets[p].GetPosition().x);
+        EXPECT_EQ(std::stod(row[10]), reference.Scene.Planets[p].Acceleration.x);
+    }
+    const std::string saved = ReadFileBytes(Dir.File("tree.ovs"));
+    EXPECT_NE(saved.find("\tForceMethod\t1\r\n\tTreeOpeningAngle\t"), std::string::npos);
 }
 
 TEST_F(CliTest, TicksRunCeilOfSpeedStepsAndRestartAfterTheStepLimit)
@@ -335,6 +359,21 @@ TEST_F(CliTest, AnOutputThatCannotBeWrittenFails)
     const CProcessResult result = RunProcess(Sim, {"convert", Scene, Dir.File("no-such-dir/out.ovs")});
     EXPECT_EQ(result.ExitStatus, 1);
     EXPECT_NE(result.Err.find("cannot write"), std::string::npos) << result.Err;
+}
+
+// The same scene as the program's New Solar System on Date, in a file.
+TEST_F(CliTest, SolarSystemWritesThePlanetsOfTheDate)
+{
+    const std::string out = Dir.File("j2000.ovs");
+    const CProcessResult result = RunProcess(Sim, {"solar-system", "2000-01-01T12:00", out});
+    ASSERT_EQ(result.ExitStatus, 0) << result.Err;
+    COrbivistaDoc expected;
+    ASSERT_TRUE(SolarSystemDocument(expected, 2451545.0));
+    std::string error;
+    ASSERT_TRUE(expected.SaveDocument(Dir.File("expected.ovs"), error)) << error;
+    EXPECT_EQ(ReadFileBytes(out), ReadFileBytes(Dir.File("expected.ovs")));
+    CLoadedScene loaded(out);
+    EXPECT_EQ(loaded.Scene.Planets.GetSize(), 9u);
 }
 
 } // namespace

@@ -69,6 +69,19 @@ TEST(CommandLine, BadCommandLinesNameTheProblemShowTheUsageAndExitWithTwo)
         {{"run", s, "--steps", "5", "--tolerance", "0"}, "--tolerance"},
         {{"run", s, "--steps", "5", "--tolerance", "1e-11"}, "--tolerance"},
         {{"run", s, "--steps", "5", "--tolerance", "1e-9x"}, "--tolerance"},
+        {{"solar-system", "2000-01-01"}, "OUT.ovs is required"},
+        {{"solar-system", "2000-01-01", s, s}, "not expected: scene.ovs"},
+        {{"solar-system", "1 Jan 2000", s}, "DATE: needs a date YYYY-MM-DD or YYYY-MM-DDTHH:MM, not '1 Jan 2000'"},
+        {{"solar-system", "2023-02-29", s}, "not '2023-02-29'"},
+        {{"solar-system", "1799-12-31T23:59", s}, "needs a date from 1800 to 2050"},
+        {{"solar-system", "2051-01-01", s}, "needs a date from 1800 to 2050"},
+        {{"run", s, "--steps", "5", "--force"}, "--force"},
+        {{"run", s, "--steps", "5", "--force", "fast"}, "fast"},
+        {{"run", s, "--steps", "5", "--opening-angle"}, "--opening-angle"},
+        {{"run", s, "--steps", "5", "--opening-angle", "0"}, "--opening-angle: needs a number above 0 and at most 1, not '0'"},
+        {{"run", s, "--steps", "5", "--opening-angle", "1.5"}, "not '1.5'"},
+        {{"run", s, "--steps", "5", "--opening-angle", "nan"}, "not 'nan'"},
+        {{"run", s, "--steps", "5", "--opening-angle", "wide"}, "not 'wide'"},
     };
     for (const CBadCommandLine& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.Args));
@@ -77,7 +90,8 @@ TEST(CommandLine, BadCommandLinesNameTheProblemShowTheUsageAndExitWithTwo)
         EXPECT_TRUE(Contains(result.Err, "orbivista-sim: ")) << result.Err;
         EXPECT_TRUE(Contains(result.Err, c.Message)) << result.Err;
         // The usage of the command given, or of them all.
-        const bool command = !c.Args.empty() && (c.Args[0] == "run" || c.Args[0] == "convert");
+        const bool command =
+            !c.Args.empty() && (c.Args[0] == "run" || c.Args[0] == "convert" || c.Args[0] == "solar-system");
         EXPECT_TRUE(Contains(result.Err, "usage: orbivista-sim " + (command ? c.Args[0] : "convert"))) << result.Err;
         EXPECT_EQ(Contains(result.Err, "orbivista-sim convert IN.ovs"), !command || c.Args[0] == "convert");
         EXPECT_EQ(result.Out, "");

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <map>
 #include <sstream>
 
@@ -13,20 +15,62 @@ std::string Bundled(const std::string& name)
     return std::string(ORBIVISTA_SCENES_DIR) + "/" + name;
 }
 
-TEST(SampleScenes, AreExactlyWhatTheGeneratorWrites)
+// A hundred thousand planets: the tests that go over every sample leave it
+// out, and its own checks are labelled heavy (run by ctest -L heavy).
+const std::string Galaxy = "galaxy-collision.ovs";
+
+std::vector<std::string> SamplesButTheGalaxy()
+{
+    std::vector<std::string> names = DirectoryEntries(ORBIVISTA_SCENES_DIR);
+    names.erase(std::remove(names.begin(), names.end(), Galaxy), names.end());
+    return names;
+}
+
+void ExpectTheGeneratorWrites(const std::vector<std::string>& names)
 {
     CTempDir dir;
-    ASSERT_EQ(RunProcess(ORBIVISTA_SAMPLE_SCENES, {dir.Path()}).ExitStatus, 0);
-    // No scene that the generator no longer writes stays behind either.
-    ASSERT_EQ(dir.Entries(), DirectoryEntries(ORBIVISTA_SCENES_DIR));
-    for (const std::string& name : dir.Entries())
+    std::vector<std::string> args{dir.Path()};
+    args.insert(args.end(), names.begin(), names.end());
+    ASSERT_EQ(RunProcess(ORBIVISTA_SAMPLE_SCENES, args).ExitStatus, 0);
+    for (const std::string& name : names)
         EXPECT_EQ(ReadFileBytes(dir.File(name)), ReadFileBytes(Bundled(name))) << name << " is stale; regenerate it";
+}
+
+TEST(SampleScenes, AreExactlyWhatTheGeneratorWrites)
+{
+    // No scene that the generator no longer writes stays behind either.
+    const CProcessResult list = RunProcess(ORBIVISTA_SAMPLE_SCENES, {"--list"});
+    ASSERT_EQ(list.ExitStatus, 0);
+    std::vector<std::string> written;
+    std::istringstream lines(list.Out);
+    for (std::string line; std::getline(lines, line);)
+        written.push_back(line);
+    std::sort(written.begin(), written.end());
+    ASSERT_EQ(written, DirectoryEntries(ORBIVISTA_SCENES_DIR));
+    ExpectTheGeneratorWrites(SamplesButTheGalaxy());
+}
+
+TEST(HeavySampleScenes, GalaxyIsExactlyWhatTheGeneratorWrites)
+{
+    ExpectTheGeneratorWrites({Galaxy});
+}
+
+// The galaxies pull through the tree, which their settings (at the head of
+// the file, before the planets) choose.
+TEST(SampleScenes, GalaxyCollisionChoosesTheTree)
+{
+    std::ifstream file(Bundled(Galaxy), std::ios::binary);
+    std::string head(4096, '\0');
+    file.read(head.data(), static_cast<std::streamsize>(head.size()));
+    head.resize(static_cast<std::size_t>(file.gcount()));
+    EXPECT_NE(head.find("\tCollisionType\t2\r\n\tCollisionsUseTrueRadii\t1\r\n\tForceMethod\t1\r\n"),
+              std::string::npos);
 }
 
 TEST(SampleScenes, SurviveOpenAndSaveUnchanged)
 {
     CTempDir dir;
-    for (const std::string& name : DirectoryEntries(ORBIVISTA_SCENES_DIR)) {
+    for (const std::string& name : SamplesButTheGalaxy()) {
         ASSERT_EQ(RunProcess(ORBIVISTA_SIM, {"convert", Bundled(name), dir.File(name)}).ExitStatus, 0);
         EXPECT_EQ(ReadFileBytes(dir.File(name)), ReadFileBytes(Bundled(name))) << name;
     }

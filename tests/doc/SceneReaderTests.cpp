@@ -8,6 +8,7 @@
 #include <limits>
 #include <sstream>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -348,7 +349,8 @@ TEST_F(SceneReader, WrittenSceneReadsBackExactly)
                                  .CollisionType = ECollisionType::Elastic,
                                  .CollisionsUseTrueRadii = true,
                                  .Integrator = EIntegrator::Adaptive,
-                                 .IntegratorTolerance = 1.2345678e-7};
+                                 .IntegratorTolerance = 1.2345678e-7,
+                                 .UnitSystem = EUnitSystem::Astronomical};
     source.DrawingSettings = {.SolarSystemScale = 2.5,
                               .SolarSystemUserFactor = 3.5,
                               .RadiiScaling = 0.25,
@@ -468,6 +470,22 @@ TEST_F(SceneReader, NewerSimulationKeysFallBackToTheirDefaults)
         }
         EXPECT_EQ(Doc.SimulationSettings.Integrator, c.ExpectedIntegrator);
         EXPECT_EQ(Doc.SimulationSettings.IntegratorTolerance, c.ExpectedTolerance);
+    }
+}
+
+// A scene from before units, or with a number outside the list, is in SI units.
+TEST_F(SceneReader, UnitSystemFallsBackToSi)
+{
+    const std::pair<const char*, EUnitSystem> cases[] = {
+        {"1", EUnitSystem::Astronomical}, {"2", EUnitSystem::Dimensionless}, {"0", EUnitSystem::SI},
+        {"3", EUnitSystem::SI},           {"-1", EUnitSystem::SI},           {"1.5", EUnitSystem::SI},
+        {"au", EUnitSystem::SI},          {nullptr, EUnitSystem::SI},
+    };
+    for (const auto& [text, expected] : cases) {
+        SCOPED_TRACE(text ? text : "missing");
+        const std::string line = text ? std::string("\tUnitSystem\t") + text + "\r\n" : "";
+        ASSERT_TRUE(ReadSceneText(Doc, "Simulation Settings\r\n\tG\t2\r\n" + line));
+        EXPECT_EQ(Doc.SimulationSettings.UnitSystem, expected);
     }
 }
 

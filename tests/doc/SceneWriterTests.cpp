@@ -116,6 +116,10 @@ TEST_F(SceneWriter, NewerSimulationKeysOnlyWhenChanged)
 
     Doc.SimulationSettings.IntegratorTolerance = DefaultIntegratorTolerance;
     EXPECT_NE(WriteSceneText(Doc).find(before + "\tIntegrator\t2\r\n" + end), std::string::npos);
+
+    Doc.SimulationSettings.UnitSystem = EUnitSystem::Astronomical;
+    EXPECT_NE(WriteSceneText(Doc).find(before + "\tIntegrator\t2\r\n\tUnitSystem\t1\r\n" + end),
+              std::string::npos);
 }
 
 TEST_F(SceneWriter, SettingsValuesAreWrittenAsTheyAre)

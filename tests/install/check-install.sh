@@ -45,6 +45,15 @@ for scene in "$prefix"/share/orbivista/scenes/*.ovs; do
   "$prefix/bin/orbivista-sim" run "$scene" --steps 1 >/dev/null || fail "the installed orbivista-sim cannot run ${scene##*/}"
 done
 
+# The Python module, when the build has it: installed where Debian's python3
+# keeps modules, and importable from there.
+if ls "$build"/python/orbivista*.so >/dev/null 2>&1; then
+  modules=$prefix/lib/python3/dist-packages
+  ls "$modules"/orbivista*.so >/dev/null 2>&1 || fail "the Python module is not installed in lib/python3/dist-packages"
+  PYTHONPATH=$modules /usr/bin/python3 -c "import orbivista, sys; orbivista.Scene.load(sys.argv[1]).step(1)" \
+    "$source/scenes/solar-system.ovs" || fail "the installed Python module cannot run a scene"
+fi
+
 quiet_or_fail "desktop-file-validate" desktop-file-validate "$desktop"
 grep -qx "Exec=orbivista %f" "$desktop" || fail "the menu entry does not start bin/orbivista with the file"
 grep -qx "Icon=$id" "$desktop" || fail "the menu entry does not name the installed icon"

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QRadioButton>
 #include <QSlider>
 #include <QTest>
@@ -36,6 +37,7 @@ protected:
     QSlider& WarpFactor = ByCaption<QSlider>(Page, "Warp Scaling Factor");
     QSlider& WarpBlend = ByCaption<QSlider>(Page, "Warp Scaling True to Uniform");
     QSlider& Localization = ByCaption<QSlider>(Page, "Localization");
+    QLabel& Hint = Control<QLabel>(Page, "HintLabel");
 
     void SetUp() override
     {
@@ -97,7 +99,7 @@ struct StarCountCase
     const char* Name;
     bool Pasted;
     const char* Text;
-    std::int32_t Stored;
+    std::int32_t Stored; // -1: the text does not read
     const char* Shown;
 };
 
@@ -105,32 +107,42 @@ class StarCountTest : public EnvironmentPageTest, public ::testing::WithParamInt
 {
 };
 
+// A count that reads is stored within its range and shown as stored; one
+// that does not read changes nothing, stays as typed, and is named.
 TEST_P(StarCountTest, TheTextIsRewrittenToTheStoredCountAsItIsTyped)
 {
     const StarCountCase& c = GetParam();
+    Environment.StarsNumber = 1234;
     Open();
     if (c.Pasted)
         Paste(c.Text);
     else
         TypeInto(StarCount, c.Text);
-    EXPECT_EQ(Environment.StarsNumber, c.Stored);
-    EXPECT_EQ(StarCount.text().toStdString(), c.Shown);
-    // Every change makes a new star field.
-    ASSERT_GE(Owner.Calls.size(), 2u);
-    EXPECT_EQ(Calls(Owner.Calls.end() - 2, Owner.Calls.end()), (Calls{"InvalidateStars", "RedrawView"}));
+    const bool reads = c.Stored >= 0;
+    EXPECT_EQ(Environment.StarsNumber, reads ? c.Stored : 1234);
+    EXPECT_EQ(StarCount.text().toStdString(), reads ? c.Shown : c.Text);
+    EXPECT_EQ(Hint.text(), reads ? "" : "Number of Stars is not a number.");
+    if (reads) {
+        // Every change makes a new star field.
+        ASSERT_GE(Owner.Calls.size(), 2u);
+        EXPECT_EQ(Calls(Owner.Calls.end() - 2, Owner.Calls.end()), (Calls{"InvalidateStars", "RedrawView"}));
+    } else if (c.Pasted) {
+        EXPECT_TRUE(Owner.Calls.empty());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    LimitsAndFallbacks, StarCountTest,
-    ::testing::Values(StarCountCase{"Cleared", false, "", 6000, "6000"}, StarCountCase{"Typed", false, "250", 250, "250"},
+    LimitsAndUnreadableTexts, StarCountTest,
+    ::testing::Values(StarCountCase{"Cleared", false, "", -1, ""}, StarCountCase{"Typed", false, "250", 250, "250"},
                       StarCountCase{"Zero", false, "0", 0, "0"}, StarCountCase{"Largest", false, "50000", 50000, "50000"},
                       StarCountCase{"AboveLargest", false, "60000", 50000, "50000"},
-                      StarCountCase{"MinusSignAlone", false, "-", 6000, "6000"},
-                      StarCountCase{"Letters", false, "x", 6000, "6000"},
+                      StarCountCase{"MinusSignAlone", false, "-", -1, ""},
+                      StarCountCase{"Letters", false, "x", -1, ""},
                       StarCountCase{"PastedFraction", true, "1.5", 1, "1"},
                       StarCountCase{"PastedNegative", true, "-7", 0, "0"},
                       StarCountCase{"PastedHuge", true, "1e300", 50000, "50000"},
-                      StarCountCase{"PastedNotANumber", true, "nan", 6000, "6000"}),
+                      StarCountCase{"PastedWithLetters", true, "300 stars", -1, ""},
+                      StarCountCase{"PastedNotANumber", true, "nan", -1, ""}),
     [](const ::testing::TestParamInfo<StarCountCase>& info) { return std::string(info.param.Name); });
 
 TEST_F(EnvironmentPageTest, TypingAfterARewriteContinuesTheStoredText)
@@ -172,10 +184,11 @@ TEST_F(EnvironmentPageTest, FieldVisualizationChoiceWritesItsStyleAndRedraws)
     QComboBox& field = ByCaption<QComboBox>(Page, "Field Visualization");
     Environment.FieldVisualizationType = 3;
     Open();
-    ASSERT_EQ(field.count(), 5);
+    ASSERT_EQ(field.count(), 7);
     EXPECT_EQ(field.currentText(), "Direction Grid");
-    const char* const styles[] = {"Off", "Field Lines", "Contours", "Direction Grid", "Points"};
-    for (const int type : {4, 0, 2, 1}) {
+    const char* const styles[] = {"Off", "Field Lines", "Contours", "Direction Grid", "Points", "Gravity Field Lines",
+                                  "Potential"};
+    for (const int type : {4, 6, 5, 0, 2, 1}) {
         SCOPED_TRACE(styles[type]);
         Owner.Calls.clear();
         ChooseEntry(field, type);

@@ -81,12 +81,14 @@ inline void ClickRow(QListWidget& list, int row)
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(row)).center());
 }
 
-// The colour dialog is modal: act on it once it is open.
-inline void WhenColorDialogOpens(const std::function<void(QColorDialog&)>& action)
+// A dialog the page opens is modal: act on it once it is open.
+template <class Dialog>
+void WhenDialogOpens(const std::function<void(Dialog&)>& action)
 {
     QTimer::singleShot(0, [action] {
-        auto* dialog = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
+        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
         ASSERT_NE(dialog, nullptr);
         action(*dialog);
     });
 }
+

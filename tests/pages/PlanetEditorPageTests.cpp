@@ -3,6 +3,7 @@
 
 #include "doc/ShownScene.h"
 #include "doc/ValueText.h"
+#include "pages/NumberEdit.h"
 #include "pages/PlanetEditorPage.h"
 #include "sim/Simulation.h"
 
@@ -164,7 +165,7 @@ TEST_F(PlanetPageTest, SelectingAPlanetShowsItsValues)
 
     ClickRow(PlanetList, 1);
     EXPECT_EQ(Name.text(), "Moon");
-    EXPECT_EQ(Mass.text(), "1.23457e+006");
+    EXPECT_EQ(Mass.text(), "1234567");
     EXPECT_EQ(Radius.text(), "0.1");
     EXPECT_EQ(Position.text(), "1.5,-2,0");
     EXPECT_EQ(Velocity.text(), "0,0.25,1e-005");
@@ -183,7 +184,9 @@ TEST_F(PlanetPageTest, SelectingAPlanetShowsItsValues)
     EXPECT_EQ(Name.text(), "Moon");
 }
 
-TEST_F(PlanetPageTest, LongVectorsAreShownWithTwoDigits)
+// Every value shows with the digits it needs to read back as the same
+// double, however long the text: rounding them moved planets on Apply.
+TEST_F(PlanetPageTest, ValuesShowExactlyAndApplyingThemUnchangedChangesNothing)
 {
     struct Case {
         CVector3 Vector;
@@ -191,19 +194,29 @@ TEST_F(PlanetPageTest, LongVectorsAreShownWithTwoDigits)
     };
     const Case cases[] = {
         {{1.0, 2.0, 3.0}, "1,2,3"},
-        {{-1234.56, 0.000123456, 98765.4}, "-1.2e+003,0.00012,9.9e+004"},
-        {{-1.23457e-10, 2.5e+20, -3.5}, "-1.2e-010,2.5e+020,-3.5"},
-        {{-123.456, -234.567, -345.678}, "-1.2e+002,-2.3e+002,-3.5e+002"},
-        {{-12345.6, -23456.7, -34567.8}, "-1.2e+004,-2.3e+004,-3.5e+004"},
-        {{-1234.56, -2345.67, -3456.7}, "-1234.56,-2345.67,-3456.7"}, // exactly 25 characters
+        {{-51878684696.16, -142535514753.70, 0.0}, "-51878684696.16,-142535514753.7,0"},
+        {{0.1 + 0.2, 1.0 / 3.0, -0.0}, "0.30000000000000004,0.3333333333333333,-0"},
+        {{-1.23457e-10, 2.5e+20, 1e-300}, "-1.23457e-010,2.5e+020,1e-300"},
+        {{1.7976931348623157e308, 4.9e-324, 123456789.0}, "1.7976931348623157e+308,4.94066e-324,123456789"},
     };
-    for (const Case& c : cases)
-        Planets.Add(MakePlanet("p", 1.0, c.Vector, c.Vector));
+    for (const Case& c : cases) {
+        CPlanet planet = MakePlanet("p", c.Vector.y, c.Vector, c.Vector);
+        planet.Radius = c.Vector.x;
+        Planets.Add(planet);
+    }
     Open();
+    const CPlanetArray before = Planets;
     for (int row = 0; row < PlanetList.count(); ++row) {
         ClickRow(PlanetList, row);
         EXPECT_EQ(Position.text(), cases[row].Text) << row;
         EXPECT_EQ(Velocity.text(), cases[row].Text) << row;
+        Click(Apply);
+        const CPlanet& p = Planets[static_cast<std::size_t>(row)];
+        const CPlanet& b = before[static_cast<std::size_t>(row)];
+        EXPECT_EQ(FormatExactVector(p.GetPosition()), FormatExactVector(b.GetPosition())) << row;
+        EXPECT_EQ(FormatExactVector(p.Velocity), FormatExactVector(b.Velocity)) << row;
+        EXPECT_EQ(FormatExactDouble(p.Mass), FormatExactDouble(b.Mass)) << row;
+        EXPECT_EQ(FormatExactDouble(p.Radius), FormatExactDouble(b.Radius)) << row;
     }
 }
 
@@ -244,6 +257,36 @@ TEST_F(PlanetPageTest, ApplyWritesTheTextsIntoTheStartState)
     EXPECT_FALSE(Apply.isEnabled());
 }
 
+// The captions name the scene's units, and a value typed with another unit
+// is converted into them.
+TEST_F(PlanetPageTest, FieldsNameTheScenesUnitsAndConvertTypedOnes)
+{
+    Owner.UseUnits(EUnitSystem::Astronomical);
+    OpenWithSolarSystem();
+    const auto captions = [this] {
+        QStringList texts;
+        for (const QLabel* label : Page.findChildren<QLabel*>())
+            if (label->text().startsWith("Mass") || label->text().startsWith("Velocity"))
+                texts << label->text();
+        return texts;
+    };
+    EXPECT_EQ(captions(), (QStringList{"Mass (M☉):", "Velocity (au/d):"}));
+    ClickRow(PlanetList, 1);
+    TypeInto(Mass, "5.97e24 kg");
+    TypeInto(Position, "149597870700 m, 0, 0");
+    TypeInto(Velocity, "(0, 29.78, 0) km/s");
+    Click(Apply);
+    EXPECT_EQ(Hint.text(), "");
+    EXPECT_NEAR(Planets[1].Mass, 3.0024e-6, 1e-9);
+    EXPECT_EQ(Planets[1].GetPosition(), CVector3(1.0, 0.0, 0.0));
+    EXPECT_NEAR(Planets[1].Velocity.y, 0.0172, 1e-4); // the Earth's speed in au a day
+    EXPECT_EQ(Velocity.text(), QString::fromStdString(FormatExactVector(Planets[1].Velocity)));
+
+    Owner.UseUnits(EUnitSystem::Dimensionless);
+    Page.Refresh();
+    EXPECT_EQ(captions(), (QStringList{"Mass:", "Velocity:"}));
+}
+
 TEST_F(PlanetPageTest, LineBreaksPastedIntoTheNameBecomeSpaces)
 {
     OpenWithSolarSystem();
@@ -253,57 +296,88 @@ TEST_F(PlanetPageTest, LineBreaksPastedIntoTheNameBecomeSpaces)
     EXPECT_EQ(Planets[0].Name, "New  Sun\tI");
 }
 
-TEST_F(PlanetPageTest, UnreadableTextsFallBackOnApply)
+// A field that does not read keeps the whole planet as it was, and Apply
+// says which field it refuses (an unreadable mass used to become 0).
+TEST_F(PlanetPageTest, AFieldThatDoesNotReadRefusesTheApplyAndIsNamed)
 {
     struct Case {
         const char* Mass;
         const char* Position;
         const char* Velocity;
-        double ExpectedMass;
-        CVector3 ExpectedPosition;
-        CVector3 ExpectedVelocity;
+        const char* Hint;
     };
     const Case cases[] = {
-        {"abc", "1,2,3", "4,5,6", 0.0, {1, 2, 3}, {4, 5, 6}},
-        {"2", "1,2", "4,5,6", 2.0, {}, {}},          // no position: no velocity either
-        {"2", "1,2,3", "4,5,x", 2.0, {1, 2, 3}, {}},
-        {"2", "1,,2,3", "((4,5,6))", 2.0, {1, 2, 3}, {4, 5, 6}},
-        {"inf", "1e999,0,0", "4,5,6", 0.0, {}, {}},  // infinities do not read
-        {"2", "1,2,3", "nan,0,0", 2.0, {1, 2, 3}, {}},
+        {"abc", "1,2,3", "4,5,6", "Not applied: Mass is not a number."},
+        {"5 au", "1,2,3", "4,5,6", "Not applied: Mass: \"au\" is not a mass."},
+        {"2", "(1,2,3) m/s", "4,5,6", "Not applied: Position: \"m/s\" is not a length."},
+        {"2", "1,2,3", "4 km/s,5 kg,6", "Not applied: Velocity: \"kg\" is not a velocity."},
+        {"inf", "1,2,3", "4,5,6", "Not applied: Mass is not a number."},
+        {"2", "1,2", "4,5,6", "Not applied: Position is not three numbers x,y,z."},
+        {"2", "1,,2,3", "4,5,6", "Not applied: Position is not three numbers x,y,z."},
+        {"2", "1e999,0,0", "4,5,6", "Not applied: Position is not three numbers x,y,z."},
+        {"", "1,2,3", "nan,0,0", "Not applied: Mass is not a number. Velocity is not three numbers x,y,z."},
     };
     OpenWithSolarSystem();
-    ClickRow(PlanetList, 0);
+    ClickRow(PlanetList, 1);
+    const CPlanetArray before = Planets;
     for (const Case& c : cases) {
+        Owner.Calls.clear();
         TypeInto(Mass, c.Mass);
+        TypeInto(Radius, "0.5");
         TypeInto(Position, c.Position);
         TypeInto(Velocity, c.Velocity);
-        TypeInto(Name, "Sun"); // a valid change enables Apply whatever the others hold
+        TypeInto(Name, "Mars");
+        ASSERT_TRUE(Apply.isEnabled());
         Click(Apply);
-        EXPECT_EQ(Planets[0].Mass, c.ExpectedMass) << c.Mass;
-        EXPECT_EQ(Planets[0].GetPosition(), c.ExpectedPosition) << c.Position;
-        EXPECT_EQ(Planets[0].Velocity, c.ExpectedVelocity) << c.Velocity;
+        EXPECT_EQ(Hint.text(), c.Hint) << c.Mass << " " << c.Position << " " << c.Velocity;
+        EXPECT_TRUE(Owner.Calls.empty());
+        EXPECT_EQ(Planets[1].Name, "Earth");
+        EXPECT_EQ(Planets[1].Radius, before[1].Radius);
+        EXPECT_EQ(Planets[1].Mass, before[1].Mass);
+        EXPECT_EQ(Planets[1].GetPosition(), before[1].GetPosition());
+        EXPECT_EQ(Planets[1].Velocity, before[1].Velocity);
+        EXPECT_TRUE(Apply.isEnabled()); // for once the field is mended
+        EXPECT_EQ(Mass.text(), c.Mass); // the typed texts stay
     }
+    TypeInto(Mass, " 3 ");
+    TypeInto(Position, "(1, 2, 3)");
+    TypeInto(Velocity, "4,5,6");
+    Click(Apply);
+    EXPECT_EQ(Planets[1].Mass, 3.0);
+    EXPECT_EQ(Planets[1].Radius, 0.5);
+    EXPECT_EQ(Planets[1].GetPosition(), CVector3(1, 2, 3));
+    EXPECT_EQ(Planets[1].Name, "Mars");
+    EXPECT_EQ(Hint.text(), "");
 }
 
-TEST_F(PlanetPageTest, ApplyIsEnabledOnlyByTextsThatRead)
+// Typing frames a field red at once and names it in the hint line; the
+// frame goes when the text reads again.
+TEST_F(PlanetPageTest, TypingMarksAFieldThatDoesNotRead)
 {
     struct Case {
         QLineEdit* Edit;
         const char* Text;
-        bool Reads;
+        const char* Problem;
     };
     OpenWithSolarSystem();
     ClickRow(PlanetList, 0);
     const Case cases[] = {
-        {&Mass, "5", true},         {&Mass, "5kg", true},       {&Mass, "kg", false},
-        {&Radius, "", false},       {&Radius, "-1e-3", true},   {&Radius, "nan", false},
-        {&Position, "1,2,3", true}, {&Position, "1,2", false},  {&Position, "1,2,3,4", false},
-        {&Velocity, "(1,2,3)", true}, {&Velocity, "a,b,c", false}, {&Velocity, "inf,0,0", false},
-        {&Name, "", true},
+        {&Mass, "5", ""},
+        {&Mass, "kg", "Mass is not a number."},
+        {&Mass, "5", ""},
+        {&Radius, "", "Radius is not a number."},
+        {&Radius, "-1e-3", ""},
+        {&Position, "1,2", "Position is not three numbers x,y,z."},
+        {&Position, "( 1, 2 ,3 )", ""},
+        {&Velocity, "a,b,c", "Velocity is not three numbers x,y,z."},
+        {&Velocity, "1,2,3", ""},
     };
     for (const Case& c : cases) {
         TypeInto(*c.Edit, c.Text);
-        EXPECT_EQ(Apply.isEnabled(), c.Reads) << c.Edit->objectName().toStdString() << " '" << c.Text << "'";
+        const auto& field = dynamic_cast<const CNumberEdit&>(*c.Edit);
+        EXPECT_EQ(field.Problem(), c.Problem) << c.Text;
+        EXPECT_EQ(Hint.text(), c.Problem) << c.Text;
+        EXPECT_TRUE(Apply.isEnabled());
     }
 }
 
@@ -446,16 +520,14 @@ TEST_F(PlanetPageTest, TicksShowTheLiveValuesAndApplyCanTakeThem)
     ClickRow(PlanetList, 1);
     Tick(10);
     const CVector3 live = Planets[1].GetPosition();
-    EXPECT_EQ(Position.text().toStdString(), FormatVector(live));
-    EXPECT_EQ(Velocity.text().toStdString(), FormatVector(Planets[1].Velocity));
+    EXPECT_EQ(Position.text().toStdString(), FormatExactVector(live));
+    EXPECT_EQ(Velocity.text().toStdString(), FormatExactVector(Planets[1].Velocity));
     EXPECT_NE(live, Scene.StartPlanets[1].GetPosition());
 
     // The changed texts enable Apply, which makes the shown values the start state.
     ASSERT_TRUE(Apply.isEnabled());
     Click(Apply);
-    CVector3 shown;
-    ASSERT_TRUE(ParseVector(FormatVector(live), shown));
-    EXPECT_EQ(Scene.StartPlanets[1].GetPosition(), shown);
+    EXPECT_EQ(Scene.StartPlanets[1].GetPosition(), live);
 }
 
 TEST_F(PlanetPageTest, TicksRebuildTheListAfterAMerge)
@@ -507,7 +579,7 @@ TEST_F(PlanetPageTest, ColourDialogStartsAtThePlanetColourAndAppliesAChange)
     Owner.Calls.clear();
 
     QColor start;
-    WhenColorDialogOpens([&start](QColorDialog& dialog) {
+    WhenDialogOpens<QColorDialog>([&start](QColorDialog& dialog) {
         start = dialog.currentColor();
         dialog.setCurrentColor(QColor(255, 0, 128));
         dialog.accept();
@@ -522,12 +594,12 @@ TEST_F(PlanetPageTest, ColourDialogStartsAtThePlanetColourAndAppliesAChange)
 
     // Cancel, or the same colour again, changes nothing.
     Owner.Calls.clear();
-    WhenColorDialogOpens([](QColorDialog& dialog) {
+    WhenDialogOpens<QColorDialog>([](QColorDialog& dialog) {
         dialog.setCurrentColor(Qt::blue);
         dialog.reject();
     });
     Click(SelectColor);
-    WhenColorDialogOpens([](QColorDialog& dialog) {
+    WhenDialogOpens<QColorDialog>([](QColorDialog& dialog) {
         dialog.setCurrentColor(QColor(255, 0, 128));
         dialog.accept();
     });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "doc/NumberReader.h"
 #include "pages/ControlsOwner.h"
 
 #include <functional>
@@ -43,8 +44,15 @@ public:
         TrailBudget = bytes;
         Record("SetTrailMemoryBudget");
     }
+    const CNumberReader& NumberReader() override { return Numbers; }
+    bool CanMoveToCentreOfMassFrame() override { return CentreOfMassFramePossible; }
+    void MoveToCentreOfMassFrame() override { Record("MoveToCentreOfMassFrame"); }
+    bool CentreOfMassFramePossible = true;
+    void UseUnits(EUnitSystem units) { Numbers.SetUnitSystem(units); }
 
 private:
+    CNumberReader Numbers;
+
     void Record(const std::string& call)
     {
         Calls.push_back(call);

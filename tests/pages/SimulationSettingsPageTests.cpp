@@ -2,8 +2,13 @@
 #include "RecordingOwner.h"
 
 #include "doc/ShownScene.h"
+#include "doc/Units.h"
+#include "pages/NumberEdit.h"
 #include "pages/SimulationSettingsPage.h"
+#include "sim/CircularOrbit.h"
 
+#include <QDoubleSpinBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QSlider>
 
@@ -31,11 +36,15 @@ protected:
     QComboBox& CollisionList = Control<QComboBox>(Page, "CollisionList");
     QComboBox& IntegratorList = Control<QComboBox>(Page, "IntegratorList");
     QLineEdit& ToleranceEdit = Control<QLineEdit>(Page, "ToleranceEdit");
+    QComboBox& ForceMethodList = Control<QComboBox>(Page, "ForceMethodList");
+    QDoubleSpinBox& OpeningAngle = Control<QDoubleSpinBox>(Page, "OpeningAngleSpin");
     QPushButton& Apply = Control<QPushButton>(Page, "ApplyButton");
     QPushButton& Start = Control<QPushButton>(Page, "StartButton");
     QPushButton& Stop = Control<QPushButton>(Page, "StopButton");
     QPushButton& Reset = Control<QPushButton>(Page, "ResetButton");
     QSlider& Speed = Control<QSlider>(Page, "SpeedSlider");
+    QLabel& Hint = Control<QLabel>(Page, "HintLabel");
+    QPushButton& CentreOfMass = Control<QPushButton>(Page, "CentreOfMassButton");
 
     void SetUp() override
     {
@@ -118,7 +127,7 @@ TEST_F(SimulationPageTest, TypedTextsTakeEffectWithApply)
     EXPECT_EQ(Owner.Calls, Calls{"RedrawView"});
 }
 
-TEST_F(SimulationPageTest, ApplyFollowsTheLastEditedText)
+TEST_F(SimulationPageTest, TypingMarksAFieldThatDoesNotRead)
 {
     Open();
     struct Case {
@@ -126,48 +135,65 @@ TEST_F(SimulationPageTest, ApplyFollowsTheLastEditedText)
         bool Reads;
     };
     const Case cases[] = {
-        {"12", true},      {"2.5abc", true}, {"  -3e2", true}, {"abc", false}, {"", false},
-        {"-", false},      {".", false},     {"inf", false},  {"nan", false}, {"1e999", false},
+        {"12", true},    {" -3e2 ", true}, {"2.5abc", false}, {"abc", false}, {"", false},
+        {"-", false},    {".", false},     {"inf", false},    {"nan", false}, {"1e999", false},
     };
     for (const Case& c : cases) {
         for (QLineEdit* edit : {&GEdit, &ExponentEdit, &TimestepEdit}) {
             TypeInto(*edit, c.Text);
-            EXPECT_EQ(Apply.isEnabled(), c.Reads) << edit->objectName().toStdString() << " '" << c.Text << "'";
+            const auto& field = dynamic_cast<const CNumberEdit&>(*edit);
+            // G and the time step take units: there a word after the number is a unit that is not one.
+            const bool unit = std::string(c.Text) == "2.5abc" && edit != &ExponentEdit;
+            const std::string problem = c.Reads ? ""
+                                        : unit  ? field.FieldName().toStdString() + ": \"abc\" is not a unit."
+                                                : field.FieldName().toStdString() + " is not a number.";
+            EXPECT_EQ(field.Problem().toStdString(), problem) << c.Text;
+            EXPECT_EQ(Hint.text().toStdString(), problem) << c.Text;
+            EXPECT_TRUE(Apply.isEnabled()); // Apply then says what it refuses
+            TypeInto(*edit, "1");
         }
     }
-    // An unreadable text disables Apply, a readable one in another edit enables it again.
-    TypeInto(GEdit, "x");
-    TypeInto(TimestepEdit, "0.1");
-    EXPECT_TRUE(Apply.isEnabled());
 }
 
-TEST_F(SimulationPageTest, UnreadableTextAndAllAfterItFallBackOnApply)
+// G "abc", then the exponent changed to 3 and Apply: nothing is stored
+// (the defaults were), the texts stay for the user to mend, and the hint
+// names the field.
+TEST_F(SimulationPageTest, AFieldThatDoesNotReadRefusesTheApplyAndIsNamed)
 {
-    struct Case {
-        int BadField;
-        double G, Exponent, Timestep;
-    };
-    const Case cases[] = {
-        {0, 1.0, 2.0, 0.01},
-        {1, 5.0, 2.0, 0.01},
-        {2, 5.0, 3.0, 0.01},
-    };
+    Settings.G = 6.674e-11;
+    Settings.DistanceExponent = 2.0;
+    Settings.Timestep = 3600.0;
     Open();
     QLineEdit* edits[] = {&GEdit, &ExponentEdit, &TimestepEdit};
-    const char* readable[] = {"5", "3", "0.2"};
-    for (const Case& c : cases) {
+    const char* names[] = {"Gravitational Constant", "Distance Exponent", "Time Step"};
+    for (int bad = 0; bad < 3; ++bad) {
         for (int field = 0; field < 3; ++field)
-            TypeInto(*edits[field], readable[field]);
-        TypeInto(*edits[c.BadField], "abc");
-        // A readable change elsewhere enables Apply again.
-        const int other = c.BadField == 2 ? 0 : 2;
-        TypeInto(*edits[other], readable[other]);
+            TypeInto(*edits[field], field == bad ? "abc" : "3");
+        Owner.Changes.clear();
+        Owner.Calls.clear();
         ASSERT_TRUE(Apply.isEnabled());
         Click(Apply);
-        EXPECT_EQ(Settings.G, c.G) << "bad field " << c.BadField;
-        EXPECT_EQ(Settings.DistanceExponent, c.Exponent) << "bad field " << c.BadField;
-        EXPECT_EQ(Settings.Timestep, c.Timestep) << "bad field " << c.BadField;
+        EXPECT_EQ(Settings.G, 6.674e-11) << bad;
+        EXPECT_EQ(Settings.DistanceExponent, 2.0) << bad;
+        EXPECT_EQ(Settings.Timestep, 3600.0) << bad;
+        EXPECT_TRUE(Owner.Changes.empty());
+        EXPECT_TRUE(Owner.Calls.empty());
+        EXPECT_EQ(Hint.text(), QString("Not applied: %1 is not a number.").arg(names[bad]));
+        EXPECT_EQ(edits[bad]->text(), "abc");
+        EXPECT_TRUE(Apply.isEnabled());
     }
+    // The speed slider still sets the speed, and leaves the texts refused.
+    Speed.setValue(9);
+    EXPECT_EQ(Settings.AnimationSpeed, 9.0);
+    EXPECT_EQ(Settings.Timestep, 3600.0);
+
+    TypeInto(TimestepEdit, "60");
+    Click(Apply);
+    EXPECT_EQ(Settings.G, 3.0);
+    EXPECT_EQ(Settings.DistanceExponent, 3.0);
+    EXPECT_EQ(Settings.Timestep, 60.0);
+    EXPECT_EQ(Hint.text(), "");
+    EXPECT_FALSE(Apply.isEnabled());
 }
 
 TEST_F(SimulationPageTest, CalculateSuggestsATimestepWithoutApplyingIt)
@@ -183,11 +209,11 @@ TEST_F(SimulationPageTest, CalculateSuggestsATimestepWithoutApplyingIt)
     Open();
 
     Click(Calculate);
-    EXPECT_EQ(TimestepEdit.text(), "0.0628319");
+    EXPECT_EQ(TimestepEdit.text(), "0.06283185482025147");
     EXPECT_TRUE(Apply.isEnabled());
     EXPECT_EQ(Settings.Timestep, 0.01);
     Click(Apply);
-    EXPECT_EQ(Settings.Timestep, 0.0628319);
+    EXPECT_EQ(Settings.Timestep, EstimateTimestep(Settings, Scene.Planets));
 
     // Without a usable pair the suggestion is 0, and it still enables Apply.
     Scene.Planets.RemoveAt(1);
@@ -249,19 +275,91 @@ TEST_F(SimulationPageTest, ToleranceTakesEffectWithApplyWithinItsRange)
     struct Case {
         const char* Text;
         bool Applies;
+        bool Refused; // not a number: the whole Apply is refused, naming the field
     };
-    const Case cases[] = {{"1e-6", true}, {"0.1", true}, {"1e-10", true}, {"1e-11", false},
-                          {"0.5", false}, {"0", false},  {"-1e-9", false}, {"tight", false}};
+    const Case cases[] = {{"1e-6", true, false}, {"0.1", true, false},   {"1e-10", true, false},
+                          {"1e-11", false, false}, {"0.5", false, false}, {"0", false, false},
+                          {"-1e-9", false, false}, {"tight", false, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Text);
         Settings.IntegratorTolerance = 3e-8;
+        Settings.G = 5.0;
         TypeInto(ToleranceEdit, c.Text);
         EXPECT_EQ(Apply.isEnabled(), c.Applies);
-        // Another field enables Apply; a tolerance that does not read stays as it was.
+        // Another field enables Apply; a tolerance out of its range stays as it was.
         TypeInto(GEdit, "1");
         Click(Apply);
         EXPECT_EQ(Settings.IntegratorTolerance, c.Applies ? std::stod(c.Text) : 3e-8);
+        EXPECT_EQ(Settings.G, c.Refused ? 5.0 : 1.0);
+        EXPECT_EQ(Hint.text().contains("Tolerance is not a number."), c.Refused);
     }
+}
+
+TEST_F(SimulationPageTest, ForceMethodAndOpeningAngleTakeEffectAtOnce)
+{
+    Settings.TreeOpeningAngle = 0.3;
+    Open();
+    ASSERT_EQ(ForceMethodList.count(), 2);
+    EXPECT_EQ(ForceMethodList.currentIndex(), 0);
+    EXPECT_EQ(OpeningAngle.value(), 0.3);
+    EXPECT_FALSE(OpeningAngle.isEnabled()); // only the tree has an angle
+
+    ChooseEntry(ForceMethodList, 1);
+    EXPECT_EQ(Settings.ForceMethod, EForceMethod::Tree);
+    EXPECT_TRUE(OpeningAngle.isEnabled());
+    OpeningAngle.setValue(0.7);
+    EXPECT_EQ(Settings.TreeOpeningAngle, 0.7);
+
+    // Also while the animation runs; and showing the record changes nothing.
+    Click(Start);
+    ASSERT_TRUE(ForceMethodList.isEnabled());
+    ChooseEntry(ForceMethodList, 0);
+    EXPECT_EQ(Settings.ForceMethod, EForceMethod::Exact);
+    Settings.ForceMethod = EForceMethod::Tree;
+    Settings.TreeOpeningAngle = 0.45;
+    Page.Refresh();
+    EXPECT_EQ(ForceMethodList.currentIndex(), 1);
+    EXPECT_EQ(OpeningAngle.value(), 0.45);
+    EXPECT_EQ(Settings.TreeOpeningAngle, 0.45);
+}
+
+// The choice of units takes effect at once, one undo step, and renames the
+// captions; the numbers stay. A G typed in SI units reads in the scene's.
+TEST_F(SimulationPageTest, UnitsRenameTheFieldsAndTypedUnitsConvert)
+{
+    QComboBox& units = Control<QComboBox>(Page, "UnitList");
+    const auto captions = [this] {
+        QStringList texts;
+        for (const QLabel* label : Page.findChildren<QLabel*>())
+            if ((label->text().startsWith("Gravitational") || label->text().startsWith("Time Step")) &&
+                label->text().endsWith(':'))
+                texts << label->text();
+        return texts;
+    };
+    Settings.G = 2.5;
+    Open();
+    EXPECT_EQ(units.currentIndex(), 0);
+    EXPECT_EQ(captions(), (QStringList{"Gravitational Constant (m³/(kg·s²)):", "Time Step (s):"}));
+
+    ChooseEntry(units, 1);
+    EXPECT_EQ(Settings.UnitSystem, EUnitSystem::Astronomical);
+    ASSERT_EQ(Owner.Changes.size(), 1u);
+    EXPECT_EQ(Owner.Changes[0].What, "Unit System");
+    EXPECT_EQ(captions(), (QStringList{"Gravitational Constant (au³/(M☉·d²)):", "Time Step (d):"}));
+    EXPECT_EQ(Settings.G, 2.5);
+
+    Owner.UseUnits(EUnitSystem::Astronomical); // as the view's reader follows the scene
+    TypeInto(GEdit, "6.6743e-11 m^3/(kg s^2)");
+    TypeInto(TimestepEdit, "6 h");
+    Click(Apply);
+    EXPECT_NEAR(Settings.G, AstronomicalGravitationalConstant, 1e-12);
+    EXPECT_EQ(Settings.Timestep, 0.25);
+    TypeInto(TimestepEdit, "6 kg");
+    Click(Apply);
+    EXPECT_EQ(Hint.text(), "Not applied: Time Step: \"kg\" is not a time.");
+
+    ChooseEntry(units, 2);
+    EXPECT_EQ(captions(), (QStringList{"Gravitational Constant:", "Time Step:"}));
 }
 
 TEST_F(SimulationPageTest, UnknownCollisionTypeShowsNoEntryAndIsKept)
@@ -275,14 +373,16 @@ TEST_F(SimulationPageTest, UnknownCollisionTypeShowsNoEntryAndIsKept)
 
 TEST_F(SimulationPageTest, MovingTheSpeedSliderAppliesTheWholePage)
 {
-    Settings.G = 1.23456789;
+    Settings.G = 6.6743015e-11;
+    Settings.DistanceExponent = 0.1 + 0.2;
     Settings.AnimationSpeed = 2.5;
     Open();
     TypeInto(TimestepEdit, "0.02");
 
     Speed.triggerAction(QAbstractSlider::SliderSingleStepAdd);
     EXPECT_EQ(Settings.AnimationSpeed, 3.0);
-    EXPECT_EQ(Settings.G, 1.23457); // the shown six digits
+    EXPECT_EQ(Settings.G, 6.6743015e-11); // every digit, not six of them
+    EXPECT_EQ(Settings.DistanceExponent, 0.1 + 0.2);
     EXPECT_EQ(Settings.Timestep, 0.02);
     EXPECT_EQ(Owner.Calls, Calls{"RedrawView"});
 
@@ -341,6 +441,27 @@ TEST_F(SimulationPageTest, StartStopAndResetDriveTheOwnerAndTheEnabling)
 
     Click(Reset);
     EXPECT_TRUE(Apply.isEnabled()); // after Reset while stopped
+}
+
+} // namespace
+
+namespace {
+
+// The centre-of-mass frame is the owner's to make; the page offers it while
+// the scene stands still and has a centre of mass.
+TEST_F(SimulationPageTest, CentreOfMassFrameIsOfferedWhenTheOwnerCanMakeIt)
+{
+    Open();
+    ASSERT_TRUE(CentreOfMass.isEnabled());
+    Click(CentreOfMass);
+    EXPECT_EQ(Owner.Calls, Calls{"MoveToCentreOfMassFrame"});
+
+    Click(Start);
+    EXPECT_FALSE(CentreOfMass.isEnabled());
+    Click(Stop);
+    Owner.CentreOfMassFramePossible = false; // no tick since: the masses sum to zero
+    Page.Refresh();
+    EXPECT_FALSE(CentreOfMass.isEnabled());
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "SimTestSupport.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -12,44 +13,112 @@ protected:
     void SetUp() override { Settings.CollisionType = ECollisionType::Elastic; }
 };
 
-TEST_F(ElasticTest, HeadOnEqualMassesSwapVelocities)
+// One bounce of planet A (index 0, at the origin) and planet B (index 1),
+// both of radius 0.6, with the velocities worked out by hand.
+struct BounceCase {
+    const char* Name;
+    double MassA, MassB;
+    bool LockedB;
+    CVector3 PositionB, VelocityA, VelocityB;
+    CVector3 ExpectedA, ExpectedB;
+};
+
+double KineticEnergy(const CPlanetArray& planets)
 {
-    for (bool fastFirst : {true, false}) {
-        Planets.RemoveAll();
-        const CPlanet fast = MakePlanet("fast", 1, 0.6, CVector3(), CVector3(2, 0, 0));
-        const CPlanet slow = MakePlanet("slow", 1, 0.6, CVector3(1, 0, 0));
-        Planets.Add(fastFirst ? fast : slow);
-        Planets.Add(fastFirst ? slow : fast);
-        ResolveElasticCollisions(Simulation);
-        const CPlanet& f = Planets[fastFirst ? 0 : 1];
-        const CPlanet& s = Planets[fastFirst ? 1 : 0];
-        EXPECT_VECTOR_NEAR(f.Velocity, CVector3(0, 0, 0), 1e-12) << fastFirst;
-        EXPECT_VECTOR_NEAR(s.Velocity, CVector3(2, 0, 0), 1e-12) << fastFirst;
-        EXPECT_EQ(f.GetPosition(), CVector3()); // positions are not touched
-        EXPECT_EQ(f.PositionHistory.GetSize(), 1u);
+    double energy = 0.0;
+    for (const CPlanet& planet : planets)
+        if (!planet.Locked)
+            energy += 0.5 * planet.Mass * Dot(planet.Velocity, planet.Velocity);
+    return energy;
+}
+
+CVector3 Momentum(const CPlanetArray& planets)
+{
+    CVector3 momentum;
+    for (const CPlanet& planet : planets)
+        momentum += planet.Mass * planet.Velocity;
+    return momentum;
+}
+
+class BounceTableTest : public ElasticTest, public testing::WithParamInterface<BounceCase>
+{
+};
+
+TEST_P(BounceTableTest, ExchangesNormalVelocitiesKeepingEnergyAndMomentum)
+{
+    const BounceCase& c = GetParam();
+    Planets.Add(MakePlanet("A", c.MassA, 0.6, CVector3(), c.VelocityA));
+    Planets.Add(MakePlanet("B", c.MassB, 0.6, c.PositionB, c.VelocityB));
+    Planets[1].Locked = c.LockedB;
+    const double energy = KineticEnergy(Planets);
+    const CVector3 momentum = Momentum(Planets);
+
+    ResolveElasticCollisions(Simulation);
+
+    EXPECT_VECTOR_NEAR(Planets[0].Velocity, c.ExpectedA, 1e-14);
+    EXPECT_VECTOR_NEAR(Planets[1].Velocity, c.ExpectedB, 1e-14);
+    EXPECT_NEAR(KineticEnergy(Planets), energy, 1e-14 * std::max(1.0, energy));
+    if (!c.LockedB) {
+        EXPECT_VECTOR_NEAR(Momentum(Planets), momentum, 1e-14);
     }
+    EXPECT_EQ(Planets[1].GetPosition(), c.PositionB); // positions are not touched
+    EXPECT_EQ(Planets[0].PositionHistory.GetSize(), 1u);
 }
 
-TEST_F(ElasticTest, GlancingBounceReversesTheComponentAlongTheLineOfCentres)
+const double Sqrt3 = std::sqrt(3.0);
+
+INSTANTIATE_TEST_SUITE_P(
+    Bounces, BounceTableTest,
+    testing::Values(
+        // The classic example: equal masses head on swap their velocities.
+        BounceCase{"EqualMassesHeadOn", 1, 1, false, {1, 0, 0}, {2, 0, 0}, {}, {0, 0, 0}, {2, 0, 0}},
+        BounceCase{"EqualMassesHeadOnFasterSecond", 1, 1, false, {1, 0, 0}, {}, {-2, 0, 0}, {-2, 0, 0}, {}},
+        // 1 at speed 1 on 2 at rest: -1/3 and 2/3, kinetic energy 1/2 kept.
+        BounceCase{"LightOnHeavyAtRest", 1, 2, false, {1, 0, 0}, {1, 0, 0}, {}, {-1.0 / 3, 0, 0}, {2.0 / 3, 0, 0}},
+        // 1 and 3 at 2 and -1: -2.5 and 0.5, kinetic energy 3.5 kept.
+        BounceCase{"OneAndThreeHeadOn", 1, 3, false, {1, 0, 0}, {2, 0, 0}, {-1, 0, 0}, {-2.5, 0, 0}, {0.5, 0, 0}},
+        // At 45 degrees: only the component along the line of centres changes.
+        BounceCase{"Glancing", 1, 3, false, {1, 0, 0}, {1, 1, 0}, {}, {-0.5, 1, 0}, {0.5, 0, 0}},
+        // Along the diagonal of the cube, one moving across it too.
+        BounceCase{"ThreeDimensional", 2, 1, false, {0.5, 0.5, 0.5}, {Sqrt3, 0, 0}, {0, 0, 1},
+                   {Sqrt3 - 2.0 / 9 * (Sqrt3 - 1), -2.0 / 9 * (Sqrt3 - 1), -2.0 / 9 * (Sqrt3 - 1)},
+                   {4.0 / 9 * (Sqrt3 - 1), 4.0 / 9 * (Sqrt3 - 1), 1 + 4.0 / 9 * (Sqrt3 - 1)}},
+        // A locked planet is a wall: A's normal velocity is reflected, the
+        // wall's own (meaningless) velocity neither enters nor changes.
+        BounceCase{"OffALockedWall", 1, 5, true, {1, 0, 0}, {2, 1, 0}, {3, 0, 0}, {-2, 1, 0}, {3, 0, 0}},
+        BounceCase{"MasslessPassesThrough", 1, 0, false, {1, 0, 0}, {2, 0, 0}, {}, {2, 0, 0}, {}},
+        BounceCase{"OppositeMassesSummingToZeroPassThrough", 1, -1, false, {1, 0, 0}, {2, 0, 0}, {0, 1, 0},
+                   {2, 0, 0}, {0, 1, 0}},
+        // Overlapping but already moving apart: left alone.
+        BounceCase{"OverlappingAndSeparating", 1, 2, false, {1, 0, 0}, {-1, 0, 0}, {1, 1, 0}, {-1, 0, 0}, {1, 1, 0}},
+        BounceCase{"OverlappingSideBySide", 1, 2, false, {1, 0, 0}, {0, 1, 0}, {0, 1, 0}, {0, 1, 0}, {0, 1, 0}},
+        BounceCase{"NotTouching", 1, 1, false, {1.2, 0, 0}, {2, 0, 0}, {}, {2, 0, 0}, {}}),
+    [](const testing::TestParamInfo<BounceCase>& info) { return std::string(info.param.Name); });
+
+// The light ball used to bounce again at every step while the pair
+// overlapped, gaining energy and passing through the heavy one.
+TEST_F(ElasticTest, AnOverlappingPairBouncesOnceAndSeparates)
 {
-    Planets.Add(MakePlanet("F", 1, 0.6, CVector3(), CVector3(1, 1, 0)));
-    Planets.Add(MakePlanet("S", 3, 0.6, CVector3(1, 0, 0)));
-    ResolveElasticCollisions(Simulation);
-    // Direction (-1, 1, 0)/sqrt 2, speed (sqrt 2 x (1 - 3) + 0) / 4.
-    EXPECT_VECTOR_NEAR(Planets[0].Velocity, CVector3(0.5, -0.5, 0), 1e-6);
-    EXPECT_VECTOR_NEAR(Planets[1].Velocity, CVector3(1.0 / 6, 0.5, 0), 1e-6);
-    const CVector3 momentum = 1.0 * Planets[0].Velocity + 3.0 * Planets[1].Velocity;
-    EXPECT_VECTOR_NEAR(momentum, CVector3(1, 1, 0), 1e-12);
+    Settings.G = 0.0;
+    Planets.Add(MakePlanet("light", 1, 0.6, CVector3(), CVector3(1, 0, 0)));
+    Planets.Add(MakePlanet("heavy", 2, 0.6, CVector3(1.15, 0, 0)));
+    for (int i = 0; i < 100; ++i)
+        Simulation.Step(0.01);
+    EXPECT_VECTOR_NEAR(Planets[0].Velocity, CVector3(-1.0 / 3, 0, 0), 1e-14);
+    EXPECT_VECTOR_NEAR(Planets[1].Velocity, CVector3(2.0 / 3, 0, 0), 1e-14);
+    EXPECT_LT(Planets[0].GetPosition().x, Planets[1].GetPosition().x);
 }
 
-TEST_F(ElasticTest, EqualSpeedsMakeTheLowerIndexThePlanetThatBounces)
+// A bounce changes the velocities before the same step moves the planets.
+TEST_F(ElasticTest, LockedWallStaysWhereItIs)
 {
-    Planets.Add(MakePlanet("j", 1, 0.6, CVector3(), CVector3(1, 0, 0)));
-    Planets.Add(MakePlanet("i", 3, 0.6, CVector3(1, 0, 0), CVector3(-1, 0, 0)));
-    ResolveElasticCollisions(Simulation);
-    // With planet 1 as F the results would be (-5, 0, 0) and (1, 0, 0).
-    EXPECT_VECTOR_NEAR(Planets[0].Velocity, CVector3(-1, 0, 0), 1e-12);
-    EXPECT_VECTOR_NEAR(Planets[1].Velocity, CVector3(-1.0 / 3, 0, 0), 1e-12);
+    Planets.Add(MakePlanet("ball", 1, 0.6, CVector3(), CVector3(2, 0, 0)));
+    Planets.Add(MakePlanet("wall", 1, 0.6, CVector3(1, 0, 0)));
+    Planets[1].Locked = true;
+    Simulation.Step(0.1);
+    EXPECT_LT(Planets[0].Velocity.x, 0.0);
+    EXPECT_EQ(Planets[1].Velocity, CVector3());
+    EXPECT_EQ(Planets[1].GetPosition(), CVector3(1, 0, 0));
 }
 
 TEST_F(ElasticTest, MasslessPlanetPassesThroughWithoutGravity)
@@ -60,35 +129,6 @@ TEST_F(ElasticTest, MasslessPlanetPassesThroughWithoutGravity)
     EXPECT_EQ(Planets[0].Velocity, CVector3(0.5, 0, 0));
     EXPECT_EQ(Planets[1].Velocity, CVector3(-1, 0, 0));
     EXPECT_EQ(Planets[1].Acceleration, CVector3());
-}
-
-TEST_F(ElasticTest, SeparatedPlanetsDoNotBounce)
-{
-    Planets.Add(MakePlanet("a", 1, 0.5, CVector3(), CVector3(2, 0, 0)));
-    Planets.Add(MakePlanet("b", 1, 0.5, CVector3(1, 0, 0)));
-    ResolveElasticCollisions(Simulation);
-    EXPECT_EQ(Planets[0].Velocity, CVector3(2, 0, 0));
-    EXPECT_EQ(Planets[1].Velocity, CVector3());
-}
-
-TEST_F(ElasticTest, LockedPlanetReceivesAVelocityButDoesNotMove)
-{
-    Planets.Add(MakePlanet("fast", 1, 0.6, CVector3(), CVector3(2, 0, 0)));
-    Planets.Add(MakePlanet("wall", 1, 0.6, CVector3(1, 0, 0)));
-    Planets[1].Locked = true;
-    Simulation.Step(0.1);
-    EXPECT_VECTOR_NEAR(Planets[1].Velocity, CVector3(2, 0, 0), 1e-12);
-    EXPECT_EQ(Planets[1].PositionHistory.GetSize(), 1u);
-    EXPECT_EQ(Planets[1].GetPosition(), CVector3(1, 0, 0));
-}
-
-TEST_F(ElasticTest, OppositeMassesThatSumToZeroPassThrough)
-{
-    Planets.Add(MakePlanet("plus", 1, 0.6, CVector3(), CVector3(2, 0, 0)));
-    Planets.Add(MakePlanet("minus", -1, 0.6, CVector3(1, 0, 0), CVector3(0, 1, 0)));
-    ResolveElasticCollisions(Simulation);
-    EXPECT_EQ(Planets[0].Velocity, CVector3(2, 0, 0));
-    EXPECT_EQ(Planets[1].Velocity, CVector3(0, 1, 0));
 }
 
 TEST_F(SimulationTest, GhostPlanetsMoveThroughEachOtherUnaffected)

@@ -1,5 +1,7 @@
 #include "ReferenceStepping.h"
 
+#include "sim/ElasticBounce.h"
+
 #include <cmath>
 
 namespace {
@@ -90,33 +92,10 @@ bool CReferenceSimulation::PlanetsOverlap(const CPlanet& a, const CPlanet& b) co
 void CReferenceSimulation::ResolveElasticCollisions()
 {
     const std::size_t count = Planets.GetSize();
-    for (std::size_t i = 1; i < count; ++i) {
-        for (std::size_t j = 0; j < i; ++j) {
-            const bool jSlower = Planets[j].Velocity.Length() < Planets[i].Velocity.Length();
-            CPlanet& fast = jSlower ? Planets[i] : Planets[j];
-            CPlanet& slow = jSlower ? Planets[j] : Planets[i];
-            if (!PlanetsOverlap(fast, slow))
-                continue;
-            const double mF = fast.Mass;
-            const double mS = slow.Mass;
-            if (IsNearZero(mF) || IsNearZero(mS) || IsNearZero(mF + mS))
-                continue;
-            const CVector3 vF = fast.Velocity;
-            const CVector3 vS = slow.Velocity;
-            const CVector3 d = slow.GetPosition() - fast.GetPosition();
-
-            CVector3 u = vF;
-            u.ReflectAboutLine(d);
-            u = -u;
-            const double uLength = u.Length();
-            if (!IsNearZero(uLength))
-                u = CVector3(u.x / uLength, u.y / uLength, u.z / uLength);
-
-            const double speed = (vF.Length() * (mF - mS) + 2.0 * mS * vS.Length()) / (mS + mF);
-            fast.Velocity = speed * u;
-            slow.Velocity = (mS * vS + mF * (vF - fast.Velocity)) * (1.0 / mS);
-        }
-    }
+    for (std::size_t i = 1; i < count; ++i)
+        for (std::size_t j = 0; j < i; ++j)
+            if (PlanetsOverlap(Planets[j], Planets[i]))
+                BounceElastically(Planets[j], Planets[i]);
 }
 
 void CReferenceSimulation::MergeCollidedPlanets()

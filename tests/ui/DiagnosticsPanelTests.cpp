@@ -16,6 +16,7 @@
 #include <QLineSeries>
 #include <QMenuBar>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QValueAxis>
 #include <QTest>
 
@@ -26,10 +27,11 @@
 
 namespace {
 
-// A sun and a light planet on a circular orbit of radius 1.
+// A sun and a light planet on a circular orbit of radius 1, G = 1 and no units.
 void CircularOrbit(COrbivistaDoc& doc)
 {
     MakeBareScene(doc);
+    doc.SimulationSettings.UnitSystem = EUnitSystem::Dimensionless;
     CPlanet sun = MakePlanet(CVector3(), 0.05, {1.0f, 1.0f, 0.0f, 1.0f});
     CPlanet planet = MakePlanet(CVector3(1.0, 0.0, 0.0), 0.01, {0.0f, 0.0f, 1.0f, 1.0f}, CVector3(0.0, 1.0, 0.0));
     planet.Mass = 1e-6;
@@ -131,6 +133,47 @@ TEST_F(DiagnosticsPanelTest, SamplesAFewTimesASecondOnlyWhileShownAndStartsAfres
     EXPECT_EQ(SampleCount(), 0u);
     EXPECT_EQ(Panel().Plot().DriftCurve().count(), 0);
     EXPECT_EQ(Panel().Plot().QuantityCurve().count(), 0);
+}
+
+// The same numbers name the scene's units; a period reads in days or years
+// too where the scene counts seconds.
+TEST_F(DiagnosticsPanelTest, ValuesAndAxesNameTheScenesUnits)
+{
+    View().Scene.DrawingSettings.SelectedPlanet = 0;
+    // A circular orbit of radius 1000: a period of 2 pi 1000^1.5, about 2.3
+    // days in seconds, about 544 years in days.
+    View().Scene.Planets[0].SetPosition(CVector3(1000.0, 0.0, 0.0));
+    View().Scene.Planets[0].Velocity = CVector3(0.0, std::sqrt(1.0 / 1000.0), 0.0);
+    View().CommitPlanets();
+    Panel().show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Panel().isVisible(); }, 2000));
+    const struct {
+        EUnitSystem Units;
+        const char* Energy;
+        const char* Length;
+        const char* Momentum;
+        const char* Period;
+        const char* TimeAxis;
+    } cases[] = {
+        {EUnitSystem::SI, " J", " m", " kg·m/s", "^1986\\d\\d\\.\\d* s \\(2\\.299\\d* d\\)$", "Time (s)"},
+        {EUnitSystem::Astronomical, " M☉·au²/d²", " au", " M☉·au/d", "^1986\\d\\d\\.\\d* d \\(543\\.9\\d* yr\\)$",
+         "Time (d)"},
+        {EUnitSystem::Dimensionless, "", "", "", "^1986\\d\\d\\.\\d*$", "Time"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.Units));
+        View().Scene.SimulationSettings.UnitSystem = c.Units;
+        Panel().Sample();
+        View().WaitForRunner();
+        const QString energy = Panel().ValueText("Total energy");
+        EXPECT_TRUE(energy.endsWith(QString::fromUtf8(c.Energy))) << energy.toStdString();
+        EXPECT_EQ(energy.split(' ').size(), *c.Energy ? 2 : 1) << energy.toStdString();
+        EXPECT_TRUE(Panel().ValueText("Semi-major axis").endsWith(QString::fromUtf8(c.Length)));
+        EXPECT_TRUE(Panel().ValueText("Momentum").endsWith(QString::fromUtf8(c.Momentum)));
+        const QString period = Panel().ValueText("Period");
+        EXPECT_TRUE(period.contains(QRegularExpression(c.Period))) << period.toStdString();
+        EXPECT_EQ(Panel().Plot().HorizontalAxis().titleText(), QString::fromUtf8(c.TimeAxis));
+    }
 }
 
 // Samples of a run at times first .. last, the orbit chosen from sample

@@ -191,6 +191,7 @@ TEST_F(KeyboardTest, MenuShortcutsStillWork)
     CMessageBoxCatcher prompt(QMessageBox::Discard);
     QTest::keyClick(&View(), Qt::Key_N, Qt::ControlModifier);
     EXPECT_EQ(prompt.Text, "Save changes to keys.ovs?");
+    EXPECT_EQ(prompt.OtherDialogs, 1); // the new scene's units
     EXPECT_EQ(Frame().windowTitle(), "Untitled[*] - Orbivista");
 }
 

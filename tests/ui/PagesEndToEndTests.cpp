@@ -70,7 +70,7 @@ TEST_F(PagesEndToEndTest, SceneBuiltOnThePlanetsPageRunsResetsAndSaves)
     EXPECT_EQ(start[1].Velocity, CVector3(0.0, 10.0, 0.0));
 
     // Colour and flags take effect without Apply.
-    WhenColorDialogOpens([](QColorDialog& dialog) {
+    WhenDialogOpens<QColorDialog>([](QColorDialog& dialog) {
         dialog.setCurrentColor(QColor(255, 128, 0));
         dialog.accept();
     });

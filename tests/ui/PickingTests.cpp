@@ -88,7 +88,7 @@ TEST_F(PickingTest, TheDiagnosticsOrbitFollowsThePickedPlanet)
     // The dot around the big planet: 4 units out at 0.3, well below the
     // circular speed of 5, so a bound ellipse reaching out to 4.
     bool read = false;
-    const double axis = panel.ValueText("Semi-major axis").toDouble(&read);
+    const double axis = panel.ValueText("Semi-major axis").section(' ', 0, 0).toDouble(&read); // "2.0 m"
     ASSERT_TRUE(read) << panel.ValueText("Semi-major axis").toStdString();
     EXPECT_GT(axis, 2.0);
     EXPECT_LT(axis, 4.0);
@@ -117,7 +117,7 @@ TEST_F(PickingTest, RestingOnAPlanetShowsItsNameMassSpeedAndDistance)
     QHelpEvent help(QEvent::ToolTip, dot, View().mapToGlobal(dot));
     QApplication::sendEvent(&View(), &help);
     ASSERT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }));
-    EXPECT_EQ(QToolTip::text(), "Dot\nMass: 1\nSpeed: 0.3\nDistance to Big: 4");
+    EXPECT_EQ(QToolTip::text(), "Dot\nMass: 1 kg\nSpeed: 0.3 m/s\nDistance to Big: 4 m");
 
     QHelpEvent nothing(QEvent::ToolTip, QPoint(5, 5), View().mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(&View(), &nothing);

@@ -43,10 +43,10 @@ TEST_F(StartUpTest, NewDocumentGivesUntitledWindowWithMenusToolbarAndHiddenStatu
     const QList<QAction*> menus = Frame().menuBar()->actions();
     ASSERT_EQ(ActionTexts(menus), (QStringList{"&File", "&Edit", "&View", "&About"}));
     EXPECT_EQ(ActionTexts(menus[0]->menu()->actions()),
-              (QStringList{"&New", "&Open...", "&Save", "Save &As...", "-", "Export &Image...", "&Record...", "-",
-                           "Recent File", "-", "E&xit"}));
+              (QStringList{"&New...", "New Solar System on &Date...", "&Open...", "&Save", "Save &As...", "-",
+                           "Export &Image...", "&Record...", "-", "Recent File", "-", "E&xit"}));
     const QList<QAction*> edit = menus[1]->menu()->actions();
-    ASSERT_EQ(ActionTexts(edit), (QStringList{"&Undo", "&Redo", "-", "&Throw Planet\tP"}));
+    ASSERT_EQ(ActionTexts(edit), (QStringList{"&Undo", "&Redo", "-", "&Centre of Mass Frame", "-", "&Throw Planet\tP"}));
     EXPECT_EQ(edit[0]->shortcut(), QKeySequence("Ctrl+Z"));
     EXPECT_EQ(edit[1]->shortcut(), QKeySequence("Ctrl+Shift+Z"));
     EXPECT_FALSE(edit[0]->isEnabled());
@@ -63,8 +63,8 @@ TEST_F(StartUpTest, NewDocumentGivesUntitledWindowWithMenusToolbarAndHiddenStatu
     const auto* toolbar = Frame().findChild<QToolBar*>();
     ASSERT_NE(toolbar, nullptr);
     EXPECT_EQ(Frame().toolBarArea(const_cast<QToolBar*>(toolbar)), Qt::TopToolBarArea);
-    EXPECT_EQ(ActionTexts(toolbar->actions()), (QStringList{"&New", "&Open...", "&Save", "-", "&About Orbivista...", "-",
-                                                            "Start/Stop &Animation\tA", "&Reset\tR", "-",
+    EXPECT_EQ(ActionTexts(toolbar->actions()), (QStringList{"&New...", "&Open...", "&Save", "-", "&About Orbivista...",
+                                                            "-", "Start/Stop &Animation\tA", "&Reset\tR", "-",
                                                             "&Throw Planet\tP"}));
     EXPECT_FALSE(Frame().statusBar()->isVisible());
     menus[2]->menu()->actions()[2]->trigger();

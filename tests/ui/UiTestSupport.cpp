@@ -81,6 +81,10 @@ CMessageBoxCatcher::CMessageBoxCatcher(QMessageBox::StandardButton answer)
                 button->click();
             else
                 box->done(QMessageBox::Ok);
+        } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+            // Any other question (File > New's units) takes its defaults.
+            ++OtherDialogs;
+            dialog->accept();
         }
     });
     Poll.start(10);

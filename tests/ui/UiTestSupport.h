@@ -55,6 +55,7 @@ public:
     QString Details;
     QStringList Texts;
     int FileDialogs = 0;
+    int OtherDialogs = 0;
     bool Seen() const { return !Text.isEmpty(); }
 
 private:

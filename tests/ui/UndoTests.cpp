@@ -126,6 +126,12 @@ public:
         ASSERT_NO_FATAL_FAILURE(PickEntry(Control<QComboBox>(SimulationPage(), "IntegratorList"), 2));
     }
     QString IntegratorShown() { return Control<QComboBox>(SimulationPage(), "IntegratorList").currentText(); }
+    void ChooseUnitSystem()
+    {
+        ASSERT_NO_FATAL_FAILURE(ShowPage(SimulationPage()));
+        ASSERT_NO_FATAL_FAILURE(PickEntry(Control<QComboBox>(SimulationPage(), "UnitList"), 1));
+    }
+    QString UnitSystemShown() { return Control<QComboBox>(SimulationPage(), "UnitList").currentText(); }
     void DragSpeed()
     {
         ASSERT_NO_FATAL_FAILURE(ShowPage(SimulationPage()));
@@ -230,6 +236,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CUndoCase{"ApplySimulation", &UndoTest::ApplySimulation, &UndoTest::GShown},
                       CUndoCase{"CollisionType", &UndoTest::ChooseCollision, &UndoTest::CollisionShown},
                       CUndoCase{"Integrator", &UndoTest::ChooseIntegrator, &UndoTest::IntegratorShown},
+                      CUndoCase{"UnitSystem", &UndoTest::ChooseUnitSystem, &UndoTest::UnitSystemShown},
                       CUndoCase{"SpeedDrag", &UndoTest::DragSpeed, &UndoTest::SpeedShown},
                       CUndoCase{"Wireframe", &UndoTest::CheckWireframe, &UndoTest::WireframeShown},
                       CUndoCase{"TrailSizeDrag", &UndoTest::DragTrailSize, &UndoTest::TrailSizeShown},

@@ -22,10 +22,16 @@ TEST(PlanetTip, NameMassSpeedAndDistanceToWhatItOrbits)
     planets.Add(Planet("Moon", 7.342e22, {1.496e11 + 3.844e8, 0.0, 0.0}, {0.0, 30800.0, 0.0}));
     planets[0].Velocity = CVector3(3.0, 4.0, 0.0);
     planets[0].Locked = true; // stays where it is, whatever velocity it holds
-    EXPECT_EQ("Moon\nMass: 7.342e+022\nSpeed: 30800\nDistance to Earth: 3.844e+008", PlanetTipText(planets, 2));
-    EXPECT_EQ("Earth\nMass: 5.9722e+024\nSpeed: 29780\nDistance to Sun: 1.496e+011", PlanetTipText(planets, 1));
-    EXPECT_EQ("Sun\nMass: 1.989e+030\nSpeed: 0", PlanetTipText(planets, 0));
-    EXPECT_EQ("", PlanetTipText(planets, 3));
+    const EUnitSystem si = EUnitSystem::SI;
+    EXPECT_EQ("Moon\nMass: 7.342e+22 kg\nSpeed: 30800 m/s\nDistance to Earth: 3.844e+08 m",
+              PlanetTipText(planets, 2, si));
+    EXPECT_EQ("Earth\nMass: 5.9722e+24 kg\nSpeed: 29780 m/s\nDistance to Sun: 1.496e+11 m",
+              PlanetTipText(planets, 1, si));
+    EXPECT_EQ("Sun\nMass: 1.989e+30 kg\nSpeed: 0 m/s", PlanetTipText(planets, 0, si));
+    EXPECT_EQ("", PlanetTipText(planets, 3, si));
+    // The same numbers in a scene without units.
+    EXPECT_EQ("Earth\nMass: 5.9722e+24\nSpeed: 29780\nDistance to Sun: 1.496e+11",
+              PlanetTipText(planets, 1, EUnitSystem::Dimensionless));
 }
 
 } // namespace

@@ -92,7 +92,7 @@ CVector3 InPlanePull(const CSolarPlane& plane, const CVector3& point, const std:
         CVector3 toward = planet.Position - point;
         const double d = toward.Length();
         const double weight = planet.Radius * plane.WarpScalingFactor * WarpNormalCurve(d, plane.WarpLocalization);
-        if (d >= 1e-13)
+        if (d >= NearZero)
             toward *= 1.0 / d;
         pull += weight * toward;
         nearest = nearest ? std::min(*nearest, d) : d;
@@ -100,7 +100,7 @@ CVector3 InPlanePull(const CSolarPlane& plane, const CVector3& point, const std:
     const double length = pull.Length();
     if (nearest && length > *nearest) {
         pull *= *nearest;
-        if (length >= 1e-13)
+        if (length >= NearZero)
             pull *= 1.0 / length;
     }
     pull.ProjectOntoPlane(plane.Normal);

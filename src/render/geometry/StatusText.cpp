@@ -1,23 +1,31 @@
 #include "render/geometry/StatusText.h"
 
+#include "doc/Units.h"
 #include "doc/ValueText.h"
 
 #include <cstring>
 
-std::string CurrentTimeText(double elapsedTime)
+std::string CurrentTimeText(double elapsedTime, EUnitSystem units)
 {
+    switch (KnownUnitSystem(units)) {
+    case EUnitSystem::Astronomical: return "Current Time: " + FormatElapsedTime(elapsedTime * SecondsPerDay);
+    case EUnitSystem::Dimensionless: return "Current Time: " + FormatWithUnit(elapsedTime, EQuantity::Time, units, 8);
+    case EUnitSystem::SI: break;
+    }
     return "Current Time: " + FormatElapsedTime(elapsedTime);
 }
 
-void CStatusLines::Update(double elapsedTime, std::int32_t stepCount, std::int32_t maxSimulationSteps)
+void CStatusLines::Update(double elapsedTime, std::int32_t stepCount, std::int32_t maxSimulationSteps,
+                          EUnitSystem units)
 {
     std::int64_t timeBits = 0;
     std::memcpy(&timeBits, &elapsedTime, sizeof timeBits);
-    const std::array<std::int64_t, 3> counters{timeBits, stepCount, maxSimulationSteps};
+    const std::array<std::int64_t, 4> counters{timeBits, stepCount, maxSimulationSteps,
+                                               static_cast<std::int64_t>(units)};
     if (Counters == counters)
         return;
     Counters = counters;
-    CurrentTimeLine = CurrentTimeText(elapsedTime);
+    CurrentTimeLine = CurrentTimeText(elapsedTime, units);
     StepsCalculatedLine = StepsCalculatedText(stepCount, maxSimulationSteps);
 }
 

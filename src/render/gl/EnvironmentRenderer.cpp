@@ -53,7 +53,9 @@ void CEnvironmentRenderer::DrawEnvironment(const CFrameScene& scene, const CVect
     cache.SolarPlanes.resize(std::max(cache.SolarPlanes.size(), planes.size()));
     for (std::size_t i = 0; i < planes.size(); ++i)
         DrawSolarPlane(planes[i], scene.Planets, scale, cache.SolarPlanes[i]);
-    CFieldVisualizer(scene.Planets, drawing, environment, PixelRatio, cache.FieldPicture).Draw();
+    CFieldVisualizer(scene.Planets, drawing, environment, scene.Records.SimulationSettings, PixelRatio,
+                     cache.FieldPicture)
+        .Draw();
     if (environment.AxesDisplay)
         DrawAxes(drawing.LightingAmbient, eye, cache.Arrows);
     if (environment.AxesLabelsDisplay)
@@ -68,7 +70,8 @@ void CEnvironmentRenderer::DrawStatus(const CFrameScene& scene, int width, int h
         return;
     ApplyMaterial(StatusMaterial(scene.Records.EnvironmentSettings.ReverseBackground));
     CreateFonts();
-    StatusLines.Update(scene.ElapsedTime, scene.StepCount, scene.Records.SimulationSettings.MaxSimulationSteps);
+    StatusLines.Update(scene.ElapsedTime, scene.StepCount, scene.Records.SimulationSettings.MaxSimulationSteps,
+                       scene.Records.SimulationSettings.UnitSystem);
     glRasterPos2i(DevicePixels(10), DevicePixels(30));
     SmallFont.DrawText(StatusLines.CurrentTime());
     glRasterPos2i(DevicePixels(10), DevicePixels(10));

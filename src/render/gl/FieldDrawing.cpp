@@ -23,23 +23,40 @@ void DrawLineStrip(const std::vector<float>& vertices)
     glDrawArrays(GL_LINE_STRIP, 0, static_cast<GLsizei>(vertices.size() / 3));
 }
 
+// Unlit, in the colours of their vertices. They write no depth: a line that
+// fades to nothing in front of a planet drawn later must not hide it.
+void DrawColoredLines(const CFieldLines& lines)
+{
+    if (lines.Firsts.empty())
+        return;
+    glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT | GL_DEPTH_BUFFER_BIT);
+    glDisable(GL_LIGHTING);
+    glDepthMask(GL_FALSE);
+    const CClientArrays arrays(lines.Vertices.data(), lines.Colors.data());
+    glMultiDrawArrays(GL_LINE_STRIP, lines.Firsts.data(), lines.Counts.data(),
+                      static_cast<GLsizei>(lines.Firsts.size()));
+    glPopAttrib();
+}
+
 } // namespace
 
 CFieldVisualizer::CFieldVisualizer(const CPlanetArray& planets, const CDrawingSettings& drawingSettings,
-                                   const CEnvironmentSettings& environmentSettings, double pixelRatio,
+                                   const CEnvironmentSettings& environmentSettings,
+                                   const CSimulationSettings& simulationSettings, double pixelRatio,
                                    CFieldPictureCache& cache)
     : Planets(planets), DrawingSettings(drawingSettings), EnvironmentSettings(environmentSettings),
-      PixelRatio(pixelRatio), Cache(cache)
+      SimulationSettings(simulationSettings), PixelRatio(pixelRatio), Cache(cache)
 {
 }
 
 void CFieldVisualizer::Draw()
 {
     const std::int32_t style = EnvironmentSettings.FieldVisualizationType;
-    if (style < FieldLines || style > FieldPoints)
+    if (style < FieldLines || style > FieldPotential)
         return;
     const CFieldPicture& picture =
-        Cache.PictureFor(style, FieldSources(Planets), DrawingSettings.GetDistanceScale());
+        Cache.PictureFor(style, MakeFieldScene(Planets, DrawingSettings, SimulationSettings, EnvironmentSettings),
+                         DrawingSettings.GetDistanceScale());
     glPushAttrib(GL_LINE_BIT);
     glLineWidth(UsablePixelSize(DrawingSettings.TrailSize, PixelRatio));
     switch (style) {
@@ -54,6 +71,12 @@ void CFieldVisualizer::Draw()
         break;
     case FieldPoints:
         DrawFieldPoints(picture);
+        break;
+    case FieldGravityLines:
+        DrawColoredLines(picture.GravityLines);
+        break;
+    case FieldPotential:
+        DrawColoredLines(picture.PotentialLines);
         break;
     }
     glPopAttrib();

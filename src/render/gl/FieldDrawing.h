@@ -4,9 +4,12 @@
 #include "doc/EnvironmentSettings.h"
 #include "render/geometry/FieldPicture.h"
 #include "sim/Planet.h"
+#include "sim/SimulationSettings.h"
 
 // Draws the gravitational field around the planets in the style of
-// FieldVisualizationType (any other value draws nothing). Made for one frame;
+// FieldVisualizationType (any other value draws nothing): the designed
+// pictures of unit sources, or the field lines and potential of the scene's
+// own gravity. Made for one frame;
 // the geometry comes from a cache that recomputes it only when the planets,
 // the style or the distance scale have changed. Line widths and point sizes
 // are in pixels of the screen, each pixelRatio device pixels.
@@ -14,7 +17,8 @@ class CFieldVisualizer
 {
 public:
     CFieldVisualizer(const CPlanetArray& planets, const CDrawingSettings& drawingSettings,
-                     const CEnvironmentSettings& environmentSettings, double pixelRatio, CFieldPictureCache& cache);
+                     const CEnvironmentSettings& environmentSettings, const CSimulationSettings& simulationSettings,
+                     double pixelRatio, CFieldPictureCache& cache);
 
     void Draw();
 
@@ -32,6 +36,7 @@ private:
     const CPlanetArray& Planets;
     const CDrawingSettings& DrawingSettings;
     const CEnvironmentSettings& EnvironmentSettings;
+    const CSimulationSettings& SimulationSettings;
     double PixelRatio;
     CFieldPictureCache& Cache;
 };

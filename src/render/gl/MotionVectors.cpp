@@ -10,8 +10,6 @@ const CMaterial AccelerationVectorColor(Rgba{1.0f, 0.0f, 1.0f, 1.0f});
 
 namespace {
 
-constexpr double MinVectorLength = 1e-13;
-
 // An arrow from the planet along `vector`, `drawnLength` long in drawing
 // units, widened where the scales say.
 void DrawVectorArrow(const CPlanet& planet, const CDrawingSettings& drawing, CArrowMeshes& arrows,
@@ -35,7 +33,7 @@ void DrawMotionVector(const CPlanet& planet, const CDrawingSettings& drawing, CA
 {
     ApplyMaterial(drawing.UseStandardVectorColors ? standardColor : planet.Color);
     const double magnitude = vector.Length();
-    if (!(magnitude >= MinVectorLength)) // NaN too
+    if (!(magnitude >= NearZero)) // NaN too
         return;
     DrawVectorArrow(planet, drawing, arrows, vector, scale.Apply((drawing.*drawnLength)(magnitude)), scales);
 }

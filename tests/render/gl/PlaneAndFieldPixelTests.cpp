@@ -75,6 +75,7 @@ protected:
         for (const double x : {-2.0, 2.0}) {
             CPlanet planet;
             planet.SetPosition(CVector3(x, 0.0, 0.0));
+            planet.Mass = 1.0; // the scene's own gravity needs it; the designed styles ignore it
             Scene.Planets.Add(planet);
         }
     }
@@ -82,11 +83,15 @@ protected:
 
 TEST_F(FieldPixels, EveryStyleDrawsAndOtherTypesDoNot)
 {
-    for (const std::int32_t type : {FieldLines, FieldContours, FieldVectors, FieldPoints}) {
+    Scene.EnvironmentSettings.CreateDefaultSolarPlanes();
+    for (CSolarPlane& plane : Scene.EnvironmentSettings.SolarPlanes)
+        plane.Display = false;
+    for (const std::int32_t type :
+         {FieldLines, FieldContours, FieldVectors, FieldPoints, FieldGravityLines, FieldPotential}) {
         Scene.EnvironmentSettings.FieldVisualizationType = type;
         EXPECT_GT(CountPixels(DrawEnvironmentFrame(), WholeFrame, IsLit), 100) << "type " << type;
     }
-    for (const std::int32_t type : {std::int32_t{FieldNone}, 5, -1}) {
+    for (const std::int32_t type : {std::int32_t{FieldNone}, 7, -1}) {
         Scene.EnvironmentSettings.FieldVisualizationType = type;
         EXPECT_EQ(0, CountPixels(DrawEnvironmentFrame(), WholeFrame, IsLit)) << "type " << type;
     }

@@ -3,9 +3,12 @@
 #include "doc/ShownScene.h"
 #include "sim/Planet.h"
 
+#include <functional>
 #include <string>
 
-// What the sample scenes are built from.
+class COrbivistaDoc;
+
+// What the sample scenes and the scenes the program builds are made from.
 
 inline constexpr double Pi = 3.14159265358979323846;
 
@@ -14,26 +17,16 @@ constexpr ColorRef Rgb(unsigned r, unsigned g, unsigned b)
     return r | (g << 8) | (b << 16);
 }
 
+// Fills the document with a scene built from the defaults of a new one:
+// `build` adds the planets and sets the records, and they become the start
+// state. False, and the document unchanged, when build returns false.
+bool BuildDocument(COrbivistaDoc& doc, const std::function<bool(CShownScene&)>& build);
+
 CPlanet MakePlanet(const std::string& name, double mass, double radius, const CVector3& position,
                    const CVector3& velocity, ColorRef color);
 
 // A point at `radius` from the origin in the x-y plane, `degrees` from +x.
 CVector3 Polar(double radius, double degrees);
-
-// Position and velocity of a body at `degrees` of longitude on a Keplerian
-// ellipse about a mass with gravitational parameter mu (G times the mass),
-// perihelion at `perihelionDegrees`, moving counter-clockwise seen from +z.
-struct COrbitState {
-    CVector3 Position;
-    CVector3 Velocity;
-};
-COrbitState KeplerOrbit(double mu, double semiMajorAxis, double eccentricity, double perihelionDegrees,
-                        double degrees);
-
-// Moves every planet by the same velocity, the one that makes the total
-// momentum zero, so that the system does not drift out of view. Velocities
-// relative to each other stay as they were.
-void CancelMomentum(CPlanetArray& planets);
 
 // The time step and the steps per animation tick. The drawn radii of the
 // samples are far larger than the true ones, so only the true radii decide

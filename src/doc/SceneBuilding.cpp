@@ -1,6 +1,21 @@
-#include "SceneBuilding.h"
+#include "doc/SceneBuilding.h"
+
+#include "doc/OrbivistaDoc.h"
 
 #include <cmath>
+
+bool BuildDocument(COrbivistaDoc& doc, const std::function<bool(CShownScene&)>& build)
+{
+    COrbivistaDoc fresh;
+    fresh.OnNewDocument();
+    CShownScene scene;
+    scene.CopyFromDocument(fresh);
+    if (!build(scene))
+        return false;
+    scene.CommitPlanets();
+    scene.StoreToDocument(doc);
+    return true;
+}
 
 CPlanet MakePlanet(const std::string& name, double mass, double radius, const CVector3& position,
                    const CVector3& velocity, ColorRef color)
@@ -19,35 +34,6 @@ CVector3 Polar(double radius, double degrees)
 {
     const double a = degrees * Pi / 180.0;
     return CVector3(radius * std::cos(a), radius * std::sin(a), 0.0);
-}
-
-COrbitState KeplerOrbit(double mu, double semiMajorAxis, double eccentricity, double perihelionDegrees,
-                        double degrees)
-{
-    // The orbit equation and the vis-viva speed, the velocity split into its
-    // radial and tangential parts by the true anomaly.
-    const double anomaly = (degrees - perihelionDegrees) * Pi / 180.0;
-    const double p = semiMajorAxis * (1.0 - eccentricity * eccentricity);
-    const double r = p / (1.0 + eccentricity * std::cos(anomaly));
-    const double h = std::sqrt(mu * p);
-    const double radial = mu / h * eccentricity * std::sin(anomaly);
-    const double tangential = h / r;
-    const CVector3 outward = Polar(1.0, degrees);
-    const CVector3 ahead = Polar(1.0, degrees + 90.0);
-    return {r * outward, radial * outward + tangential * ahead};
-}
-
-void CancelMomentum(CPlanetArray& planets)
-{
-    CVector3 momentum;
-    double mass = 0.0;
-    for (const CPlanet& planet : planets) {
-        momentum += planet.Mass * planet.Velocity;
-        mass += planet.Mass;
-    }
-    const CVector3 drift = (1.0 / mass) * momentum;
-    for (CPlanet& planet : planets)
-        planet.Velocity = planet.Velocity - drift;
 }
 
 void SetPace(CShownScene& scene, double timestep, double stepsPerTick)
