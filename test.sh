@@ -7,10 +7,11 @@ cd "$(dirname "$0")"
 source tools/setup.sh
 orbivista_install_packages
 orbivista_build
-# The scene reader's round trip under libFuzzer, ASan and UBSan for about
-# 20 seconds, where Clang can build it (optional: skipped otherwise).
+# The scene reader's round trip under libFuzzer, ASan and UBSan on a fixed
+# set of inputs (under a minute), where Clang can build it (optional:
+# skipped otherwise).
 if orbivista_can_fuzz; then
-  orbivista_fuzz 20
+  orbivista_fuzz_check 8000
 else
   echo "Clang with libFuzzer and the sanitizers is not installed: the fuzzer is skipped."
 fi

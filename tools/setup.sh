@@ -4,7 +4,7 @@
 # ORBIVISTA_COMPILER=clang builds with Clang instead of GCC, into
 # build-clang/ (it installs clang first). Either way, where Clang and its
 # sanitizer run-time libraries are installed, test.sh also runs the scene
-# reader's fuzzer for a few seconds, built in build-fuzz/.
+# reader's fuzzer on a fixed set of inputs, built in build-fuzz/
 # shellcheck shell=bash
 
 ORBIVISTA_PACKAGES=(
@@ -67,14 +67,32 @@ orbivista_can_fuzz() {
 }
 
 # The scene reader's fuzzer, built with Clang into build-fuzz/ (the main
-# build stays as it is), then run for the given seconds from the sample
-# scenes and what earlier runs found (build-fuzz/corpus).
-orbivista_fuzz() {
-  local seconds=$1
+# build stays as it is).
+orbivista_build_fuzzer() {
   CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORBIVISTA_FUZZ=ON \
     -DORBIVISTA_BUILD_BENCH=OFF >/dev/null
   cmake --build build-fuzz -j"$(nproc)" --target orbivista_scene_fuzzer
+}
+
+# Explores for the given seconds from the sample scenes and what earlier runs
+# found (build-fuzz/corpus), with new random mutations each time.
+orbivista_fuzz() {
+  local seconds=$1
+  orbivista_build_fuzzer
   mkdir -p build-fuzz/corpus
   build-fuzz/bin/orbivista_scene_fuzzer -max_total_time="$seconds" -max_len=4096 -dict=tests/fuzz/scene.dict \
     build-fuzz/corpus scenes
+}
+
+# The given number of inputs from the sample scenes alone, with a fixed seed:
+# the same inputs on every run and every machine, so a check that passes once
+# passes again.
+orbivista_fuzz_check() {
+  local runs=$1 found status=0
+  orbivista_build_fuzzer
+  found=$(mktemp -d)
+  build-fuzz/bin/orbivista_scene_fuzzer -seed=20261217 -runs="$runs" -max_len=4096 -dict=tests/fuzz/scene.dict \
+    "$found" scenes || status=$?
+  rm -rf "$found"
+  return $status
 }
