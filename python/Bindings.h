@@ -17,4 +17,5 @@ void BindPlanetEdits(SceneClass& scene);
 void BindState(SceneClass& scene);
 void BindRunning(SceneClass& scene);
 void BindDiagnostics(SceneClass& scene);
+void BindOrbitPlacement(SceneClass& scene);
 void BindRender(SceneClass& scene);

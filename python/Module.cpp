@@ -17,6 +17,7 @@ PYBIND11_MODULE(orbivista, module)
     BindState(scene);
     BindRunning(scene);
     BindDiagnostics(scene);
+    BindOrbitPlacement(scene);
     BindRender(scene);
     scene.def("__repr__", [](const CScriptScene& s) {
         return "<orbivista.Scene with " + std::to_string(s.PlanetCount()) + " planets at step " +

@@ -1,4 +1,7 @@
 #include "Bindings.h"
+#include "SettingChoices.h"
+
+#include "doc/Units.h"
 
 #include <pybind11/stl/filesystem.h>
 
@@ -14,6 +17,16 @@ std::shared_ptr<CScriptScene> NewScene(std::optional<unsigned> threads)
     auto scene = std::make_shared<CScriptScene>();
     if (threads)
         scene->SetThreads(*threads);
+    return scene;
+}
+
+// As File > New makes it in the units: astronomical units bring their G.
+std::shared_ptr<CScriptScene> NewSceneInUnits(std::optional<unsigned> threads, const std::string& units)
+{
+    const EUnitSystem system = ChoiceFrom(units, UnitSystems, UnitSystemKeyword, "units");
+    auto scene = NewScene(threads);
+    StartInUnitSystem(scene->Live().SimulationSettings, system);
+    scene->SettingsChanged();
     return scene;
 }
 
@@ -38,9 +51,11 @@ std::shared_ptr<CScriptScene> NewScene(std::optional<unsigned> threads)
 
 void BindSceneFiles(SceneClass& scene)
 {
-    scene.def(py::init(&NewScene), py::kw_only(), py::arg("threads") = py::none(),
-              "The default scene, as New makes it: no planets, default settings. threads: how many threads "
-              "share a step (default: all of the machine's).");
+    scene.def(py::init(&NewSceneInUnits), py::kw_only(), py::arg("threads") = py::none(), py::arg("units") = "si",
+              "The default scene, as File > New makes it: no planets, default settings. threads: how many "
+              "threads share a step (default: all of the machine's). units: 'si' (the default), "
+              "'astronomical' (au, solar masses, days; g becomes Gauss's constant squared, 2.959e-4) or "
+              "'dimensionless'.");
     scene.def_static(
         "load",
         [](const std::filesystem::path& file, std::optional<unsigned> threads) {

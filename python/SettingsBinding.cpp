@@ -1,26 +1,54 @@
 #include "Bindings.h"
 #include "Conversions.h"
+#include "SettingChoices.h"
 
 #include "doc/ValueText.h"
 
 #include <array>
 #include <climits>
+#include <cmath>
+#include <cstdint>
 
 namespace py = pybind11;
 
 namespace {
 
-// The Simulation page's collision list, in the order of its values.
-constexpr std::array<const char*, 3> CollisionNames{"inelastic", "elastic", "ghost"};
-constexpr std::array<EIntegrator, 3> Integrators{EIntegrator::Euler, EIntegrator::Leapfrog, EIntegrator::Adaptive};
+constexpr std::array Collisions{ECollisionType::Inelastic, ECollisionType::Elastic, ECollisionType::Ghost};
+constexpr std::array Integrators{EIntegrator::Euler, EIntegrator::Leapfrog, EIntegrator::Adaptive};
+constexpr std::array ForceMethods{EForceMethod::Exact, EForceMethod::Tree};
 
-template <std::size_t N>
-std::string ChoiceText(const std::array<const char*, N>& names)
+const char* CollisionKeyword(ECollisionType type)
 {
-    std::string text;
-    for (const char* name : names)
-        text += (text.empty() ? "'" : ", '") + std::string(name) + "'";
-    return text;
+    switch (type) {
+    case ECollisionType::Inelastic:
+        return "inelastic";
+    case ECollisionType::Elastic:
+        return "elastic";
+    case ECollisionType::Ghost:
+        return "ghost";
+    }
+    return "";
+}
+
+// A scene's choice setting: read as its name (or as the number a file gave
+// that names none), assigned by name.
+template <typename Enum, std::size_t N>
+void DefineChoice(SceneClass& scene, const char* name, Enum CSimulationSettings::*field,
+                  const std::array<Enum, N>& choices, const char* (*keyword)(Enum), const char* doc)
+{
+    scene.def_property(
+        name,
+        [field, keyword](const CScriptScene& s) -> py::object {
+            const Enum value = s.Live().SimulationSettings.*field;
+            if (const char* text = keyword(value); *text)
+                return py::str(text);
+            return py::int_(static_cast<std::int32_t>(value));
+        },
+        [=](CScriptScene& s, const std::string& text) {
+            s.Live().SimulationSettings.*field = ChoiceFrom(text, choices, keyword, name);
+            s.SettingsChanged();
+        },
+        doc);
 }
 
 // A scene's number setting: read as a float, assigned when `check` passes.
@@ -42,6 +70,11 @@ void DefineNumber(SceneClass& scene, const char* name, double CSimulationSetting
 bool IsFinite(double value)
 {
     return std::isfinite(value);
+}
+
+bool IsTreeOpeningAngle(double angle)
+{
+    return angle >= LowestTreeOpeningAngle && angle <= HighestTreeOpeningAngle;
 }
 
 } // namespace
@@ -69,26 +102,8 @@ void BindSettings(SceneClass& scene)
             s.Live().SimulationSettings.MaxSimulationSteps = static_cast<std::int32_t>(steps);
         },
         "The program's animation starts again from the start state past this many steps; step() ignores it.");
-    scene.def_property(
-        "collision_type",
-        [](const CScriptScene& s) -> py::object {
-            const auto value = static_cast<std::int32_t>(s.Live().SimulationSettings.CollisionType);
-            if (value >= 0 && value < static_cast<std::int32_t>(CollisionNames.size()))
-                return py::str(CollisionNames[static_cast<std::size_t>(value)]);
-            return py::int_(value); // another number from a file, which steps as ghost
-        },
-        [](CScriptScene& s, const std::string& name) {
-            for (std::size_t i = 0; i < CollisionNames.size(); ++i) {
-                if (name == CollisionNames[i]) {
-                    s.Live().SimulationSettings.CollisionType = static_cast<ECollisionType>(i);
-                    s.SettingsChanged();
-                    return;
-                }
-            }
-            throw py::value_error("collision_type must be one of " + ChoiceText(CollisionNames) + ", not '" + name +
-                                  "'");
-        },
-        "What touching planets do: 'inelastic' (merge), 'elastic' (bounce) or 'ghost' (pass through).");
+    DefineChoice(scene, "collision_type", &CSimulationSettings::CollisionType, Collisions, CollisionKeyword,
+                 "What touching planets do: 'inelastic' (merge), 'elastic' (bounce) or 'ghost' (pass through).");
     scene.def_property(
         "collisions_use_true_radii",
         [](const CScriptScene& s) { return s.Live().SimulationSettings.CollisionsUseTrueRadii; },
@@ -97,27 +112,18 @@ void BindSettings(SceneClass& scene)
             s.SettingsChanged();
         },
         "The touch test compares the true radii (True) or the drawn ones (False).");
-    scene.def_property(
-        "integrator",
-        [](const CScriptScene& s) -> py::object {
-            const char* name = IntegratorKeyword(s.Live().SimulationSettings.Integrator);
-            if (*name)
-                return py::str(name);
-            return py::int_(static_cast<std::int32_t>(s.Live().SimulationSettings.Integrator));
-        },
-        [](CScriptScene& s, const std::string& name) {
-            for (EIntegrator integrator : Integrators) {
-                if (name == IntegratorKeyword(integrator)) {
-                    s.Live().SimulationSettings.Integrator = integrator;
-                    s.SettingsChanged();
-                    return;
-                }
-            }
-            std::array<const char*, 3> names{};
-            for (std::size_t i = 0; i < Integrators.size(); ++i)
-                names[i] = IntegratorKeyword(Integrators[i]);
-            throw py::value_error("integrator must be one of " + ChoiceText(names) + ", not '" + name + "'");
-        },
-        "How a step moves the planets: 'euler' (semi-implicit, the default), 'leapfrog' or 'adaptive' "
-        "(Gauss-Radau with integrator_tolerance).");
+    DefineChoice(scene, "integrator", &CSimulationSettings::Integrator, Integrators, IntegratorKeyword,
+                 "How a step moves the planets: 'euler' (semi-implicit, the default), 'leapfrog' or 'adaptive' "
+                 "(Gauss-Radau with integrator_tolerance).");
+    DefineChoice(scene, "force_method", &CSimulationSettings::ForceMethod, ForceMethods, ForceMethodKeyword,
+                 "How the pulls are summed: 'exact' (every pair, the default) or 'tree' (Barnes-Hut with "
+                 "tree_opening_angle; fast for thousands of planets).");
+    DefineNumber(scene, "tree_opening_angle", &CSimulationSettings::TreeOpeningAngle, IsTreeOpeningAngle,
+                 "above 0 and at most 1",
+                 "The tree takes a group of planets whole when it looks smaller than this angle (radians), "
+                 "above 0 and at most 1: smaller is more accurate, larger faster. Default 0.5.");
+    DefineChoice(scene, "unit_system", &CSimulationSettings::UnitSystem, UnitSystems, UnitSystemKeyword,
+                 "What the scene's numbers mean: 'si' (m, kg, s), 'astronomical' (au, solar masses, days) or "
+                 "'dimensionless'. It relabels only, as on the Simulation page: the numbers, g included, stay "
+                 "as they are; Scene(units=...) starts a new scene in the units with their G.");
 }

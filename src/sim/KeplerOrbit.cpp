@@ -49,6 +49,32 @@ CVector3 FromOrbitalPlane(const CVector3& v, const CKeplerElements& e)
                     (sw * si) * v.x + (cw * si) * v.y + 0.0);
 }
 
+// The relative state of elements that KeplerProblem's first checks pass;
+// its numbers may still overflow.
+CKeplerState StateOf(const CKeplerElements& e, double mu)
+{
+    // The semi-latus rectum serves every conic, the parabola included.
+    const double p = e.PeriapsisDistance * (1.0 + e.Eccentricity);
+    const double anomaly = e.TrueAnomaly * RadiansPerDegree;
+    const double c = std::cos(anomaly);
+    const double s = std::sin(anomaly);
+    const double r = p / (1.0 + e.Eccentricity * c);
+    const double speed = std::sqrt(mu / p);
+    CKeplerState state;
+    state.Position = FromOrbitalPlane(CVector3(r * c, r * s, 0.0), e);
+    state.Velocity = FromOrbitalPlane(CVector3(-speed * s, speed * (e.Eccentricity + c), 0.0), e);
+    return state;
+}
+
+bool HasFiniteNumbers(const CKeplerState& state)
+{
+    for (const double value : {state.Position.x, state.Position.y, state.Position.z, state.Velocity.x,
+                               state.Velocity.y, state.Velocity.z})
+        if (!std::isfinite(value))
+            return false;
+    return true;
+}
+
 } // namespace
 
 EKeplerProblem KeplerProblem(const CKeplerElements& e, double mu)
@@ -66,6 +92,9 @@ EKeplerProblem KeplerProblem(const CKeplerElements& e, double mu)
     // r = p / (1 + e cos v) is finite only while 1 + e cos v is positive.
     if (1.0 + e.Eccentricity * std::cos(e.TrueAnomaly * RadiansPerDegree) <= 0.0)
         return EKeplerProblem::BeyondAsymptote;
+    // A huge distance, or a speed at a tiny one, may still overflow.
+    if (!HasFiniteNumbers(StateOf(e, mu)))
+        return EKeplerProblem::NotFinite;
     return EKeplerProblem::None;
 }
 
@@ -73,17 +102,7 @@ std::optional<CKeplerState> KeplerToState(const CKeplerElements& e, double mu)
 {
     if (KeplerProblem(e, mu) != EKeplerProblem::None)
         return std::nullopt;
-    // The semi-latus rectum serves every conic, the parabola included.
-    const double p = e.PeriapsisDistance * (1.0 + e.Eccentricity);
-    const double anomaly = e.TrueAnomaly * RadiansPerDegree;
-    const double c = std::cos(anomaly);
-    const double s = std::sin(anomaly);
-    const double r = p / (1.0 + e.Eccentricity * c);
-    const double speed = std::sqrt(mu / p);
-    CKeplerState state;
-    state.Position = FromOrbitalPlane(CVector3(r * c, r * s, 0.0), e);
-    state.Velocity = FromOrbitalPlane(CVector3(-speed * s, speed * (e.Eccentricity + c), 0.0), e);
-    return state;
+    return StateOf(e, mu);
 }
 
 std::optional<CKeplerElements> StateToKepler(const CKeplerState& state, double mu)

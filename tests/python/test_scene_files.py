@@ -19,7 +19,8 @@ def test_save_writes_the_bytes_of_the_program(sample, sim, tmp_path):
 
 
 def test_a_scene_built_in_a_script_reads_back_in_the_program(sim, tmp_path):
-    scene = two_bodies(orbivista, g=2.5, integrator="adaptive", collision_type="elastic")
+    scene = two_bodies(orbivista, g=2.5, integrator="adaptive", collision_type="elastic", force_method="tree",
+                       tree_opening_angle=0.7, unit_system="dimensionless")
     scene.add_planet(name='moon "b"', mass=3e-3, radius=0.2, position=(0.1, -2.0, 1e-300),
                      velocity=(1 / 3, 0, -7.0), color=(10, 200, 30), locked=True, rings=True, light_source=True)
     scene.save(tmp_path / "built.ovs")
@@ -34,6 +35,24 @@ def test_a_scene_built_in_a_script_reads_back_in_the_program(sim, tmp_path):
     assert (moon.name, moon.color, moon.locked, moon.rings, moon.light_source) == \
         ('moon "b"', (10, 200, 30), True, True, True)
     assert (back.g, back.integrator, back.collision_type) == (2.5, "adaptive", "elastic")
+    assert (back.force_method, back.tree_opening_angle, back.unit_system) == ("tree", 0.7, "dimensionless")
+
+
+@pytest.mark.parametrize("units, g", [
+    ("si", 1.0),
+    ("astronomical", 2.9591220828559e-4),  # Gauss's constant squared, au^3 / (Msun d^2)
+    ("dimensionless", 1.0),
+])
+def test_a_new_scene_takes_its_units_and_their_g_but_a_later_choice_only_relabels(units, g):
+    scene = orbivista.Scene(units=units)
+    assert (scene.unit_system, scene.g) == (units, g)
+    scene.unit_system = "si" if units != "si" else "astronomical"
+    assert scene.g == g
+
+
+def test_a_new_scene_refuses_unknown_units():
+    with pytest.raises(ValueError, match="'si', 'astronomical', 'dimensionless'"):
+        orbivista.Scene(units="cgs")
 
 
 def test_save_keeps_the_start_state_until_commit(tmp_path):

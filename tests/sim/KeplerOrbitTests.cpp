@@ -92,6 +92,9 @@ TEST(KeplerOrbit, ElementsWithoutAStateAreNamed)
     EXPECT_EQ(KeplerProblem({1.0, 2.0, 0, 0, 0, 119.0}, 1.0), EKeplerProblem::None);
     EXPECT_EQ(KeplerProblem({1.0, 2.0, 0, 0, 0, 121.0}, 1.0), EKeplerProblem::BeyondAsymptote);
     EXPECT_FALSE(KeplerToState({1.0, 2.0, 0, 0, 0, 121.0}, 1.0));
+    // Finite elements whose distance or speed overflows.
+    EXPECT_EQ(KeplerProblem({1e308, 0.9, 0, 0, 0, 180.0}, 1.0), EKeplerProblem::NotFinite);
+    EXPECT_EQ(KeplerProblem({1e-320, 0.0, 0, 0, 0, 0.0}, 1e10), EKeplerProblem::NotFinite);
     EXPECT_FALSE(StateToKepler({{1, 0, 0}, {2, 0, 0}}, 1.0)); // straight out: no plane
 }
 
