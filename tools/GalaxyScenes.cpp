@@ -115,6 +115,7 @@ void GalaxyCollision(CShownScene& scene)
     SetPace(scene, 0.03, 1.0);
     CSimulationSettings& settings = scene.SimulationSettings;
     settings.ForceMethod = EForceMethod::Tree;
+    settings.UnitSystem = EUnitSystem::Dimensionless;
     // Stars pass through one another and through the cores (which pull
     // nothing they touch, so a star never meets a core's full pull).
     settings.CollisionType = ECollisionType::Ghost;
