@@ -36,6 +36,17 @@ protected:
         Shown = planets;
     }
 
+    // The same settings and planets in a scene stepped on this thread, as the
+    // runner's reference.
+    void StartInPlace(CLiveScene& scene, const CPlanetArray& planets) const
+    {
+        scene.SimulationSettings = Settings;
+        scene.DrawingSettings = Drawing;
+        scene.Planets = planets;
+        scene.CommitPlanets();
+        scene.RefreshAccelerations();
+    }
+
     std::size_t PointsKept() const
     {
         return TrailPointsKept(Drawing, Shown.GetSize(), DefaultTrailMemoryBudget).Kept;
@@ -142,11 +153,7 @@ TEST_P(SameAsTicksInPlaceTest, EveryTickGivesTheSameDoubles)
     const CPlanetArray planets = maker.Swarm(400);
 
     CLiveScene inPlace;
-    inPlace.SimulationSettings = Settings;
-    inPlace.DrawingSettings = Drawing;
-    inPlace.Planets = planets;
-    inPlace.CommitPlanets();
-    inPlace.RefreshAccelerations();
+    StartInPlace(inPlace, planets);
     Commit(planets);
 
     for (int tick = 1; tick <= 17; ++tick) {
@@ -221,11 +228,7 @@ TEST_F(SimulationRunnerTest, DiagnosticsComeWithASnapshot)
     ASSERT_TRUE(answer->Diagnostics);
 
     CLiveScene inPlace;
-    inPlace.SimulationSettings = Settings;
-    inPlace.DrawingSettings = Drawing;
-    inPlace.Planets = planets;
-    inPlace.CommitPlanets();
-    inPlace.RefreshAccelerations();
+    StartInPlace(inPlace, planets);
     const double startTotal = ComputeDiagnostics(inPlace.Simulation).Total;
     inPlace.RunTick();
     inPlace.PrepareEngine();
@@ -253,11 +256,7 @@ TEST_F(SimulationRunnerTest, StepsBeyondTheTrailsAreSkippedNotKept)
     Drawing.TrailLength = 20;
     const CPlanetArray planets = maker.Swarm(30);
     CLiveScene inPlace;
-    inPlace.SimulationSettings = Settings;
-    inPlace.DrawingSettings = Drawing;
-    inPlace.Planets = planets;
-    inPlace.CommitPlanets();
-    inPlace.RefreshAccelerations();
+    StartInPlace(inPlace, planets);
     inPlace.RunTickSteps();
     Commit(planets);
 

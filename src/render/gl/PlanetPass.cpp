@@ -92,32 +92,57 @@ std::vector<CPointLight> SetupPlanetLights(const CPlanetArray& planets, const CD
     return lights;
 }
 
-void DrawPlanet(const CPlanet& planet, const CDrawingSettings& drawing, bool selected, CPlanetMeshes& meshes,
-                const CScreenScale& screen)
+namespace {
+
+// Where a planet is drawn and how large, with its rings; nothing when it is
+// not drawn or lies wholly outside the view.
+struct CPlanetPlacement {
+    double Radius;
+    CVector3 Position;
+    double Reach;
+};
+
+std::optional<CPlanetPlacement> PlaceForDrawing(const CPlanet& planet, const CDrawingSettings& drawing, bool selected,
+                                                const CScreenScale& screen)
 {
     const std::optional<double> radius = PlanetDrawnRadius(drawing, planet.Radius, selected);
     if (!radius)
-        return;
+        return std::nullopt;
     const CVector3 position = drawing.GetDistanceScale() * planet.GetPosition();
     const double reach = planet.HasRings ? RingBands(*radius).back().Outer : *radius;
     if (!screen.MayBeSeen(position, reach))
-        return;
+        return std::nullopt;
+    return CPlanetPlacement{*radius, position, reach};
+}
+
+void DrawPlacedPlanet(const CPlanet& planet, const CPlanetPlacement& place, bool wireframe, CPlanetMeshes& meshes,
+                      const CScreenScale& screen)
+{
     const CMaterial material = PlanetMaterial(planet);
     glPushAttrib(GL_ENABLE_BIT);
     glEnable(GL_NORMALIZE);
     glPushMatrix();
-    glTranslatef(static_cast<GLfloat>(position.x), static_cast<GLfloat>(position.y),
-                 static_cast<GLfloat>(position.z));
+    glTranslatef(static_cast<GLfloat>(place.Position.x), static_cast<GLfloat>(place.Position.y),
+                 static_cast<GLfloat>(place.Position.z));
     ApplyMaterial(material);
-    const bool wireframe = drawing.WireframeMode;
-    const int sphereLevel = DetailLevelFor(screen.PixelDiameter(position, *radius));
-    DrawScaled(meshes.Choose(CPlanetMeshes::CKind::Sphere, *radius, wireframe, sphereLevel));
+    const int sphereLevel = DetailLevelFor(screen.PixelDiameter(place.Position, place.Radius));
+    DrawScaled(meshes.Choose(CPlanetMeshes::CKind::Sphere, place.Radius, wireframe, sphereLevel));
     if (planet.HasRings) {
-        const int ringsLevel = DetailLevelFor(screen.PixelDiameter(position, reach));
-        DrawRings(meshes.Choose(CPlanetMeshes::CKind::Rings, *radius, wireframe, ringsLevel), planet.Orientation);
+        const int ringsLevel = DetailLevelFor(screen.PixelDiameter(place.Position, place.Reach));
+        DrawRings(meshes.Choose(CPlanetMeshes::CKind::Rings, place.Radius, wireframe, ringsLevel),
+                  planet.Orientation);
     }
     glPopMatrix();
     glPopAttrib();
+}
+
+} // namespace
+
+void DrawPlanet(const CPlanet& planet, const CDrawingSettings& drawing, bool selected, CPlanetMeshes& meshes,
+                const CScreenScale& screen)
+{
+    if (const std::optional<CPlanetPlacement> place = PlaceForDrawing(planet, drawing, selected, screen))
+        DrawPlacedPlanet(planet, *place, drawing.WireframeMode, meshes, screen);
 }
 
 namespace {
@@ -128,19 +153,16 @@ namespace {
 void DrawPlanetOrPoint(const CPlanet& planet, const CDrawingSettings& drawing, bool selected, CPlanetMeshes& meshes,
                        const CScreenScale& screen, const CBlockLighting& lighting, std::vector<CColoredVertex>& points)
 {
-    const std::optional<double> radius = PlanetDrawnRadius(drawing, planet.Radius, selected);
-    if (!radius)
+    const std::optional<CPlanetPlacement> place = PlaceForDrawing(planet, drawing, selected, screen);
+    if (!place)
         return;
-    const CVector3 position = drawing.GetDistanceScale() * planet.GetPosition();
-    const double reach = planet.HasRings ? RingBands(*radius).back().Outer : *radius;
-    if (!screen.MayBeSeen(position, reach))
-        return;
-    if (screen.PixelDiameter(position, reach) < lighting.PointPixels) {
-        points.push_back(ColoredVertex(position, FacingPointColor(PlanetMaterial(planet), position, lighting.Eye,
-                                                                  lighting.SceneAmbient, lighting.Lights)));
+    if (screen.PixelDiameter(place->Position, place->Reach) < lighting.PointPixels) {
+        points.push_back(ColoredVertex(place->Position, FacingPointColor(PlanetMaterial(planet), place->Position,
+                                                                         lighting.Eye, lighting.SceneAmbient,
+                                                                         lighting.Lights)));
         return;
     }
-    DrawPlanet(planet, drawing, selected, meshes, screen);
+    DrawPlacedPlanet(planet, *place, drawing.WireframeMode, meshes, screen);
 }
 
 // The points of the small planets, in one call, with lighting off: their
