@@ -14,6 +14,8 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdint>
+#include <cstdlib>
 #include <thread>
 
 namespace {
@@ -88,16 +90,30 @@ void BM_TickInPlace(benchmark::State& state)
 }
 BENCHMARK(BM_TickInPlace)->Arg(100)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// How long the run under load goes on: ORBIVISTA_LOAD_SECONDS (30 unless
+// given; an hour is 3600), in frames of 15 ms.
+std::int64_t LoadFrames()
+{
+    const char* seconds = std::getenv("ORBIVISTA_LOAD_SECONDS");
+    const long long chosen = seconds ? std::atoll(seconds) : 0;
+    return (chosen > 0 ? chosen : 30) * 1000 / 15;
+}
+
 // Ticks of 200 steps as the view's timer asks for them, every 15 ms, the
 // snapshots shown while they run; the growth of the resident memory against
-// what the trails (501 points a planet) and the planets need.
+// what the trails (501 points a planet) and the planets need, after a
+// quarter of the run and at its end: the same when memory stays flat.
 void BM_RunUnderLoad(benchmark::State& state)
 {
     const auto count = static_cast<std::size_t>(state.range(0));
     ResetPeakMemory();
     const double before = StatusMegabytes("VmRSS");
     CShownRun run(count, 200.0);
+    const std::int64_t quarter = state.max_iterations / 4;
+    std::int64_t frame = 0;
     for (auto _ : state) {
+        if (++frame == quarter)
+            state.counters["grown MB at 1/4"] = StatusMegabytes("VmRSS") - before;
         run.ShowSnapshots();
         if (!run.Runner.IsTicking())
             run.Runner.StartTick();
@@ -114,6 +130,6 @@ void BM_RunUnderLoad(benchmark::State& state)
     const CVector3Array& history = run.Planets[0].PositionHistory;
     state.counters["steps"] = static_cast<double>(history.GetFirstIndex() + history.GetSize() - 1);
 }
-BENCHMARK(BM_RunUnderLoad)->Arg(4000)->Iterations(2000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RunUnderLoad)->Arg(4000)->Iterations(LoadFrames())->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "doc/DrawingSettings.h"
 #include "render/geometry/ColoredVertex.h"
+#include "render/geometry/SphereDetail.h"
 #include "sim/Material.h"
 #include "sim/Planet.h"
 
@@ -52,9 +53,19 @@ struct CTrailBatch {
     std::vector<int> Counts;
     void Clear();
 };
+// How far, in pixels on the screen, a thinned line trail one pixel wide may
+// pass from a point it leaves out.
+inline constexpr double TrailTolerancePixels = 0.25;
+
 // Adds the trail of `planet`, whose points show `litColor`; a trail with no
-// point to draw adds nothing.
-void AppendTrail(const CPlanet& planet, const CDrawingSettings& drawing, const Rgba& litColor, CTrailBatch& into);
+// point to draw adds nothing. Given the screen's scale, a line trail of
+// `lineWidth` pixels leaves out the points that lie within
+// TrailTolerancePixels / lineWidth of the straight line between the points
+// it keeps (its newest and oldest points always stay): the same picture, to
+// a fraction of a pixel, from far fewer segments where a trail bends gently
+// on the screen.
+void AppendTrail(const CPlanet& planet, const CDrawingSettings& drawing, const Rgba& litColor, CTrailBatch& into,
+                 const CScreenScale* screen = nullptr, double lineWidth = 1.0);
 
 template <class Visit>
 void VisitTrailPoints(std::size_t historySize, std::size_t firstIndex, const CDrawingSettings& drawing, Visit onPoint)

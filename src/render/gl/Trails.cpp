@@ -4,6 +4,7 @@
 #include "render/geometry/PixelSize.h"
 #include "render/gl/MaterialGL.h"
 #include "render/gl/NurbsDrawing.h"
+#include "render/gl/PlanetPass.h"
 
 #include <GL/gl.h>
 
@@ -35,6 +36,7 @@ void DrawBatchedTrails(const CPlanetArray& planets, const CDrawingSettings& draw
     batch.Clear();
     cache.Buffer.Begin(most);
     const Rgba sceneAmbient = SceneAmbientLight();
+    const CScreenScale screen = CurrentScreenScale();
     const CPlanet* last = nullptr;
     float lastAlpha = 1.0f;
     const auto send = [&] {
@@ -47,7 +49,7 @@ void DrawBatchedTrails(const CPlanetArray& planets, const CDrawingSettings& draw
     for (const CPlanet& planet : planets) {
         if (!HasTrail(planet))
             continue;
-        AppendTrail(planet, drawing, AmbientLitColor(planet.Color, sceneAmbient), batch);
+        AppendTrail(planet, drawing, AmbientLitColor(planet.Color, sceneAmbient), batch, &screen, size);
         last = &planet;
         if (batch.Vertices.size() >= VerticesPerPart)
             send();

@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <climits>
+#include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -122,6 +126,86 @@ TEST(TrailGeometry, BatchHoldsEachTrailsDrawnPointsScaledWithTheLitColourAndThei
     CPlanet empty;
     AppendTrail(empty, drawing, lit, batch);
     EXPECT_EQ(2u, batch.Counts.size()) << "a trail with no point adds no strip";
+}
+
+// The eye at the origin looking down -z, 90 degrees across a frame 100
+// pixels high: 5 pixels a unit at depth 10.
+CScreenScale EyeAtOrigin()
+{
+    std::array<double, 16> identity{};
+    identity[0] = identity[5] = identity[10] = identity[15] = 1.0;
+    std::array<double, 16> perspective{};
+    perspective[0] = perspective[5] = 1.0;
+    perspective[10] = -101.0 / 99.0;
+    perspective[11] = -1.0;
+    perspective[14] = -200.0 / 99.0;
+    return CScreenScale(identity, perspective, 100);
+}
+
+// Pixels from `point` to the nearest segment of the strip, at depth 10.
+double PixelsFromStrip(const CVector3& point, const std::vector<CColoredVertex>& strip)
+{
+    double nearest = INFINITY;
+    for (std::size_t i = 1; i < strip.size(); ++i) {
+        const CVector3 a(strip[i - 1].X, strip[i - 1].Y, strip[i - 1].Z);
+        const CVector3 b(strip[i].X, strip[i].Y, strip[i].Z);
+        const CVector3 along = b - a;
+        const double t = std::clamp(Dot(point - a, along) / Dot(along, along), 0.0, 1.0);
+        nearest = std::min(nearest, (point - (a + t * along)).Length() * 5.0);
+    }
+    return nearest;
+}
+
+// A line trail thinned for the screen keeps its ends and passes within the
+// tolerance of every point it leaves out; where the trail bends sharply, lies
+// behind the eye, or is drawn as dots, every point stays.
+TEST(TrailGeometry, ThinnedLineTrailsKeepThePictureToTheTolerance)
+{
+    const auto circle = [](int i) {
+        const double angle = 0.01 * i;
+        return CVector3(5.0 * std::cos(angle), 5.0 * std::sin(angle), -10.0);
+    };
+    const struct {
+        const char* Name;
+        std::function<CVector3(int)> Point;
+        std::int32_t TrailType;
+        std::size_t MostKept; // of 501 points
+    } cases[] = {
+        {"straight line", [](int i) { return CVector3(-1.0 + 0.004 * i, 0.0, -10.0); }, 0, 20},
+        {"gentle circle", circle, 0, 120},
+        {"zigzag of five pixels", [](int i) { return CVector3(0.01 * i, i % 2, -10.0); }, 0, 501},
+        {"behind the eye", [](int i) { return CVector3(0.001 * i, 0.0, 10.0); }, 0, 501},
+        {"dots", circle, 1, 501},
+    };
+    const CScreenScale screen = EyeAtOrigin();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        CPlanet planet;
+        for (int i = 0; i < 501; ++i)
+            planet.PositionHistory.Add(c.Point(i));
+        CDrawingSettings drawing;
+        drawing.TrailType = c.TrailType;
+        CTrailBatch whole;
+        AppendTrail(planet, drawing, {1.0f, 1.0f, 1.0f, 1.0f}, whole);
+        CTrailBatch thinned;
+        AppendTrail(planet, drawing, {1.0f, 1.0f, 1.0f, 1.0f}, thinned, &screen);
+
+        ASSERT_EQ(1u, thinned.Counts.size());
+        const std::vector<CColoredVertex>& kept = thinned.Vertices;
+        EXPECT_LE(kept.size(), c.MostKept);
+        if (c.MostKept == 501) {
+            EXPECT_EQ(whole.Vertices.size(), kept.size());
+        }
+        const auto same = [](const CColoredVertex& a, const CColoredVertex& b) {
+            return a.X == b.X && a.Y == b.Y && a.Z == b.Z && a.Color == b.Color;
+        };
+        EXPECT_TRUE(same(whole.Vertices.front(), kept.front()));
+        EXPECT_TRUE(same(whole.Vertices.back(), kept.back()));
+        if (c.TrailType == 0 && c.MostKept < 501) {
+            for (const CColoredVertex& v : whole.Vertices)
+                ASSERT_LE(PixelsFromStrip(CVector3(v.X, v.Y, v.Z), kept), TrailTolerancePixels + 1e-4);
+        }
+    }
 }
 
 TEST(TrailGeometry, TrailTypesMapToStyles)
