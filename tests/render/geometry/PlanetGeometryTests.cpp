@@ -1,4 +1,5 @@
 #include "GeometryTestSupport.h"
+#include "EyeAtOrigin.h"
 #include "render/geometry/PlanetGeometry.h"
 #include "render/geometry/SphereDetail.h"
 #include "render/geometry/ZAlignment.h"
@@ -121,15 +122,7 @@ TEST(SphereDetail, DiameterOnScreenFromTheNearestPointOfTheSphere)
 
 TEST(SphereDetail, SpheresWhollyOutsideTheViewVolumeCannotBeSeen)
 {
-    // The eye at the origin looking down -z: 90 degrees across, depths 1 .. 100.
-    std::array<double, 16> identity{};
-    identity[0] = identity[5] = identity[10] = identity[15] = 1.0;
-    std::array<double, 16> perspective{};
-    perspective[0] = perspective[5] = 1.0;
-    perspective[10] = -101.0 / 99.0;
-    perspective[11] = -1.0;
-    perspective[14] = -200.0 / 99.0;
-    const CScreenScale screen(identity, perspective, 100);
+    const CScreenScale screen = EyeAtOrigin();
     const struct {
         CVector3 Centre;
         bool Seen;

@@ -1,10 +1,10 @@
+#include "EyeAtOrigin.h"
 #include "render/geometry/TrailGeometry.h"
 #include "sim/Vector3.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
 #include <climits>
 #include <cmath>
 #include <functional>
@@ -126,20 +126,6 @@ TEST(TrailGeometry, BatchHoldsEachTrailsDrawnPointsScaledWithTheLitColourAndThei
     CPlanet empty;
     AppendTrail(empty, drawing, lit, batch);
     EXPECT_EQ(2u, batch.Counts.size()) << "a trail with no point adds no strip";
-}
-
-// The eye at the origin looking down -z, 90 degrees across a frame 100
-// pixels high: 5 pixels a unit at depth 10.
-CScreenScale EyeAtOrigin()
-{
-    std::array<double, 16> identity{};
-    identity[0] = identity[5] = identity[10] = identity[15] = 1.0;
-    std::array<double, 16> perspective{};
-    perspective[0] = perspective[5] = 1.0;
-    perspective[10] = -101.0 / 99.0;
-    perspective[11] = -1.0;
-    perspective[14] = -200.0 / 99.0;
-    return CScreenScale(identity, perspective, 100);
 }
 
 // Pixels from `point` to the nearest segment of the strip, at depth 10.
