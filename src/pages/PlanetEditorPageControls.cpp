@@ -66,7 +66,8 @@ void CPlanetEditorPage::CreateControls()
     auto* orbits = new QHBoxLayout;
     orbits->addWidget(OrbitList, 1);
     orbits->addWidget(OrbitButton);
-    grid->addLayout(orbits, 5, 2);
+    // Across the caption column too, so that the prompt shows whole.
+    grid->addLayout(orbits, 5, 1, 1, 2);
     grid->addWidget(SelectColorButton, 6, 1, 1, 2);
 
     grid->addWidget(HighlightCheck, 7, 0);
