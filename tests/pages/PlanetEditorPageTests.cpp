@@ -1,5 +1,6 @@
 #include "PageTestInput.h"
 #include "RecordingOwner.h"
+#include "SimTestSupport.h"
 
 #include "doc/ShownScene.h"
 #include "doc/ValueText.h"
@@ -21,16 +22,6 @@
 namespace {
 
 using Calls = std::vector<std::string>;
-
-CPlanet MakePlanet(const std::string& name, double mass, const CVector3& position, const CVector3& velocity = {})
-{
-    CPlanet planet;
-    planet.Name = name;
-    planet.Mass = mass;
-    planet.SetPosition(position);
-    planet.Velocity = velocity;
-    return planet;
-}
 
 class PlanetPageTest : public ::testing::Test
 {

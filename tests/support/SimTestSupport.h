@@ -46,6 +46,13 @@ inline CPlanet MakePlanet(const std::string& name, double mass, double radius, c
     return planet;
 }
 
+// A planet of no radius.
+inline CPlanet MakePlanet(const std::string& name, double mass, const CVector3& position,
+                          const CVector3& velocity = CVector3())
+{
+    return MakePlanet(name, mass, 0.0, position, velocity);
+}
+
 inline std::vector<std::string> Names(const CPlanetArray& planets)
 {
     std::vector<std::string> names;

@@ -1,25 +1,16 @@
+#include "SimTestSupport.h"
 #include "view/PlanetTip.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-CPlanet Planet(const char* name, double mass, const CVector3& position, const CVector3& velocity)
-{
-    CPlanet planet;
-    planet.Name = name;
-    planet.Mass = mass;
-    planet.SetPosition(position);
-    planet.Velocity = velocity;
-    return planet;
-}
-
 TEST(PlanetTip, NameMassSpeedAndDistanceToWhatItOrbits)
 {
     CPlanetArray planets;
-    planets.Add(Planet("Sun", 1.989e30, {}, {0.0, 0.0, 0.0}));
-    planets.Add(Planet("Earth", 5.9722e24, {1.496e11, 0.0, 0.0}, {0.0, 29780.0, 0.0}));
-    planets.Add(Planet("Moon", 7.342e22, {1.496e11 + 3.844e8, 0.0, 0.0}, {0.0, 30800.0, 0.0}));
+    planets.Add(MakePlanet("Sun", 1.989e30, CVector3(), CVector3()));
+    planets.Add(MakePlanet("Earth", 5.9722e24, {1.496e11, 0.0, 0.0}, {0.0, 29780.0, 0.0}));
+    planets.Add(MakePlanet("Moon", 7.342e22, {1.496e11 + 3.844e8, 0.0, 0.0}, {0.0, 30800.0, 0.0}));
     planets[0].Velocity = CVector3(3.0, 4.0, 0.0);
     planets[0].Locked = true; // stays where it is, whatever velocity it holds
     const EUnitSystem si = EUnitSystem::SI;

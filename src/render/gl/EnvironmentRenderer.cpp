@@ -23,7 +23,7 @@ constexpr int NameGap = 3;
 constexpr double NameBoxHeight = 1.3;
 constexpr int LabelFontHeight = 36;
 constexpr double AxisLength = 10.0;
-constexpr GLfloat AxisLightDiffuse[] = {0.8f, 0.8f, 0.8f, 1.0f};
+constexpr Rgba AxisLightDiffuse{0.8f, 0.8f, 0.8f, 1.0f};
 
 const CMaterial AxisMaterial(Rgba{0.8f, 0.8f, 0.8f, 1.0f}, Rgba{0.8f, 0.8f, 0.8f, 1.0f});
 const CMaterial WhiteStarMaterial(Rgba{1.0f, 1.0f, 1.0f, 1.0f}, Rgba{1.0f, 1.0f, 1.0f, 1.0f});
@@ -133,13 +133,7 @@ void CEnvironmentRenderer::DrawAxes(double lightingAmbient, const CVector3& eye,
     glPushMatrix();
     glEnable(GL_NORMALIZE);
     const auto ambient = static_cast<GLfloat>(lightingAmbient);
-    const GLfloat ambientLight[] = {ambient, ambient, ambient, 1.0f};
-    glLightModelfv(GL_LIGHT_MODEL_AMBIENT, ambientLight);
-    const GLfloat eyePosition[] = {static_cast<GLfloat>(eye.x), static_cast<GLfloat>(eye.y),
-                                   static_cast<GLfloat>(eye.z), 1.0f};
-    glLightfv(GL_LIGHT5, GL_DIFFUSE, AxisLightDiffuse);
-    glLightfv(GL_LIGHT5, GL_POSITION, eyePosition);
-    glEnable(GL_LIGHT5);
+    LightFromEye(eye, AxisLightDiffuse, {ambient, ambient, ambient, 1.0f});
     ApplyMaterial(AxisMaterial);
     glScaled(AxisLength, AxisLength, AxisLength);
     const CMeshDrawing meshDrawing;

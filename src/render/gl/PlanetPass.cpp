@@ -14,19 +14,11 @@
 namespace {
 
 constexpr Rgba PlanetLightColor{0.8f, 0.8f, 0.8f, 1.0f};
-constexpr Rgba EyeLightDiffuse{0.5f, 0.5f, 0.5f, 1.0f};
 // What GL_LIGHT5 is by default.
 constexpr Rgba NoSpecularLight{0.0f, 0.0f, 0.0f, 1.0f};
 constexpr Rgba NoAmbientLight{0.0f, 0.0f, 0.0f, 1.0f};
 // The narrowest an arrow's head is drawn, in pixels of the screen.
 constexpr double MinArrowHeadPixels = 5.0;
-
-void SetPositionalLight(GLenum light, const CVector3& position)
-{
-    const GLfloat homogeneous[] = {static_cast<GLfloat>(position.x), static_cast<GLfloat>(position.y),
-                                   static_cast<GLfloat>(position.z), 1.0f};
-    glLightfv(light, GL_POSITION, homogeneous);
-}
 
 void DrawScaled(const CPlanetMeshes::CChoice& choice)
 {
@@ -208,10 +200,7 @@ void DrawPlanets(const CPlanetArray& planets, const CDrawingSettings& drawing, c
     // a grey light at the eye, no ambient; each planet's arrows right after
     // it, whether it glows or not.
     glPushAttrib(GL_LIGHTING_BIT);
-    glLightModelfv(GL_LIGHT_MODEL_AMBIENT, NoAmbientLight.data());
-    glLightfv(GL_LIGHT5, GL_DIFFUSE, EyeLightDiffuse.data());
-    SetPositionalLight(GL_LIGHT5, eyePoint);
-    glEnable(GL_LIGHT5);
+    LightFromEye(eyePoint, EyeLightDiffuse, NoAmbientLight);
     const CBlockLighting eyeLighting{{{eyePoint, EyeLightDiffuse, NoSpecularLight}}, NoAmbientLight, eyePoint,
                                      pointSize};
     CArrowScales arrowScales = drawing.VectorsDisplayVelocity || drawing.VectorsDisplayAcceleration

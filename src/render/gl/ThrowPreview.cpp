@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr GLfloat EyeLightDiffuse[] = {0.5f, 0.5f, 0.5f, 1.0f};
 constexpr double PathWidth = 2.0; // screen pixels
 constexpr GLushort DotPattern = 0x3333;
 // The velocity arrows' needle, made this much stouter: the aim is read off it.
@@ -46,13 +45,7 @@ void DrawDragArrow(const CThrowPreview& preview, const CDrawingSettings& drawing
     if (!(length > 0.0) || !std::isfinite(length))
         return;
     glPushAttrib(GL_LIGHTING_BIT | GL_ENABLE_BIT);
-    const GLfloat noAmbient[] = {0.0f, 0.0f, 0.0f, 1.0f};
-    glLightModelfv(GL_LIGHT_MODEL_AMBIENT, noAmbient);
-    const GLfloat eye[] = {static_cast<GLfloat>(eyePoint.x), static_cast<GLfloat>(eyePoint.y),
-                           static_cast<GLfloat>(eyePoint.z), 1.0f};
-    glLightfv(GL_LIGHT5, GL_DIFFUSE, EyeLightDiffuse);
-    glLightfv(GL_LIGHT5, GL_POSITION, eye);
-    glEnable(GL_LIGHT5);
+    LightFromEye(eyePoint, EyeLightDiffuse, {0.0f, 0.0f, 0.0f, 1.0f});
     glEnable(GL_NORMALIZE);
     ApplyMaterial(VelocityVectorColor);
     glPushMatrix();
