@@ -128,7 +128,7 @@ void CSimulationSettingsPage::CreateControls()
     settingsGrid->addWidget(new QLabel("Opening Angle:"), 7, 0);
     settingsGrid->addWidget(OpeningAngleSpin, 7, 1);
     settingsGrid->addWidget(new QLabel("Units:"), 8, 0);
-    settingsGrid->addWidget(UnitList, 8, 1);
+    settingsGrid->addWidget(UnitList, 8, 1, 1, 2); // room for "Astronomical (au, M☉, d)"
     settingsGrid->addWidget(ApplyButton, 9, 0, 1, 3);
 
     auto* animationBox = new QGroupBox("Animation Controls", this);
