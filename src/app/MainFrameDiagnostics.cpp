@@ -13,7 +13,9 @@ constexpr int DockWidth = 420;
 void CMainFrame::CreateDiagnosticsPanel()
 {
     Diagnostics = new CDiagnosticsPanel(*MainView, this);
-    addDockWidget(Qt::RightDockWidgetArea, Diagnostics);
+    // On the left: on a screen the view fills, the controls window first
+    // opens over the view's right edge and would hide the panel there.
+    addDockWidget(Qt::LeftDockWidgetArea, Diagnostics);
     resizeDocks({Diagnostics}, {DockWidth}, Qt::Horizontal);
     Diagnostics->hide();
 
