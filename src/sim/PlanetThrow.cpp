@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
+#include <cstdio>
 #include <limits>
 #include <numbers>
 
@@ -114,7 +116,13 @@ double DefaultThrowMass(const CPlanetArray& planets)
     for (const CPlanet& planet : planets)
         if (planet.Mass > 0.0)
             lightest = std::min(lightest, planet.Mass);
-    return std::isfinite(lightest) ? 0.1 * lightest : 1.0;
+    if (!std::isfinite(lightest))
+        return 1.0;
+    // To six digits, so that the panel shows a round number rather than
+    // the tenth's binary rounding (3.0000000000000004e-07).
+    char digits[32];
+    std::snprintf(digits, sizeof digits, "%.6g", 0.1 * lightest);
+    return std::strtod(digits, nullptr);
 }
 
 double DefaultThrowRadius(const CPlanetArray& planets, double fallbackRadius)

@@ -54,8 +54,8 @@ inline constexpr std::size_t MaxPredictionSteps = 200000;
 inline constexpr double PredictionPairBudget = 2e9;
 std::size_t PredictionSteps(double span, double timestep, std::size_t planetCount);
 
-// A new planet is small: a tenth of the lightest planet's mass (1 in an empty
-// scene) and the smallest radius of the scene's planets (none: fallbackRadius).
+// A new planet is small: a tenth of the lightest planet's mass to six
+// digits (1 in an empty scene) and the smallest radius of the scene's planets (none: fallbackRadius).
 double DefaultThrowMass(const CPlanetArray& planets);
 double DefaultThrowRadius(const CPlanetArray& planets, double fallbackRadius);
 // A bright colour of a fixed set, the one farthest from every planet's colour.

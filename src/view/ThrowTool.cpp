@@ -83,6 +83,11 @@ QString CThrowTool::Obstacle() const
     return QString();
 }
 
+const CNumberReader& CThrowTool::Numbers()
+{
+    return View.NumberReader();
+}
+
 QString CThrowTool::Hint() const
 {
     const QString obstacle = Obstacle();

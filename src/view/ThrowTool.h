@@ -12,6 +12,7 @@
 
 #include <optional>
 
+class CNumberReader;
 class COrbivistaView;
 
 // What the next thrown planet is like; the tool's panel edits it.
@@ -49,6 +50,8 @@ public:
     QString Obstacle() const;
     // The panel's line: how to throw, or why not now.
     QString Hint() const;
+    // How the panel shows and reads numbers: in the scene's units.
+    const CNumberReader& Numbers();
 
     // The view's mouse events while the tool is active, in the view's
     // pixels; true when the tool took the event.

@@ -151,6 +151,10 @@ TEST(PlanetThrow, NewPlanetsAreSmallAndOfAColourNotYetUsed)
     EXPECT_DOUBLE_EQ(7.342e21, DefaultThrowMass(planets));
     EXPECT_DOUBLE_EQ(1.0, DefaultThrowRadius(planets, 5.0));
     EXPECT_DOUBLE_EQ(1.0, DefaultThrowMass(CPlanetArray()));
+    CPlanetArray solar;
+    solar.Add(MakePlanet("Sun", 1.0, 1.0, {}));
+    solar.Add(MakePlanet("Tatooine", 3e-6, 1.0, {}));
+    EXPECT_EQ(3e-7, DefaultThrowMass(solar)) << "a round number, not 0.1 * 3e-6 = 3.0000000000000004e-07";
     EXPECT_DOUBLE_EQ(5.0, DefaultThrowRadius(CPlanetArray(), 5.0));
 
     // Each throw in turn takes a colour none of the planets before it has.

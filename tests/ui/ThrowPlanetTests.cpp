@@ -4,7 +4,10 @@
 #include "PageDriving.h"
 
 #include "view/ThrowTool.h"
+#include "doc/Units.h"
 #include "view/ThrowToolPanel.h"
+
+#include <QLabel>
 
 #include <QUndoStack>
 
@@ -132,6 +135,27 @@ TEST_F(ThrowPlanetTest, OnlyAtTheStartStateAndTheToolSaysSo)
     EXPECT_TRUE(Frame().ThrowToolPanel().HintText().startsWith("Press"));
     QTest::mouseClick(&View(), Qt::LeftButton, {}, Start());
     EXPECT_EQ(Scene().Planets.GetSize(), 2u);
+}
+
+// The panel names the scene's units and reads a value with its own; a value
+// of the wrong kind keeps the last text that read and says why.
+TEST_F(ThrowPlanetTest, ThePanelSpeaksTheScenesUnits)
+{
+    CThrowToolPanel& panel = Frame().ThrowToolPanel();
+    QStringList captions;
+    for (const QLabel* label : panel.findChildren<QLabel*>())
+        captions << label->text();
+    EXPECT_TRUE(captions.contains(" Mass (kg): ")) << captions.join('|').toStdString();
+    EXPECT_TRUE(captions.contains(" Radius (m): ")) << captions.join('|').toStdString();
+
+    Type(panel.MassEdit(), "1 Mearth");
+    EXPECT_DOUBLE_EQ(Tool().NextPlanet.Mass, EarthMassKg);
+    Type(panel.RadiusEdit(), "6371 km");
+    EXPECT_DOUBLE_EQ(Tool().NextPlanet.Radius, 6.371e6);
+    // Read as it is typed: "3" read on the way, "3 kg" does not.
+    Type(panel.RadiusEdit(), "3 kg");
+    EXPECT_DOUBLE_EQ(Tool().NextPlanet.Radius, 3.0);
+    EXPECT_EQ(panel.HintText(), "\"kg\" is not a length. The last radius that read is used.");
 }
 
 } // namespace
